@@ -1,0 +1,233 @@
+#include "platform/services/LocalRemoteConfig.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace Platform::Services {
+
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+// The text the service holds for one JSON member; nullopt for null (no value).
+std::optional<std::string> RawText(const nlohmann::json& value) {
+    switch (value.type()) {
+    case nlohmann::json::value_t::null:
+        return std::nullopt;
+    case nlohmann::json::value_t::string:
+        return value.get<std::string>();
+    case nlohmann::json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    default:
+        return value.dump();  // numbers as written, arrays and objects as compact JSON
+    }
+}
+
+// Parses a JSON object of values; nullopt (and a log line naming `origin`) when it is not one.
+std::optional<Values> ParseValues(const std::string& text, const std::string& origin) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        spdlog::error("remote config: {} is not valid JSON; keeping the active values", origin);
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        spdlog::error("remote config: {} must hold a JSON object of key/value pairs; keeping the active values",
+                      origin);
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (auto raw = RawText(value)) {
+            values[key] = std::move(*raw);
+        }
+    }
+    return values;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+struct LocalRemoteConfig::PendingFetch {
+    std::function<void(bool)> onDone;
+    bool urlDone = false;  // true at once when there is no address
+    bool urlOk = false;
+    std::string urlBody;
+};
+
+LocalRemoteConfig::LocalRemoteConfig(LocalRemoteConfigSettings settings)
+    : _settings(std::move(settings)),
+      _configFile(_settings.dataDir / ConfigFileName),
+      _activeFile(_settings.dataDir / ActiveFileName) {
+    LoadActive();
+}
+
+LocalRemoteConfig::~LocalRemoteConfig() = default;
+
+void LocalRemoteConfig::FetchAndActivate(std::function<void(bool)> onDone) {
+    auto fetch = std::make_shared<PendingFetch>();
+    fetch->onDone = std::move(onDone);
+    _lastFetch = LastFetchStatus::Pending;
+    _fetches.push_back(fetch);
+    if (_settings.url.empty()) {
+        fetch->urlDone = true;
+        return;
+    }
+    if (!_settings.fetcher) {
+        spdlog::error("remote config: an address is set but nothing can fetch it");
+        fetch->urlDone = true;
+        return;
+    }
+    // The fetcher may answer after this service is gone; the weak pointer notices.
+    std::weak_ptr<PendingFetch> weak = fetch;
+    _settings.fetcher(_settings.url, [weak](bool ok, std::string body) {
+        if (auto pending = weak.lock()) {
+            pending->urlDone = true;
+            pending->urlOk = ok;
+            pending->urlBody = std::move(body);
+        }
+    });
+}
+
+void LocalRemoteConfig::Complete(PendingFetch& fetch) {
+    bool failed = false;
+    bool anySource = false;
+    Values fetched;
+
+    if (!_settings.url.empty()) {
+        if (!fetch.urlOk) {
+            spdlog::warn("remote config: fetching {} failed; keeping the active values", _settings.url);
+            failed = true;
+        } else if (auto values = ParseValues(fetch.urlBody, "the answer of " + _settings.url)) {
+            fetched = std::move(*values);
+            anySource = true;
+        } else {
+            failed = true;
+        }
+    }
+
+    if (auto text = ReadFile(_configFile)) {
+        if (auto values = ParseValues(*text, _configFile.string())) {
+            for (auto& [key, value] : *values) {
+                fetched[key] = std::move(value);
+            }
+            anySource = true;
+        } else {
+            failed = true;
+        }
+    } else if (_settings.url.empty()) {
+        spdlog::info("remote config: no {} and no address; using the active values", _configFile.string());
+    }
+
+    if (failed || !anySource) {
+        _lastFetch = LastFetchStatus::Failure;
+    } else {
+        _active = std::move(fetched);
+        _lastFetch = LastFetchStatus::Success;
+        SaveActive();
+    }
+}
+
+void LocalRemoteConfig::Poll() {
+    if (!_dependencyChecks.empty()) {
+        auto checks = std::move(_dependencyChecks);
+        _dependencyChecks.clear();
+        for (auto& done : checks) {
+            if (done) done(DependencyStatus::Available);
+        }
+    }
+    // Completions may start new fetches; only those ready now are handled in this call.
+    std::vector<std::shared_ptr<PendingFetch>> ready;
+    std::vector<std::shared_ptr<PendingFetch>> waiting;
+    for (auto& fetch : _fetches) {
+        (fetch->urlDone ? ready : waiting).push_back(std::move(fetch));
+    }
+    _fetches = std::move(waiting);
+    for (auto& fetch : ready) {
+        Complete(*fetch);
+        if (fetch->onDone) fetch->onDone(true);
+    }
+}
+
+ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {
+    if (auto it = _active.find(key); it != _active.end()) {
+        return ConfigValue(it->second, ValueSource::Remote);
+    }
+    if (auto it = _defaults.find(key); it != _defaults.end()) {
+        return ConfigValue(it->second, ValueSource::Default);
+    }
+    return ConfigValue();
+}
+
+void LocalRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> onDone) {
+    _dependencyChecks.push_back(std::move(onDone));
+}
+
+void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults) {
+    _defaults = std::move(defaults);
+}
+
+void LocalRemoteConfig::LoadActive() {
+    auto text = ReadFile(_activeFile);
+    if (!text) {
+        return;
+    }
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        // Damaged: set it aside for inspection rather than reading garbage; the next
+        // successful fetch writes a fresh one.
+        std::error_code error;
+        auto aside = _activeFile;
+        aside += ".damaged";
+        std::filesystem::rename(_activeFile, aside, error);
+        spdlog::error("remote config: {} is damaged (moved to {}); starting without activated values",
+                      _activeFile.string(), aside.string());
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (auto raw = RawText(value)) {
+            _active[key] = std::move(*raw);
+        }
+    }
+}
+
+void LocalRemoteConfig::SaveActive() const {
+    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : _active) {
+        document[key] = value;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(_settings.dataDir, error);
+    auto temporary = _activeFile;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.dump(2) << '\n';
+        if (!out.flush()) {
+            spdlog::error("remote config: cannot write {}; activated values will not outlive this run",
+                          temporary.string());
+            return;
+        }
+    }
+    // The rename replaces the old file in one step, so a crash leaves the old or the new one.
+    std::filesystem::rename(temporary, _activeFile, error);
+    if (error) {
+        spdlog::error("remote config: cannot replace {}: {}", _activeFile.string(), error.message());
+    }
+}
+
+}  // namespace Platform::Services
