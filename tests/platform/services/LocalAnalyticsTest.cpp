@@ -1,6 +1,6 @@
 #include "platform/services/LocalAnalytics.hpp"
 
-#include "TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "platform/services/LocalRemoteConfig.hpp"
 
-#include "TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
