@@ -1,0 +1,142 @@
+#include "EngineFixture.hpp"
+
+#include "platform/engine/Scene.hpp"
+
+using namespace EngineTest;
+
+TEST(Lifecycle, AddOnActiveObjectAwakesAndEnablesAtOnceThenStartsBeforeFirstUpdate) {
+    std::vector<std::string> log;  // outlives the application, whose teardown logs
+    Fixture f;
+    auto& r = f.canvas->AddChild("A").AddComponent<Recorder>(log, "a");
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(r.updates, 0);
+    f.Frames(1);
+    EXPECT_EQ(log.back(), "a.Start");
+    EXPECT_EQ(r.updates, 1);
+    EXPECT_EQ(r.lateUpdates, 1);
+    f.Frames(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a.Start"), 1);
+    EXPECT_EQ(r.updates, 3);
+}
+
+TEST(Lifecycle, InactiveParentDefersAwakeUntilActivation) {
+    std::vector<std::string> log;  // outlives the application, whose teardown logs
+    Fixture f;
+    GameObject& parent = f.canvas->AddChild("P");
+    parent.SetActive(false);
+    GameObject& child = parent.AddChild("C");
+    auto& r = child.AddComponent<Recorder>(log, "c");
+    f.Frames(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(r.updates, 0);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+
+    parent.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST(Lifecycle, ActivationTable) {
+    // Which hooks a component hears as its own flag, its object and its parent change.
+    struct Case {
+        const char* name;
+        void (*act)(GameObject& parent, GameObject& child, Component& c);
+        std::vector<std::string> expected;
+    };
+    std::vector<Case> cases = {
+        {"disable component", [](GameObject&, GameObject&, Component& c) { c.SetEnabled(false); }, {"x.OnDisable"}},
+        {"disable twice", [](GameObject&, GameObject&, Component& c) { c.SetEnabled(false); c.SetEnabled(false); }, {"x.OnDisable"}},
+        {"object off then parent off", [](GameObject& p, GameObject& o, Component&) { o.SetActive(false); p.SetActive(false); }, {"x.OnDisable"}},
+        {"parent off, object off, parent on", [](GameObject& p, GameObject& o, Component&) { p.SetActive(false); o.SetActive(false); p.SetActive(true); }, {"x.OnDisable"}},
+        {"disabled component, object cycles", [](GameObject&, GameObject& o, Component& c) { c.SetEnabled(false); o.SetActive(false); o.SetActive(true); }, {"x.OnDisable"}},
+        {"re-enable", [](GameObject&, GameObject&, Component& c) { c.SetEnabled(false); c.SetEnabled(true); }, {"x.OnDisable", "x.OnEnable"}},
+    };
+    for (const auto& tc : cases) {
+        std::vector<std::string> log;
+        Fixture f;
+        GameObject& p = f.canvas->AddChild("P");
+        GameObject& o = p.AddChild("O");
+        auto& c = o.AddComponent<Recorder>(log, "x");
+        log.clear();
+        tc.act(p, o, c);
+        EXPECT_EQ(log, tc.expected) << tc.name;
+    }
+}
+
+TEST(Lifecycle, DestroyIsDeferredToEndOfFrameAndRunsDisableThenDestroy) {
+    std::vector<std::string> log;  // outlives the application, whose teardown logs
+    Fixture f;
+    GameObject& a = f.canvas->AddChild("A");
+    a.AddComponent<Recorder>(log, "a");
+    a.AddChild("B").AddComponent<Recorder>(log, "b");
+    f.Frames(1);
+    log.clear();
+    a.Destroy();
+    EXPECT_TRUE(log.empty());
+    EXPECT_NE(f.app.Find("Canvas/A/B"), nullptr);
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"}));
+    EXPECT_EQ(f.app.Find("Canvas/A"), nullptr);
+}
+
+TEST(Lifecycle, BuildScopeInjectsEverythingBeforeAnyAwake) {
+    std::vector<std::string> log;  // outlives the application, whose teardown logs
+    Fixture f;
+    f.app.SetComponentInjector([&](Component& c) { log.push_back("inject " + c.Object().Name()); });
+    {
+        Scene::BuildScope scope(f.app.ActiveScene());
+        f.canvas->AddChild("A").AddComponent<Recorder>(log, "a");
+        f.canvas->AddChild("B").AddComponent<Recorder>(log, "b");
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"inject A", "inject B", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+TEST(Lifecycle, PauseAndResumeReachActiveComponentsAndStopTheGameClock) {
+    std::vector<std::string> log;  // outlives the application, whose teardown logs
+    Fixture f;
+    f.canvas->AddChild("A").AddComponent<Recorder>(log, "a");
+    GameObject& off = f.canvas->AddChild("Off");
+    off.AddComponent<Recorder>(log, "off");
+    off.SetActive(false);
+    f.Frames(1);
+    log.clear();
+    double before = f.app.GetTime().time;
+    f.app.SetPaused(true);
+    f.Frames(10);
+    EXPECT_DOUBLE_EQ(f.app.GetTime().time, before);
+    f.app.SetPaused(false);
+    f.Frames(1);
+    EXPECT_GT(f.app.GetTime().time, before);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Pause", "a.Resume"}));
+}
+
+TEST(Lifecycle, ScenesLoadByNameAndPersistentObjectsSurvive) {
+    std::vector<std::string> log;  // outlives the application, whose teardown logs
+    Fixture f;
+    GameObject& keep = f.app.ActiveScene().CreateObject("Keep");
+    keep.AddComponent<Recorder>(log, "keep");
+    f.app.DontDestroyOnLoad(keep);
+    f.app.ActiveScene().CreateObject("Old").AddComponent<Recorder>(log, "old");
+    SceneDefinition def;
+    def.stages.push_back([&](Scene& s) { s.CreateObject("First").AddComponent<Recorder>(log, "first"); });
+    def.stages.push_back([&](Scene& s) { s.CreateObject("Second").AddComponent<Recorder>(log, "second"); });
+    f.app.RegisterScene("Next", def);
+    f.Frames(1);
+    log.clear();
+    auto op = f.app.LoadSceneAsync("Next");
+    f.Frames(1);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.5f);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_TRUE(log.empty());  // nothing wakes before the scene is activated
+    f.Frames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(f.app.ActiveScene().Name(), "Next");
+    EXPECT_NE(f.app.Find("Keep"), nullptr);
+    EXPECT_EQ(f.app.Find("Old"), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"old.OnDisable", "old.OnDestroy", "first.Awake", "first.OnEnable",
+                                             "second.Awake", "second.OnEnable", "first.Start", "second.Start"}));
+}
