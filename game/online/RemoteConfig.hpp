@@ -1,0 +1,80 @@
+#pragma once
+// Every tunable of the game with its remote key and built-in default. Values are read from the
+// remote-configuration service at each call, so a value activated later is seen by the next
+// read; without the service (offline, before the first fetch) every read gives the default.
+//
+// Kinds: int keys are the service's integer narrowed to 32 bits; flags are ints that mean true
+// exactly when they equal 1; arrays are texts holding a JSON array, parsed at each read (a
+// value that is not a JSON array reads as the default array).
+#include "framework/remote_config/BaseRemoteConfig.hpp"
+#include "game/online/PlaceInterstitial.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Lantrove::Environment {
+
+class RemoteConfig final : public Tindrel::Environment::RemoteConfig::BaseRemoteConfig {
+public:
+    using TimeSpan = Tindrel::Environment::RemoteConfig::TimeSpan;
+    // A uniformly random integer from `min` (included) to `max` (excluded); for max <= min, min.
+    using RandomRange = std::function<std::int32_t(std::int32_t min, std::int32_t max)>;
+
+    static constexpr const char* KeyGroup = "group";
+    static constexpr const char* KeyTimeBetweenInterstitial = "ads_time_between_interstitial";
+    static constexpr const char* KeyProbabilityShowInterstitial = "ads_probability_show_interstitial";
+    static constexpr const char* KeyTimeBetweenRefreshBanner = "ads_time_between_refresh_banner";
+    static constexpr const char* KeyResetInterstitialTimerOnStartSession = "ads_reset_interstitial_timer_on_start_session";
+    static constexpr const char* KeyShowSplashBeforeInterstitial = "ads_show_splash_before_interstitial";
+    static constexpr const char* KeyShowSplashBeforeRewarded = "ads_show_splash_before_rewarded";
+    static constexpr const char* KeyMediationBannerName = "ads_med_banner_name";
+    static constexpr const char* KeyMediationInterstitialName = "ads_med_interstitial_name";
+    static constexpr const char* KeyMediationRewardedName = "ads_med_rewarded_name";
+    static constexpr const char* KeyStartGiftFromPackId = "economic_start_gift_from_pack_id";
+    static constexpr const char* KeyMaxValueExtra = "economic_max_value_extra";
+    static constexpr const char* KeyCountLevels4Gift = "economic_count_levels_for_gift";
+    static constexpr const char* KeySizeGift = "economic_size_gift";
+
+    static constexpr const char* DefaultTimeBetweenInterstitial = "[120, 120, 120, 120, 120, 120, 120]";
+    static constexpr const char* DefaultProbabilityShowInterstitial = "[0, 0, 0, 0, 0, 100, 100]";
+    static constexpr const char* DefaultSizeGift = "[40, 60]";
+
+    // `service` must outlive this object; `fireUpdate` fires RemoteConfigUpdateSignal;
+    // `randomRange` draws the gift size (a private generator when empty).
+    RemoteConfig(Platform::Services::IRemoteConfigService& service, std::function<void()> fireUpdate,
+                 RandomRange randomRange = {});
+
+    // The framework's tunables.
+    std::string ABGroupName() const override;                 // "none"
+    TimeSpan TimeBetweenRefreshBanner() const override;       // 30 s
+    bool ResetInterstitialTimerOnStartSession() const override;  // true
+    bool ShowSplashBeforeInterstitial() const override;       // true
+    bool ShowSplashBeforeRewarded() const override;           // true
+    std::string MediationBannerName() const override;         // "banner"
+    std::string MediationInterstitialName() const override;   // "interstitial"
+    std::string MediationRewardedName() const override;       // "rewarded"
+
+    // The game's own tunables.
+    std::string TimeBetweenInterstitial() const;       // the array text
+    std::string ProbabilityShowInterstitial() const;   // the array text, percent
+    std::int32_t StartGiftFromPackId() const;          // 1
+    std::int32_t MaxValueExtra() const;                // 100
+    std::int32_t CountLevels4Gift() const;             // 8
+    std::string SizeGift() const;                      // the array text
+
+    // The array element of the placement (index = placement mod length, so a short array
+    // repeats; an empty array or a negative placement reads 0).
+    TimeSpan GetTimeBetweenInterstitial(Ads::PlaceInterstitial place) const;
+    // Percent / 100, from 0 to 1.
+    float GetProbabilityInterstitial(Ads::PlaceInterstitial place) const;
+    // A uniformly random gift size from the first to the second bound, both included.
+    std::int32_t GetSizeGift() const;
+
+private:
+    bool GetFlag(const char* key) const;
+
+    RandomRange _randomRange;
+};
+
+}  // namespace Lantrove::Environment
