@@ -1,0 +1,236 @@
+#include "platform/di/Container.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <algorithm>
+
+namespace Platform::DI {
+
+Container::Container(Container* parent)
+    : _parent(parent), _bus(std::make_unique<SignalBus>(parent ? &parent->Bus() : nullptr)) {
+    if (_parent != nullptr) {
+        ++_parent->_children;
+    }
+    // Each context serves its own bus.
+    Bind<SignalBus>().FromInstance(*_bus);
+}
+
+Container::~Container() {
+    if (_children != 0) {
+        spdlog::error("container destroyed while {} sub-container(s) still refer to it", _children);
+    }
+    while (!_owned.empty()) {
+        Owned last = std::move(_owned.back());
+        _owned.pop_back();
+        last.reset();
+    }
+    if (_parent != nullptr) {
+        --_parent->_children;
+    }
+}
+
+std::unique_ptr<Container> Container::CreateSubContainer() {
+    return std::make_unique<Container>(this);
+}
+
+Container& Container::CreateOwnedSubContainer() {
+    auto child = std::make_unique<Container>(this);
+    Container& ref = *child;
+    Adopt(Own(std::move(child)));
+    return ref;
+}
+
+void Container::Adopt(Owned object) {
+    _owned.push_back(std::move(object));
+}
+
+void Container::Install(Installer& installer) {
+    if (_started) {
+        spdlog::warn("installer run on a container that has already started");
+    }
+    installer.InstallBindings(*this);
+}
+
+BindingState& Container::AddBinding(std::vector<ContractCast> contracts, TypeKey concrete) {
+    auto state = std::make_unique<BindingState>();
+    state->contracts = std::move(contracts);
+    state->concrete = concrete;
+    BindingState& ref = *state;
+    for (const ContractCast& contract : ref.contracts) {
+        _byContract[contract.type].push_back(&ref);
+    }
+    _bindings.push_back(std::move(state));
+    return ref;
+}
+
+bool Container::Matches(const BindingState& binding, const Request& request) {
+    if (!(binding.id == *request.id)) {
+        return false;
+    }
+    return !binding.whenInjectedInto || *binding.whenInjectedInto == request.consumer;
+}
+
+CastFn Container::CastFor(const BindingState& binding, TypeKey contract) {
+    for (const ContractCast& c : binding.contracts) {
+        if (c.type == contract) {
+            return c.cast;
+        }
+    }
+    return nullptr;
+}
+
+BindingState* Container::Pick(const std::vector<BindingState*>& candidates, const Request& request) const {
+    // A binding restricted to the consumer wins over a general one; otherwise the first.
+    BindingState* general = nullptr;
+    for (BindingState* binding : candidates) {
+        if (!Matches(*binding, request)) {
+            continue;
+        }
+        if (binding->whenInjectedInto) {
+            return binding;
+        }
+        if (general == nullptr) {
+            general = binding;
+        }
+    }
+    return general;
+}
+
+bool Container::ResolveErased(const Request& request, std::vector<void*>& out, bool all) {
+    bool bound = false;
+    for (Container* context = this; context != nullptr; context = context->_parent) {
+        auto it = context->_byContract.find(request.type);
+        if (it == context->_byContract.end()) {
+            continue;
+        }
+        if (!all) {
+            BindingState* picked = context->Pick(it->second, request);
+            if (picked == nullptr) {
+                continue;
+            }
+            context->Provide(*picked, request, out);
+            return true;
+        }
+        // Copy: providing may add bindings (sub-container installers) to this context.
+        std::vector<BindingState*> candidates = it->second;
+        for (BindingState* binding : candidates) {
+            if (Matches(*binding, request)) {
+                context->Provide(*binding, request, out);
+                bound = true;
+            }
+        }
+    }
+    return bound;
+}
+
+bool Container::HasBindingErased(TypeKey type, const BindingId& id) const {
+    for (const Container* context = this; context != nullptr; context = context->_parent) {
+        auto it = context->_byContract.find(type);
+        if (it == context->_byContract.end()) {
+            continue;
+        }
+        for (const BindingState* binding : it->second) {
+            if (binding->id == id) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Container::Provide(BindingState& binding, const Request& request, std::vector<void*>& out) {
+    CastFn cast = CastFor(binding, request.type);
+    if (cast == nullptr && binding.concrete != request.type) {
+        spdlog::error("binding of {} names no concrete type that serves it (missing To<>())", TypeName(request.type));
+        return;
+    }
+    const std::size_t first = out.size();
+    Injector in(*this, binding.concrete, binding.arguments ? &binding.arguments->list : nullptr);
+
+    if (binding.get) {
+        binding.get(request, in, out);
+    } else if (binding.create) {
+        if (binding.lifetime == Lifetime::Transient) {
+            Owned object = binding.create(in);
+            if (object) {
+                out.push_back(object.get());
+                Adopt(std::move(object));
+            }
+        } else {
+            void** slot = binding.shareByConcrete ? &_singleByConcrete[binding.concrete] : &binding.single;
+            if (*slot == nullptr) {
+                const bool busy = binding.shareByConcrete ? _creatingConcrete.contains(binding.concrete) : binding.creating;
+                if (busy) {
+                    spdlog::error("circular dependency while creating {}", TypeName(binding.concrete));
+                    return;
+                }
+                if (binding.shareByConcrete) {
+                    _creatingConcrete.insert(binding.concrete);
+                } else {
+                    binding.creating = true;
+                }
+                Owned object = binding.create(in);
+                if (binding.shareByConcrete) {
+                    _creatingConcrete.erase(binding.concrete);
+                    slot = &_singleByConcrete[binding.concrete];  // the map may have rehashed
+                } else {
+                    binding.creating = false;
+                }
+                if (!object) {
+                    return;
+                }
+                *slot = object.get();
+                Adopt(std::move(object));
+            }
+            out.push_back(*slot);
+        }
+    } else {
+        spdlog::error("binding of {} has no way to make {} (abstract type without To<>() or a source)",
+                      TypeName(request.type), TypeName(binding.concrete));
+        return;
+    }
+    if (cast != nullptr) {
+        for (std::size_t i = first; i < out.size(); ++i) {
+            out[i] = cast(out[i]);
+        }
+    }
+}
+
+void Container::Start() {
+    if (_started) {
+        spdlog::warn("container started twice; the second start is ignored");
+        return;
+    }
+    _started = true;
+    struct Started {
+        void* object;
+        HookFn initialize;
+    };
+    std::vector<Started> made;
+    // Index loop: creating objects may add bindings (sub-container installers run then).
+    for (std::size_t i = 0; i < _bindings.size(); ++i) {
+        BindingState& binding = *_bindings[i];
+        if (!binding.eager) {
+            continue;
+        }
+        // Asked for as its concrete type so that no contract cast applies.
+        const BindingId id = binding.id;
+        Request request{binding.concrete, &id, binding.whenInjectedInto.value_or(KeyOf<void>())};
+        std::vector<void*> out;
+        Provide(binding, request, out);
+        if (out.empty()) {
+            spdlog::error("eager binding of {} gave nothing at start", TypeName(binding.concrete));
+        }
+        for (void* object : out) {
+            made.push_back(Started{object, binding.initialize});
+        }
+    }
+    std::unordered_set<void*> initialized;
+    for (const Started& s : made) {
+        if (s.initialize != nullptr && initialized.insert(s.object).second) {
+            s.initialize(s.object);
+        }
+    }
+}
+
+}  // namespace Platform::DI
