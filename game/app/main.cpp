@@ -1,13 +1,11 @@
-#include <cstdio>
-#include <cstring>
+// The program's entry point: reads the command line, opens the window (or the headless
+// target), builds the scenes and runs the frame loop.
+#include "game/app/Program.hpp"
+
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("lantrove %s\n", LANTROVE_VERSION);
-            return 0;
-        }
-    }
-    std::printf("lantrove %s\n", LANTROVE_VERSION);
-    return 0;
+    std::vector<std::string> args(argv, argv + argc);
+    return Lantrove::App::RunProgram(args);
 }

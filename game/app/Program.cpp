@@ -1,0 +1,65 @@
+#include "game/app/Program.hpp"
+
+#include "game/app/GalleryScene.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/host/AutomationDriver.hpp"
+#include "platform/host/CommandLine.hpp"
+#include "platform/host/Host.hpp"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#ifndef LANTROVE_VERSION
+#define LANTROVE_VERSION "dev"
+#endif
+
+namespace Lantrove::App {
+
+int RunProgram(const std::vector<std::string>& args) {
+    // Logs go to stderr: stdout belongs to the automation protocol.
+    spdlog::set_default_logger(spdlog::stderr_color_mt("lantrove"));
+    std::string error;
+    auto options = Platform::Host::ParseCommandLine(args, error);
+    std::string program = args.empty() ? "lantrove" : args[0];
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(Platform::Host::UsageText(program).c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("lantrove %s\n", LANTROVE_VERSION);
+        return 0;
+    }
+    Platform::Log::SetLevel(options->logLevel);
+    if (options->dataDir.empty()) options->dataDir = Platform::Host::DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(options->dataDir, ec);
+    if (ec) {
+        spdlog::error("cannot create the data folder '{}': {}", options->dataDir, ec.message());
+        return 1;
+    }
+
+    Platform::Host::Host host(*options);
+    if (!host.Init()) return 1;
+    BuildGallery(host);
+
+    if (options->automation) {
+        Platform::Host::AutomationDriver driver(host);
+        InstallGalleryAutomation(host, driver);
+        if (options->headless) {
+            driver.RunBlocking(std::cin, std::cout);
+            return 0;
+        }
+        host.SetBeforeFrame([&] { driver.PollStdin(std::cout); });
+        return host.Run();
+    }
+    return host.Run();
+}
+
+}  // namespace Lantrove::App

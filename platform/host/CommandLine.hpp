@@ -1,0 +1,29 @@
+#pragma once
+// The program's command line. These flags are relied on by tests and tools; keep them stable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform::Host {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::string dataDir;       // empty: the default ($XDG_DATA_HOME/lantrove)
+    bool headless = false;     // no window: offscreen drawing, dummy audio, fixed 60 Hz clock
+    int frames = -1;           // run this many frames, then exit (negative: until quit)
+    std::string screenshot;    // save the last frame here before exiting
+    int width = 540;
+    int height = 960;
+    bool automation = false;   // line protocol on stdin/stdout
+    bool software = false;     // force the framebuffer (software) renderer
+    std::string logLevel = "info";
+};
+
+// Parses argv; on a fault returns nothing and sets `error` to a message for the user.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string UsageText(const std::string& program);
+// $XDG_DATA_HOME/lantrove, or ~/.local/share/lantrove.
+std::string DefaultDataDir();
+
+}  // namespace Platform::Host

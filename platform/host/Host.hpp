@@ -1,0 +1,73 @@
+#pragma once
+// Runs an Application in an SDL window (or headless, into an offscreen surface): turns SDL
+// events into pointer, key and text input, steps frames at the target rate, pauses the game
+// when the window is minimised or loses focus, and draws and presents only when something
+// asked for a redraw. Headless runs use a fixed 60 Hz clock, so they are repeatable.
+#include "platform/engine/Application.hpp"
+#include "platform/host/CommandLine.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Platform::Host {
+
+class Host {
+public:
+    explicit Host(const Options& options);
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host();
+
+    // Opens the window (or the offscreen target) and the audio device. False on failure
+    // (logged); audio failing is not a failure.
+    bool Init();
+
+    Engine::Application& App() { return *_app; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    bool Headless() const { return _options.headless; }
+
+    // Draws the application into the renderer; set by the composition root (the default only
+    // clears the screen).
+    void SetDrawer(std::function<void(SDL_Renderer*)> drawer) { _drawer = std::move(drawer); }
+    // Called once per frame before the application steps (the automation driver polls here).
+    void SetBeforeFrame(std::function<void()> fn) { _beforeFrame = std::move(fn); }
+
+    // One frame: events, step, draw if needed, present, wait for the next frame's time.
+    void RunFrame();
+    // Runs frames until the application quits, the window closes, or `frames` frames ran.
+    int Run();
+    // Draws the current state now (whether or not a redraw was requested) and saves it.
+    bool SaveScreenshot(const std::string& path);
+    long long FramesRun() const { return _framesRun; }
+    long long FramesDrawn() const { return _framesDrawn; }
+    void RequestQuit() { _quit = true; }
+    bool Quitting() const { return _quit || _app->QuitRequested(); }
+    // Sends the window to the background (what "close the app" does on the desktop).
+    void Minimise();
+
+private:
+    void PollEvents();
+    void Draw();
+    void Present();
+
+    Options _options;
+    std::unique_ptr<Engine::Application> _app;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _offscreen = nullptr;
+    bool _sdlStarted = false;
+    bool _quit = false;
+    bool _minimised = false;
+    long long _framesRun = 0;
+    long long _framesDrawn = 0;
+    unsigned long long _lastTicks = 0;
+    std::function<void(SDL_Renderer*)> _drawer;
+    std::function<void()> _beforeFrame;
+};
+
+}  // namespace Platform::Host

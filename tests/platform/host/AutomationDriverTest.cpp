@@ -1,0 +1,85 @@
+#include "platform/engine/Canvas.hpp"
+#include "platform/engine/Graphic.hpp"
+#include "platform/host/AutomationDriver.hpp"
+#include "platform/host/Host.hpp"
+
+#include <sstream>
+
+using namespace Platform;
+using namespace Platform::Engine;
+
+namespace {
+
+class Clicks : public Graphic, public IPointerClickHandler {
+public:
+    int count = 0;
+    void OnPointerClick(PointerEventData&) override { ++count; }
+};
+
+struct DriverFixture {
+    Host::Options options;
+    std::unique_ptr<Host::Host> host;
+    std::unique_ptr<Host::AutomationDriver> driver;
+    Clicks* button = nullptr;
+
+    DriverFixture() {
+        options.headless = true;
+        host = std::make_unique<Host::Host>(options);
+        EXPECT_TRUE(host->Init());
+        auto& canvas = host->App().ActiveScene().CreateObject("Canvas");
+        canvas.AddComponent<Canvas>(Vector2{540, 960}, 0.5f);
+        auto& b = canvas.AddChild("Button");
+        b.Transform().SetAnchoredPosition({100, 200});
+        b.Transform().SetSizeDelta({80, 40});
+        button = &b.AddComponent<Clicks>();
+        driver = std::make_unique<Host::AutomationDriver>(*host);
+    }
+    Json::Node Run(const std::string& line) { return Json::Parse(driver->Execute(line)); }
+};
+
+}  // namespace
+
+TEST(AutomationDriver, TreeListsObjectsWithScreenRectangles) {
+    DriverFixture f;
+    auto tree = f.Run("tree");
+    ASSERT_TRUE(tree["ok"].AsBool());
+    auto objects = tree["objects"];
+    ASSERT_EQ(objects.Count(), 2u);
+    EXPECT_EQ(objects[1]["path"].AsString(), "Canvas/Button");
+    EXPECT_TRUE(objects[1]["active"].AsBool());
+    // 80x40 centred 100 right and 200 up from the middle of a 540x960 view.
+    EXPECT_NEAR(objects[1]["rect"][0].AsFloat(), 270 + 100 - 40, 0.1);
+    EXPECT_NEAR(objects[1]["rect"][1].AsFloat(), 480 - 200 - 20, 0.1);
+    EXPECT_NEAR(objects[1]["rect"][2].AsFloat(), 80, 0.1);
+}
+
+TEST(AutomationDriver, ClickAndPointerCommandsReachTheScene) {
+    DriverFixture f;
+    EXPECT_TRUE(f.Run("click Canvas/Button")["ok"].AsBool());
+    EXPECT_EQ(f.button->count, 1);
+    EXPECT_TRUE(f.Run("press 370 280")["ok"].AsBool());
+    EXPECT_TRUE(f.Run("release 370 280")["ok"].AsBool());
+    EXPECT_EQ(f.button->count, 2);
+    EXPECT_TRUE(f.Run("press 10 10")["ok"].AsBool());
+    EXPECT_TRUE(f.Run("release 10 10")["ok"].AsBool());
+    EXPECT_EQ(f.button->count, 2);
+}
+
+TEST(AutomationDriver, ErrorsAnswerALineAndTheDriverGoesOn) {
+    DriverFixture f;
+    const std::vector<std::string> bad = {"nonsense", "click Canvas/Nope", "press 1", "press a b", "key nokey",
+                                          "frames -1"};
+    for (const auto& line : bad) {
+        auto a = f.Run(line);
+        EXPECT_FALSE(a["ok"].AsBool(true)) << line;
+        EXPECT_FALSE(a["error"].AsString().empty()) << line;
+    }
+    auto frames = f.Run("frames 3");
+    EXPECT_TRUE(frames["ok"].AsBool());
+    EXPECT_EQ(frames["frame"].AsInt(), 3);
+
+    std::istringstream in("frames 2\nquit\nframes 5\n");
+    std::ostringstream out;
+    f.driver->RunBlocking(in, out);
+    EXPECT_EQ(f.host->App().GetTime().frameCount, 5);  // nothing runs after quit
+}

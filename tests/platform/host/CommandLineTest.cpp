@@ -1,0 +1,37 @@
+#include "platform/host/CommandLine.hpp"
+
+using Platform::Host::ParseCommandLine;
+
+TEST(CommandLine, FlagsTable) {
+    std::string error;
+    auto o = ParseCommandLine({"lantrove", "--headless", "--frames", "120", "--screenshot", "out.png", "--size",
+                               "720x1280", "--data-dir", "/tmp/d", "--automation", "--software"},
+                              error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->screenshot, "out.png");
+    EXPECT_EQ(o->width, 720);
+    EXPECT_EQ(o->height, 1280);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_TRUE(o->automation);
+    EXPECT_TRUE(o->software);
+
+    auto defaults = ParseCommandLine({"lantrove"}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->frames, -1);
+    EXPECT_FALSE(defaults->headless);
+}
+
+TEST(CommandLine, FaultsAreRefusedWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"lantrove", "--frames"},          {"lantrove", "--frames", "ten"}, {"lantrove", "--frames", "-3"},
+        {"lantrove", "--size", "100"},     {"lantrove", "--size", "10x10"}, {"lantrove", "--size", "axb"},
+        {"lantrove", "--what"},            {"lantrove", "--data-dir"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(args, error)) << args.back();
+        EXPECT_FALSE(error.empty()) << args.back();
+    }
+}
