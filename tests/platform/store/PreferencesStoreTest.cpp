@@ -1,0 +1,259 @@
+#include "platform/store/PreferencesStore.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+using Platform::Store::PreferencesStore;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "lantrove-store-XXXXXX").string();
+        char* made = mkdtemp(pattern.data());
+        if (made == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        _path = made;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(_path, ec);
+    }
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes, std::streamoff at = 0, bool truncate = true) {
+    std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out | (truncate ? std::ios::trunc : std::ios::openmode{}));
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+int CountAside(const fs::path& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        n += e.path().filename().string().find(".damaged-") != std::string::npos &&
+             e.path().filename().string().find("-wal") == std::string::npos;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(PreferencesStore, ValuesRoundTripThroughTheFile) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    const std::string tricky = std::string("it's \"quoted\"; DROP TABLE prefs; --\0after nul ü", 45);
+    {
+        PreferencesStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("lang"));
+        EXPECT_EQ(store.GetString("lang", "en"), "en");
+        store.SetString("lang", "de");
+        store.SetString("key'); --", tricky);
+        store.SetString("empty", "");
+        store.SetString("gone", "x");
+        EXPECT_EQ(store.GetString("lang"), "de");  // pending writes are read back
+        EXPECT_TRUE(store.Save());
+        store.DeleteKey("gone");
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_TRUE(store.Save());
+        store.SetString("unsaved", "1");
+    }
+    PreferencesStore store(file);
+    EXPECT_EQ(store.GetString("lang"), "de");
+    EXPECT_EQ(store.GetString("key'); --"), tricky);
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "def"), "");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_FALSE(store.HasKey("unsaved"));
+}
+
+TEST(PreferencesStore, PendingChangesAreInvisibleToAnotherStoreUntilSaved) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    PreferencesStore a(file);
+    a.SetString("k1", "old");
+    a.SetString("k2", "old");
+    ASSERT_TRUE(a.Save());
+
+    PreferencesStore b(file);
+    a.SetString("k1", "new");
+    a.DeleteKey("k2");
+    a.SetString("k3", "new");
+    EXPECT_EQ(b.GetString("k1"), "old");
+    EXPECT_TRUE(b.HasKey("k2"));
+    EXPECT_FALSE(b.HasKey("k3"));
+    EXPECT_EQ(PreferencesStore(file).GetString("k1"), "old");
+
+    ASSERT_TRUE(a.Save());
+    EXPECT_EQ(b.GetString("k1"), "new");
+    EXPECT_FALSE(b.HasKey("k2"));
+    EXPECT_EQ(b.GetString("k3"), "new");
+
+    // DeleteAll hides every committed key at once, keeps later sets, and commits as one.
+    a.DeleteAll();
+    a.SetString("after", "1");
+    EXPECT_FALSE(a.HasKey("k1"));
+    EXPECT_EQ(a.GetString("after"), "1");
+    EXPECT_TRUE(b.HasKey("k1"));
+    ASSERT_TRUE(a.Save());
+    EXPECT_FALSE(b.HasKey("k1"));
+    EXPECT_FALSE(b.HasKey("k3"));
+    EXPECT_EQ(b.GetString("after"), "1");
+}
+
+TEST(PreferencesStore, GarbageFileIsMovedAsideAndAFreshStoreStarted) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    std::string garbage(5000, '\0');
+    std::mt19937 gen(3);
+    for (char& c : garbage) {
+        c = static_cast<char>(gen());
+    }
+    WriteFile(file, garbage);
+    {
+        PreferencesStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("lang"));
+        store.SetString("lang", "fr");
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(PreferencesStore(file).GetString("lang"), "fr");
+    ASSERT_EQ(CountAside(dir.Path()), 1);
+    for (const auto& e : fs::directory_iterator(dir.Path())) {
+        if (e.path().filename().string().find(".damaged-") != std::string::npos) {
+            EXPECT_EQ(ReadFile(e.path()), garbage);  // kept as it was, for inspection
+        }
+    }
+}
+
+TEST(PreferencesStore, DamagedPagesFailTheCheckAndAreMovedAside) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    {
+        PreferencesStore store(file);
+        for (int i = 0; i < 2000; ++i) {
+            store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    // The header stays valid; b-tree pages in the middle of the file are overwritten.
+    auto size = static_cast<std::streamoff>(fs::file_size(file));
+    ASSERT_GT(size, 40000);
+    WriteFile(file, std::string(8192, '\x5a'), size / 2, false);
+    PreferencesStore store(file);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(CountAside(dir.Path()), 1);
+    EXPECT_FALSE(store.HasKey("key1"));
+    store.SetString("k", "v");
+    EXPECT_TRUE(store.Save());
+}
+
+TEST(PreferencesStore, FileLockedByAnotherProgramIsLeftAlone) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    {
+        PreferencesStore store(file);
+        store.SetString("lang", "pl");
+        ASSERT_TRUE(store.Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        PreferencesStore store(file);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("lang"));
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(CountAside(dir.Path()), 0);
+    EXPECT_EQ(PreferencesStore(file).GetString("lang"), "pl");
+}
+
+TEST(PreferencesStore, UnusableFolderFallsBackToMemory) {
+    PreferencesStore store("/nonexistent-folder-for-lantrove-tests/prefs.db");
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetString("a", "1");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.GetString("a"), "1");
+
+    PreferencesStore memory{fs::path()};
+    memory.SetString("b", "2");
+    EXPECT_TRUE(memory.Save());
+    EXPECT_EQ(memory.GetString("b"), "2");
+}
+
+// A child process saves generation after generation of three related keys; it is killed at an
+// arbitrary moment. Reopened, the store must hold one whole generation.
+TEST(PreferencesStore, KilledWhileSavingLeavesOneWholeGeneration) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    const std::string pad(200, 'p');
+    std::mt19937 gen(11);
+    int lastSeen = 0;
+    for (int round = 0; round < 6; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            PreferencesStore store(file);
+            int start = std::atoi(store.GetString("gen", "0").c_str());
+            for (int i = start + 1; i < start + 200000; ++i) {
+                std::string v = std::to_string(i);
+                store.SetString("gen", v);
+                store.SetString("a", v + pad);
+                store.SetString("b", pad + v);
+                if (!store.Save()) {
+                    _exit(3);
+                }
+                if (i == start + 5) {
+                    char c = 1;
+                    (void)!write(ready[1], &c, 1);
+                }
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        close(ready[0]);
+        usleep(static_cast<useconds_t>(gen() % 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << status;
+
+        PreferencesStore store(file);
+        std::string v = store.GetString("gen");
+        int generation = std::atoi(v.c_str());
+        EXPECT_GT(generation, lastSeen + 4) << "round " << round;
+        EXPECT_EQ(store.GetString("a"), v + pad) << "round " << round;
+        EXPECT_EQ(store.GetString("b"), pad + v) << "round " << round;
+        lastSeen = generation;
+    }
+    EXPECT_EQ(CountAside(dir.Path()), 0);
+}
