@@ -1,6 +1,8 @@
 #include "framework/remote_config/BaseRemoteConfig.hpp"
 
+#include "framework/remote_config/RemoteConfigUpdateSignal.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/di/SignalBus.hpp"
 #include "platform/services/RemoteConfigService.hpp"
 
 #include <exception>
@@ -16,9 +18,12 @@ using Platform::Services::ValueSource;
 // Reads through `read`, or gives `fallback` when the service has no value or throws. A failing
 // key is logged once per run so a broken value does not flood the log at every read.
 template <typename T, typename Read>
-T ReadOr(const IRemoteConfigService& service, const std::string& key, const T& fallback, Read read) {
+T ReadOr(const IRemoteConfigService* service, const std::string& key, const T& fallback, Read read) {
+    if (!service) {
+        return fallback;
+    }
     try {
-        ConfigValue value = service.GetValue(key);
+        ConfigValue value = service->GetValue(key);
         if (value.Source() == ValueSource::None) {
             return fallback;
         }
@@ -37,26 +42,30 @@ T ReadOr(const IRemoteConfigService& service, const std::string& key, const T& f
 
 }  // namespace
 
-BaseRemoteConfig::BaseRemoteConfig(IRemoteConfigService& service, std::function<void()> fireUpdate)
-    : _service(service), _fireUpdate(std::move(fireUpdate)) {}
+BaseRemoteConfig::BaseRemoteConfig(IRemoteConfigService* service, Platform::DI::SignalBus* signalBus)
+    : _service(service), _signalBus(signalBus) {}
 
 BaseRemoteConfig::~BaseRemoteConfig() = default;
 
 void BaseRemoteConfig::Initialize() {
+    if (!_service) {
+        spdlog::warn("remote config: no service; using the defaults");
+        return;
+    }
     std::weak_ptr<bool> alive = _alive;
     try {
-        _service.FetchAndActivate([this, alive](bool completed) {
+        _service->FetchAndActivate([this, alive](bool completed) {
             if (alive.expired() || !completed) {
                 return;
             }
             bool success = false;
             try {
-                success = _service.LastFetch() == Platform::Services::LastFetchStatus::Success;
+                success = _service->LastFetch() == Platform::Services::LastFetchStatus::Success;
             } catch (const std::exception& error) {
                 spdlog::error("remote config: reading the fetch status failed: {}", error.what());
             }
-            if (success && _fireUpdate) {
-                _fireUpdate();
+            if (success && _signalBus) {
+                _signalBus->Fire<RemoteConfigUpdateSignal>();
             }
         });
     } catch (const std::exception& error) {
@@ -81,7 +90,7 @@ TimeSpan BaseRemoteConfig::GetValueTimeSpan(const PropertyRemoteConfig<std::int3
 }
 
 TimeSpan BaseRemoteConfig::GetCachedTimeSpan(std::int32_t seconds) const {
-    return _cachedTimeSpan.try_emplace(seconds, TimeSpan(seconds)).first->second;
+    return _cachedTimeSpan.try_emplace(seconds, TimeSpan::FromSeconds(seconds)).first->second;
 }
 
 }  // namespace Tindrel::Environment::RemoteConfig

@@ -4,10 +4,9 @@
 // anything the service lacks or throws on reads as the property's default. The game derives
 // the concrete class that names the keys and their defaults.
 #include "framework/remote_config/PropertyRemoteConfig.hpp"
+#include "platform/core/TimeSpan.hpp"
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,16 +14,20 @@
 namespace Platform::Services {
 class IRemoteConfigService;
 }
+namespace Platform::DI {
+class SignalBus;
+}
 
 namespace Tindrel::Environment::RemoteConfig {
 
-using TimeSpan = std::chrono::seconds;
+using TimeSpan = Platform::Core::TimeSpan;
 
 class BaseRemoteConfig {
 public:
-    // `service` must outlive this object. `fireUpdate` fires RemoteConfigUpdateSignal on the
-    // environment's bus; it runs on the thread that polls the service (the main thread).
-    BaseRemoteConfig(Platform::Services::IRemoteConfigService& service, std::function<void()> fireUpdate);
+    // `service` and `signalBus` (the environment's bus, which declares RemoteConfigUpdateSignal)
+    // must outlive this object. Without a service every read gives its default; without a bus
+    // nobody is told of a fetch. The signal is fired from the service's poll (the main thread).
+    BaseRemoteConfig(Platform::Services::IRemoteConfigService* service, Platform::DI::SignalBus* signalBus);
     virtual ~BaseRemoteConfig();
     BaseRemoteConfig(const BaseRemoteConfig&) = delete;
     BaseRemoteConfig& operator=(const BaseRemoteConfig&) = delete;
@@ -48,8 +51,8 @@ public:
     TimeSpan GetCachedTimeSpan(std::int32_t seconds) const;
 
 private:
-    Platform::Services::IRemoteConfigService& _service;
-    std::function<void()> _fireUpdate;
+    Platform::Services::IRemoteConfigService* _service;
+    Platform::DI::SignalBus* _signalBus;
     // Spans by whole seconds; entries stay for the run (there are only a few distinct values).
     mutable std::map<std::int32_t, TimeSpan> _cachedTimeSpan;
     // Lets a fetch that completes after this object is gone notice it.

@@ -1,11 +1,12 @@
 #include "game/online/RemoteConfig.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/di/Injector.hpp"
 #include "platform/json/Json.hpp"
+#include "platform/services/RemoteConfigService.hpp"
 
 #include <limits>
-#include <memory>
-#include <random>
 
 namespace Lantrove::Environment {
 
@@ -13,16 +14,6 @@ namespace {
 
 using Tindrel::Environment::RemoteConfig::IntProperty;
 using Tindrel::Environment::RemoteConfig::StringProperty;
-
-RemoteConfig::RandomRange PrivateRandomRange() {
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
-    return [engine](std::int32_t min, std::int32_t max) {
-        if (max <= min) {
-            return min;
-        }
-        return std::uniform_int_distribution<std::int32_t>(min, max - 1)(*engine);
-    };
-}
 
 // The array under `key`, or the default array when the value is not a JSON array.
 Platform::Json::Node ReadArray(const RemoteConfig& config, const char* key, const char* defaultText) {
@@ -49,10 +40,17 @@ Platform::Json::Node PlacementElement(const Platform::Json::Node& array, Ads::Pl
 
 }  // namespace
 
-RemoteConfig::RemoteConfig(Platform::Services::IRemoteConfigService& service, std::function<void()> fireUpdate,
-                           RandomRange randomRange)
-    : BaseRemoteConfig(service, std::move(fireUpdate)),
-      _randomRange(randomRange ? std::move(randomRange) : PrivateRandomRange()) {}
+RemoteConfig::RemoteConfig(Platform::Services::IRemoteConfigService* service, Platform::DI::SignalBus* signalBus,
+                           Platform::Core::Random* random)
+    : BaseRemoteConfig(service, signalBus),
+      _ownRandom(random ? nullptr : std::make_unique<Platform::Core::Random>()),
+      _random(random ? random : _ownRandom.get()) {}
+
+RemoteConfig::RemoteConfig(Platform::DI::Injector& in)
+    : RemoteConfig(in.Get<Platform::Services::IRemoteConfigService>(), &in.Bus(),
+                   in.TryGet<Platform::Core::Random>()) {}
+
+RemoteConfig::~RemoteConfig() = default;
 
 bool RemoteConfig::GetFlag(const char* key) const { return GetValue(IntProperty(key, 1)) == 1; }
 
@@ -123,7 +121,7 @@ std::int32_t RemoteConfig::GetSizeGift() const {
     if (upper == std::numeric_limits<std::int32_t>::max()) {
         --upper;
     }
-    return _randomRange(lower, upper + 1);
+    return _random->Range(lower, upper + 1);
 }
 
 }  // namespace Lantrove::Environment

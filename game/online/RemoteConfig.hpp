@@ -10,16 +10,21 @@
 #include "game/online/PlaceInterstitial.hpp"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
+
+namespace Platform::Core {
+class Random;
+}
+namespace Platform::DI {
+class Injector;
+}
 
 namespace Lantrove::Environment {
 
 class RemoteConfig final : public Tindrel::Environment::RemoteConfig::BaseRemoteConfig {
 public:
     using TimeSpan = Tindrel::Environment::RemoteConfig::TimeSpan;
-    // A uniformly random integer from `min` (included) to `max` (excluded); for max <= min, min.
-    using RandomRange = std::function<std::int32_t(std::int32_t min, std::int32_t max)>;
 
     static constexpr const char* KeyGroup = "group";
     static constexpr const char* KeyTimeBetweenInterstitial = "ads_time_between_interstitial";
@@ -40,10 +45,14 @@ public:
     static constexpr const char* DefaultProbabilityShowInterstitial = "[0, 0, 0, 0, 0, 100, 100]";
     static constexpr const char* DefaultSizeGift = "[40, 60]";
 
-    // `service` must outlive this object; `fireUpdate` fires RemoteConfigUpdateSignal;
-    // `randomRange` draws the gift size (a private generator when empty).
-    RemoteConfig(Platform::Services::IRemoteConfigService& service, std::function<void()> fireUpdate,
-                 RandomRange randomRange = {});
+    // `service`, `signalBus` and `random` must outlive this object. `random` draws the gift
+    // size; without one a private generator is made.
+    RemoteConfig(Platform::Services::IRemoteConfigService* service, Platform::DI::SignalBus* signalBus,
+                 Platform::Core::Random* random);
+    // From the container: the service (IRemoteConfigService), the context's bus and the
+    // random source (Platform::Core::Random, optional).
+    explicit RemoteConfig(Platform::DI::Injector& in);
+    ~RemoteConfig() override;
 
     // The framework's tunables.
     std::string ABGroupName() const override;                 // "none"
@@ -74,7 +83,8 @@ public:
 private:
     bool GetFlag(const char* key) const;
 
-    RandomRange _randomRange;
+    std::unique_ptr<Platform::Core::Random> _ownRandom;  // only when none was given
+    Platform::Core::Random* _random;
 };
 
 }  // namespace Lantrove::Environment

@@ -1,5 +1,7 @@
 #include "framework/remote_config/BaseRemoteConfig.hpp"
 
+#include "framework/remote_config/RemoteConfigUpdateSignal.hpp"
+#include "platform/di/SignalBus.hpp"
 #include "platform/services/LocalRemoteConfig.hpp"
 #include "support/FakeRemoteConfigService.hpp"
 #include "support/TempDir.hpp"
@@ -25,6 +27,18 @@ public:
     std::string MediationRewardedName() const override { return "rewarded"; }
 };
 
+// The environment's bus with the update signal declared, counting its fires.
+struct UpdateCounter {
+    UpdateCounter() {
+        bus.DeclareOptional<Tindrel::Environment::RemoteConfigUpdateSignal>();
+        bus.Subscribe<Tindrel::Environment::RemoteConfigUpdateSignal>([this] { ++fires; });
+    }
+    Platform::DI::SignalBus bus;
+    int fires = 0;
+};
+
+TimeSpan Seconds(std::int64_t s) { return TimeSpan::FromSeconds(s); }
+
 }  // namespace
 
 TEST(BaseRemoteConfig, IntegerReads) {
@@ -44,31 +58,31 @@ TEST(BaseRemoteConfig, IntegerReads) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         FakeRemoteConfigService service;
         if (c.stored) service.values["key"] = c.stored;
-        TestRemoteConfig config(service, nullptr);
+        TestRemoteConfig config(&service, nullptr);
         EXPECT_EQ(config.GetValue(IntProperty("key", 17)), c.expected);
     }
 }
 
 TEST(BaseRemoteConfig, StringReadsAndSpans) {
     FakeRemoteConfigService service;
-    TestRemoteConfig config(service, nullptr);
+    TestRemoteConfig config(&service, nullptr);
     EXPECT_EQ(config.ABGroupName(), "none");
-    EXPECT_EQ(config.TimeBetweenRefreshBanner(), std::chrono::seconds(30));
+    EXPECT_EQ(config.TimeBetweenRefreshBanner(), Seconds(30));
 
     service.values = {{"group", "b"}, {"banner", "75"}};
     EXPECT_EQ(config.ABGroupName(), "b") << "every read asks the service anew";
-    EXPECT_EQ(config.TimeBetweenRefreshBanner(), std::chrono::seconds(75));
-    EXPECT_EQ(config.GetCachedTimeSpan(75), std::chrono::seconds(75));
-    EXPECT_EQ(config.GetCachedTimeSpan(0), std::chrono::seconds(0));
+    EXPECT_EQ(config.TimeBetweenRefreshBanner(), Seconds(75));
+    EXPECT_EQ(config.GetCachedTimeSpan(75), Seconds(75));
+    EXPECT_EQ(config.GetCachedTimeSpan(0), Seconds(0));
 }
 
 TEST(BaseRemoteConfig, ThrowingServiceReadsAsDefaults) {
     FakeRemoteConfigService service;
     service.values = {{"group", "b"}, {"banner", "75"}};
     service.throwOnRead = true;
-    TestRemoteConfig config(service, nullptr);
+    TestRemoteConfig config(&service, nullptr);
     EXPECT_EQ(config.ABGroupName(), "none");
-    EXPECT_EQ(config.TimeBetweenRefreshBanner(), std::chrono::seconds(30));
+    EXPECT_EQ(config.TimeBetweenRefreshBanner(), Seconds(30));
 }
 
 TEST(BaseRemoteConfig, SuccessfulFetchFiresTheUpdateOnce) {
@@ -88,13 +102,13 @@ TEST(BaseRemoteConfig, SuccessfulFetchFiresTheUpdateOnce) {
         FakeRemoteConfigService service;
         service.fetchOutcome = c.outcome;
         service.taskCompletes = c.taskCompletes;
-        int fires = 0;
-        TestRemoteConfig config(service, [&fires] { ++fires; });
+        UpdateCounter updates;
+        TestRemoteConfig config(&service, &updates.bus);
         config.Initialize();
         EXPECT_EQ(service.fetches, 1);
-        EXPECT_EQ(fires, 0) << "nothing before the fetch completes";
+        EXPECT_EQ(updates.fires, 0) << "nothing before the fetch completes";
         service.CompleteFetches();
-        EXPECT_EQ(fires, c.expectedFires);
+        EXPECT_EQ(updates.fires, c.expectedFires);
     }
 }
 
@@ -102,34 +116,41 @@ TEST(BaseRemoteConfig, FetchThatCannotStartIsSurvived) {
     FakeRemoteConfigService service;
     service.throwOnFetch = true;
     service.values = {{"group", "b"}};
-    int fires = 0;
-    TestRemoteConfig config(service, [&fires] { ++fires; });
+    UpdateCounter updates;
+    TestRemoteConfig config(&service, &updates.bus);
     EXPECT_NO_THROW(config.Initialize());
-    EXPECT_EQ(fires, 0);
+    EXPECT_EQ(updates.fires, 0);
     EXPECT_EQ(config.ABGroupName(), "b");
 }
 
 TEST(BaseRemoteConfig, CompletionAfterTheConfigIsGoneIsIgnored) {
     FakeRemoteConfigService service;
-    int fires = 0;
+    UpdateCounter updates;
     {
-        TestRemoteConfig config(service, [&fires] { ++fires; });
+        TestRemoteConfig config(&service, &updates.bus);
         config.Initialize();
     }
     service.CompleteFetches();
-    EXPECT_EQ(fires, 0);
+    EXPECT_EQ(updates.fires, 0);
 }
 
 TEST(BaseRemoteConfig, WorksOverTheLocalService) {
     TempDir dir;
     dir.Write(Platform::Services::LocalRemoteConfig::ConfigFileName, R"({"group":"local","banner":12})");
     Platform::Services::LocalRemoteConfig service({dir.Path(), "", nullptr});
-    int fires = 0;
-    TestRemoteConfig config(service, [&fires] { ++fires; });
+    UpdateCounter updates;
+    TestRemoteConfig config(&service, &updates.bus);
     config.Initialize();
     EXPECT_EQ(config.ABGroupName(), "none");
     service.Poll();
-    EXPECT_EQ(fires, 1);
+    EXPECT_EQ(updates.fires, 1);
     EXPECT_EQ(config.ABGroupName(), "local");
-    EXPECT_EQ(config.TimeBetweenRefreshBanner(), std::chrono::seconds(12));
+    EXPECT_EQ(config.TimeBetweenRefreshBanner(), Seconds(12));
+}
+
+TEST(BaseRemoteConfig, WithoutAServiceEverythingIsDefault) {
+    TestRemoteConfig config(nullptr, nullptr);
+    EXPECT_NO_THROW(config.Initialize());
+    EXPECT_EQ(config.ABGroupName(), "none");
+    EXPECT_EQ(config.TimeBetweenRefreshBanner(), Seconds(30));
 }

@@ -1,5 +1,9 @@
 #include "game/online/RemoteConfig.hpp"
 
+#include "framework/remote_config/RemoteConfigUpdateSignal.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/di/Container.hpp"
+#include "platform/di/SignalBus.hpp"
 #include "platform/services/LocalRemoteConfig.hpp"
 #include "support/FakeRemoteConfigService.hpp"
 #include "support/TempDir.hpp"
@@ -11,11 +15,23 @@
 using Lantrove::Environment::RemoteConfig;
 using Lantrove::Environment::Ads::PlaceInterstitial;
 using Platform::Services::LocalRemoteConfig;
-using std::chrono::seconds;
+
 
 namespace {
 
 PlaceInterstitial Place(int value) { return static_cast<PlaceInterstitial>(value); }
+
+RemoteConfig::TimeSpan seconds(std::int64_t s) { return RemoteConfig::TimeSpan::FromSeconds(s); }
+
+// The environment's bus with the update signal declared, counting its fires.
+struct UpdateCounter {
+    UpdateCounter() {
+        bus.DeclareOptional<Tindrel::Environment::RemoteConfigUpdateSignal>();
+        bus.Subscribe<Tindrel::Environment::RemoteConfigUpdateSignal>([this] { ++fires; });
+    }
+    Platform::DI::SignalBus bus;
+    int fires = 0;
+};
 
 // Every tunable as text, so one table covers them all.
 std::map<std::string, std::string> AllValues(const RemoteConfig& config) {
@@ -24,7 +40,7 @@ std::map<std::string, std::string> AllValues(const RemoteConfig& config) {
         {"ABGroupName", config.ABGroupName()},
         {"TimeBetweenInterstitial", config.TimeBetweenInterstitial()},
         {"ProbabilityShowInterstitial", config.ProbabilityShowInterstitial()},
-        {"TimeBetweenRefreshBanner", std::to_string(config.TimeBetweenRefreshBanner().count())},
+        {"TimeBetweenRefreshBanner", std::to_string(config.TimeBetweenRefreshBanner().Ticks() / RemoteConfig::TimeSpan::TicksPerSecond)},
         {"ResetInterstitialTimerOnStartSession", flag(config.ResetInterstitialTimerOnStartSession())},
         {"ShowSplashBeforeInterstitial", flag(config.ShowSplashBeforeInterstitial())},
         {"ShowSplashBeforeRewarded", flag(config.ShowSplashBeforeRewarded())},
@@ -67,14 +83,14 @@ void ExpectDefaultPlacements(const RemoteConfig& config) {
 
 TEST(RemoteConfig, EveryTunableDefaultsWithoutTheService) {
     FakeRemoteConfigService empty;
-    RemoteConfig config(empty, nullptr);
+    RemoteConfig config(&empty, nullptr, nullptr);
     EXPECT_EQ(AllValues(config), Defaults);
     ExpectDefaultPlacements(config);
 
     FakeRemoteConfigService throwing;
     throwing.values = {{"group", "b"}, {"ads_time_between_refresh_banner", "5"}};
     throwing.throwOnRead = true;
-    RemoteConfig guarded(throwing, nullptr);
+    RemoteConfig guarded(&throwing, nullptr, nullptr);
     EXPECT_EQ(AllValues(guarded), Defaults) << "a service that throws reads as defaults";
     ExpectDefaultPlacements(guarded);
 }
@@ -97,7 +113,7 @@ TEST(RemoteConfig, EveryKeyIsRead) {
         {"economic_count_levels_for_gift", "5"},
         {"economic_size_gift", "[5, 5]"},
     };
-    RemoteConfig config(service, nullptr);
+    RemoteConfig config(&service, nullptr, nullptr);
     const std::map<std::string, std::string> expected = {
         {"ABGroupName", "test_b"},
         {"TimeBetweenInterstitial", "[60]"},
@@ -134,7 +150,7 @@ TEST(RemoteConfig, FlagsAreTrueOnlyForOne) {
                 service.values[key] = c.stored;
             }
         }
-        RemoteConfig config(service, nullptr);
+        RemoteConfig config(&service, nullptr, nullptr);
         EXPECT_EQ(config.ShowSplashBeforeInterstitial(), c.expected);
         EXPECT_EQ(config.ShowSplashBeforeRewarded(), c.expected);
         EXPECT_EQ(config.ResetInterstitialTimerOnStartSession(), c.expected);
@@ -176,64 +192,80 @@ TEST(RemoteConfig, PerPlacementArrays) {
         FakeRemoteConfigService service;
         if (c.times) service.values["ads_time_between_interstitial"] = c.times;
         if (c.probabilities) service.values["ads_probability_show_interstitial"] = c.probabilities;
-        RemoteConfig config(service, nullptr);
+        RemoteConfig config(&service, nullptr, nullptr);
         EXPECT_EQ(config.GetTimeBetweenInterstitial(Place(c.place)), seconds(c.expectedSeconds));
         EXPECT_FLOAT_EQ(config.GetProbabilityInterstitial(Place(c.place)), c.expectedProbability);
     }
 }
 
-TEST(RemoteConfig, SizeGiftAsksForTheInclusiveRange) {
+TEST(RemoteConfig, SizeGiftDrawsFromTheInclusiveRange) {
     struct Case {
         const char* stored;  // nullptr: no value
-        int expectedMin;
-        int expectedMax;  // excluded, as the random range takes it
+        int lower;
+        int upper;
     };
     const Case cases[] = {
-        {nullptr, 40, 61},
-        {"[5, 5]", 5, 6},
-        {"[1, 3]", 1, 4},
-        {"[2, 9, 100]", 2, 10},
+        {nullptr, 40, 60},
+        {"[5, 5]", 5, 5},
+        {"[1, 3]", 1, 3},
+        {"[2, 4, 100]", 2, 4},
+        {"[-2, 0]", -2, 0},
         // unusable values fall back to the default bounds
-        {"[7]", 40, 61},
-        {"[]", 40, 61},
-        {"[9, 3]", 40, 61},
-        {"[\"a\", 3]", 40, 61},
-        {"{}", 40, 61},
-        {"forty", 40, 61},
+        {"[7]", 40, 60},
+        {"[]", 40, 60},
+        {"[9, 3]", 40, 60},
+        {"[\"a\", 3]", 40, 60},
+        {"{}", 40, 60},
+        {"forty", 40, 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         FakeRemoteConfigService service;
         if (c.stored) service.values["economic_size_gift"] = c.stored;
-        int askedMin = -1;
-        int askedMax = -1;
-        RemoteConfig config(service, nullptr, [&](std::int32_t min, std::int32_t max) {
-            askedMin = min;
-            askedMax = max;
-            return max - 1;
-        });
-        EXPECT_EQ(config.GetSizeGift(), c.expectedMax - 1);
-        EXPECT_EQ(askedMin, c.expectedMin);
-        EXPECT_EQ(askedMax, c.expectedMax);
+        Platform::Core::Random random(7);
+        RemoteConfig config(&service, nullptr, &random);
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            int size = config.GetSizeGift();
+            ASSERT_GE(size, c.lower);
+            ASSERT_LE(size, c.upper);
+            seen.insert(size);
+        }
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.upper - c.lower + 1)) << "both ends and all between come up";
     }
 }
 
-TEST(RemoteConfig, SizeGiftDrawsBothEndsWithItsOwnGenerator) {
+TEST(RemoteConfig, SizeGiftWithoutAGivenRandomSource) {
     FakeRemoteConfigService service;
-    RemoteConfig config(service, nullptr);
+    service.values["economic_size_gift"] = "[3, 4]";
+    RemoteConfig config(&service, nullptr, nullptr);
     std::set<int> seen;
-    for (int i = 0; i < 3000; ++i) {
-        int size = config.GetSizeGift();
-        ASSERT_GE(size, 40);
-        ASSERT_LE(size, 60);
-        seen.insert(size);
-    }
-    EXPECT_EQ(seen.size(), 21u) << "every size from 40 to 60 comes up";
+    for (int i = 0; i < 200; ++i) seen.insert(config.GetSizeGift());
+    EXPECT_EQ(seen, (std::set<int>{3, 4}));
+}
 
-    service.values["economic_size_gift"] = "[5, 5]";
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_EQ(config.GetSizeGift(), 5);
-    }
+TEST(RemoteConfig, BuiltByTheContainer) {
+    Platform::DI::Container scene;
+    FakeRemoteConfigService service;
+    service.values["group"] = "from_container";
+    Platform::Core::Random random(1);
+    scene.Bind<Platform::Services::IRemoteConfigService>().FromInstance(service);
+    scene.Bind<Platform::Core::Random>().FromInstance(random);
+    scene.DeclareOptionalSignal<Tindrel::Environment::RemoteConfigUpdateSignal>();
+    int fires = 0;
+    scene.Bus().Subscribe<Tindrel::Environment::RemoteConfigUpdateSignal>([&fires] { ++fires; });
+    // One instance serves both the game's and the framework's type, initialised at start.
+    scene.Bind<RemoteConfig, Tindrel::Environment::RemoteConfig::BaseRemoteConfig>()
+        .To<RemoteConfig>()
+        .InitializeAtStart();
+    scene.Start();
+    EXPECT_EQ(service.fetches, 1) << "Initialize ran once at start";
+    service.CompleteFetches();
+    EXPECT_EQ(fires, 1);
+    auto* config = scene.Resolve<RemoteConfig>();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->ABGroupName(), "from_container");
+    EXPECT_EQ(scene.Resolve<Tindrel::Environment::RemoteConfig::BaseRemoteConfig>(), config);
 }
 
 TEST(RemoteConfig, FetchFromTheFileThenChangeAndFetchAgain) {
@@ -241,13 +273,13 @@ TEST(RemoteConfig, FetchFromTheFileThenChangeAndFetchAgain) {
     dir.Write(LocalRemoteConfig::ConfigFileName,
               R"({"group":"a","economic_max_value_extra":70,"ads_time_between_interstitial":"[10, 20]"})");
     LocalRemoteConfig service({dir.Path(), "", nullptr});
-    int updates = 0;
-    RemoteConfig config(service, [&updates] { ++updates; });
+    UpdateCounter updates;
+    RemoteConfig config(&service, &updates.bus, nullptr);
 
     config.Initialize();
     EXPECT_EQ(config.ABGroupName(), "none") << "defaults until the fetch completes";
     service.Poll();
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates.fires, 1);
     EXPECT_EQ(config.ABGroupName(), "a");
     EXPECT_EQ(config.MaxValueExtra(), 70);
     EXPECT_EQ(config.GetTimeBetweenInterstitial(PlaceInterstitial::StartFromCompleteDialog), seconds(20));
@@ -258,7 +290,7 @@ TEST(RemoteConfig, FetchFromTheFileThenChangeAndFetchAgain) {
     EXPECT_EQ(config.ABGroupName(), "b");
     EXPECT_EQ(config.MaxValueExtra(), 100) << "a key gone from the file is back at its default";
     EXPECT_EQ(config.GetTimeBetweenInterstitial(PlaceInterstitial::StartFromCompleteDialog), seconds(15));
-    EXPECT_EQ(updates, 1) << "only the start-up fetch fires the update";
+    EXPECT_EQ(updates.fires, 1) << "only the start-up fetch fires the update";
 }
 
 TEST(RemoteConfig, ActivatedValuesOutliveARestart) {
@@ -266,7 +298,7 @@ TEST(RemoteConfig, ActivatedValuesOutliveARestart) {
     dir.Write(LocalRemoteConfig::ConfigFileName, R"({"economic_count_levels_for_gift":3})");
     {
         LocalRemoteConfig service({dir.Path(), "", nullptr});
-        RemoteConfig config(service, nullptr);
+        RemoteConfig config(&service, nullptr, nullptr);
         config.Initialize();
         service.Poll();
         ASSERT_EQ(config.CountLevels4Gift(), 3);
@@ -274,12 +306,12 @@ TEST(RemoteConfig, ActivatedValuesOutliveARestart) {
     // Next run, offline: the file is gone, the fetch fails, the earlier values stay.
     std::filesystem::remove(dir.Path() / LocalRemoteConfig::ConfigFileName);
     LocalRemoteConfig service({dir.Path(), "", nullptr});
-    int updates = 0;
-    RemoteConfig config(service, [&updates] { ++updates; });
+    UpdateCounter updates;
+    RemoteConfig config(&service, &updates.bus, nullptr);
     EXPECT_EQ(config.CountLevels4Gift(), 3);
     config.Initialize();
     service.Poll();
-    EXPECT_EQ(updates, 0) << "a failed fetch fires nothing";
+    EXPECT_EQ(updates.fires, 0) << "a failed fetch fires nothing";
     EXPECT_EQ(config.CountLevels4Gift(), 3);
 }
 
@@ -287,10 +319,10 @@ TEST(RemoteConfig, BrokenFileGivesDefaultsAndNoUpdate) {
     TempDir dir;
     dir.Write(LocalRemoteConfig::ConfigFileName, R"({"group": "a", "economic_max_value_extra": )");
     LocalRemoteConfig service({dir.Path(), "", nullptr});
-    int updates = 0;
-    RemoteConfig config(service, [&updates] { ++updates; });
+    UpdateCounter updates;
+    RemoteConfig config(&service, &updates.bus, nullptr);
     config.Initialize();
     service.Poll();
-    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(updates.fires, 0);
     EXPECT_EQ(AllValues(config), Defaults);
 }
