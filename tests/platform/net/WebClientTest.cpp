@@ -1,0 +1,284 @@
+#include "platform/net/WebClient.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+using Platform::Net::FormFields;
+using Platform::Net::WebClient;
+using Platform::Net::WebClientSettings;
+using Platform::Net::WebRequest;
+
+namespace {
+
+std::string PictureBytes() {
+    std::string bytes(70000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 7919) % 256);
+    }
+    return bytes;
+}
+
+// A local server on 127.0.0.1 at a port the system picks, for the time of one test.
+class LocalServer {
+public:
+    LocalServer() {
+        _server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello world", "text/plain");
+        });
+        _server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("nope", "text/plain");
+        });
+        _server.Get("/picture", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(PictureBytes(), "image/png");
+        });
+        _server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        _server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "\n" + req.body + "\n" + req.get_param_value("name") +
+                                "\n" + req.get_param_value("\xC3\xBC"),
+                            "text/plain");
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+    ~LocalServer() {
+        _server.stop();
+        _thread.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+
+private:
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+};
+
+// A listening socket that is never accepted from: the kernel completes connections, then
+// nothing is ever answered.
+class SilentListener {
+public:
+    explicit SilentListener(int backlog = 16) {
+        _fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(_fd, backlog);
+        socklen_t len = sizeof addr;
+        getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        _port = ntohs(addr.sin_port);
+    }
+    ~SilentListener() { close(_fd); }
+    int Port() const { return _port; }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+};
+
+// Polls like the frame loop until the request is done; the bound only keeps a broken build
+// from hanging the suite.
+bool RunUntilDone(WebClient& client, const std::shared_ptr<WebRequest>& request) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!request->IsDone() && std::chrono::steady_clock::now() < giveUp) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return request->IsDone();
+}
+
+}  // namespace
+
+TEST(WebClient, GetReportsStatusAndBodyThroughTheCallback) {
+    LocalServer server;
+    WebClient client;
+    int calls = 0;
+    std::string seen;
+    auto request = client.Get(server.Url("/hello"), [&](const WebRequest& r) {
+        ++calls;
+        seen = r.Body();
+    });
+    EXPECT_FALSE(request->IsDone());  // completes on a later Poll, never inside Get
+    ASSERT_TRUE(RunUntilDone(client, request));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, "hello world");
+    EXPECT_TRUE(request->IsSuccess());
+    EXPECT_EQ(request->Status(), 200);
+    EXPECT_FALSE(request->HasTransportError());
+    EXPECT_EQ(client.ActiveCount(), 0u);
+    client.Poll();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(WebClient, StatusOfAnErrorReplyIsNotATransportError) {
+    LocalServer server;
+    WebClient client;
+    auto request = client.Get(server.Url("/missing"));
+    ASSERT_TRUE(RunUntilDone(client, request));
+    EXPECT_EQ(request->Status(), 404);
+    EXPECT_FALSE(request->HasTransportError());
+    EXPECT_FALSE(request->IsSuccess());
+    EXPECT_EQ(request->Body(), "nope");
+}
+
+TEST(WebClient, DownloadsBytesExactlyAndFollowsRedirects) {
+    LocalServer server;
+    WebClient client;
+    auto picture = client.Get(server.Url("/picture"));
+    auto moved = client.Get(server.Url("/moved"));
+    ASSERT_TRUE(RunUntilDone(client, picture));
+    ASSERT_TRUE(RunUntilDone(client, moved));
+    const std::string expected = PictureBytes();
+    ASSERT_EQ(picture->Bytes().size(), expected.size());
+    EXPECT_EQ(picture->Body(), expected);
+    EXPECT_EQ(moved->Status(), 200);
+    EXPECT_EQ(moved->Body(), "hello world");
+}
+
+TEST(WebClient, PostSendsAnEscapedFormBody) {
+    LocalServer server;
+    WebClient client;
+    FormFields fields = {{"name", "a b&c=d+e"}, {"\xC3\xBC", "100%"}, {"empty", ""}};
+    auto request = client.Post(server.Url("/echo"), fields);
+    ASSERT_TRUE(RunUntilDone(client, request));
+    ASSERT_TRUE(request->IsSuccess()) << request->Error();
+    EXPECT_EQ(request->Body(),
+              "application/x-www-form-urlencoded\n"
+              "name=a+b%26c%3Dd%2Be&%C3%BC=100%25&empty=\n"
+              "a b&c=d+e\n"
+              "100%");
+}
+
+TEST(WebClient, FormEncoding) {
+    EXPECT_EQ(WebClient::FormEncode({}), "");
+    EXPECT_EQ(WebClient::FormEncode({{"k", "v"}}), "k=v");
+    EXPECT_EQ(WebClient::FormEncode({{"a-b_c.d~", "x y"}, {"/?#", "\n\x01"}}), "a-b_c.d~=x+y&%2F%3F%23=%0A%01");
+}
+
+TEST(WebClient, RefusedConnectionIsATransportError) {
+    int port;
+    {
+        SilentListener closedSoon;
+        port = closedSoon.Port();
+    }
+    WebClient client;
+    auto request = client.Get("http://127.0.0.1:" + std::to_string(port) + "/");
+    ASSERT_TRUE(RunUntilDone(client, request));
+    EXPECT_TRUE(request->HasTransportError());
+    EXPECT_EQ(request->Status(), 0);
+    EXPECT_FALSE(request->IsSuccess());
+}
+
+TEST(WebClient, StalledServerIsAbortedAfterTheStallTime) {
+    SilentListener silent;
+    WebClientSettings settings;
+    settings.stallTimeout = std::chrono::seconds(1);
+    WebClient client(settings);
+    bool called = false;
+    auto request = client.Get(silent.Url(), [&](const WebRequest&) { called = true; });
+    ASSERT_TRUE(RunUntilDone(client, request));
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(request->HasTransportError());
+    EXPECT_NE(request->Error().find("Timeout"), std::string::npos) << request->Error();
+    EXPECT_EQ(request->Status(), 0);
+}
+
+TEST(WebClient, ConnectionThatIsNeverAcceptedTimesOut) {
+    // A backlog of 0 holds one pending connection; once it is taken, further handshakes are
+    // not answered, so the next connect cannot complete.
+    SilentListener full(0);
+    int filler = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(full.Port()));
+    ASSERT_EQ(connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    WebClientSettings settings;
+    settings.connectTimeout = std::chrono::milliseconds(500);
+    settings.stallTimeout = std::chrono::seconds(2);
+    WebClient client(settings);
+    auto first = client.Get(full.Url());
+    auto second = client.Get(full.Url());
+    ASSERT_TRUE(RunUntilDone(client, first));
+    ASSERT_TRUE(RunUntilDone(client, second));
+    close(filler);
+    // At least one of them could not connect (which one depends on the kernel's queue).
+    bool connectFailed = false;
+    for (const auto& r : {first, second}) {
+        EXPECT_TRUE(r->HasTransportError());
+        connectFailed = connectFailed || r->Error().find("Failed to connect") != std::string::npos;
+    }
+    EXPECT_TRUE(connectFailed) << first->Error() << " / " << second->Error();
+}
+
+TEST(WebClient, OnlyWebAddressesAreFetched) {
+    WebClient client;
+    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "not a url"}) {
+        auto request = client.Get(url);
+        ASSERT_TRUE(RunUntilDone(client, request));
+        EXPECT_TRUE(request->HasTransportError()) << url;
+        EXPECT_TRUE(request->Body().empty()) << url;
+    }
+}
+
+TEST(WebClient, ReplyOverTheSizeLimitIsRefused) {
+    LocalServer server;
+    WebClientSettings settings;
+    settings.maxBodyBytes = 1000;
+    WebClient client(settings);
+    auto request = client.Get(server.Url("/picture"));
+    ASSERT_TRUE(RunUntilDone(client, request));
+    EXPECT_TRUE(request->HasTransportError());
+    EXPECT_LE(request->Body().size(), 1000u);
+}
+
+TEST(WebClient, AbortStopsWithoutCallingBack) {
+    SilentListener silent;
+    WebClient client;
+    bool called = false;
+    auto request = client.Get(silent.Url(), [&](const WebRequest&) { called = true; });
+    client.Poll();
+    client.Abort(request);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "aborted");
+    EXPECT_EQ(client.ActiveCount(), 0u);
+    client.Poll();
+    EXPECT_FALSE(called);
+}
+
+TEST(WebClient, CallbackMayStartTheNextRequest) {
+    LocalServer server;
+    WebClient client;
+    std::shared_ptr<WebRequest> second;
+    auto first = client.Get(server.Url("/hello"), [&](const WebRequest&) { second = client.Get(server.Url("/missing")); });
+    ASSERT_TRUE(RunUntilDone(client, first));
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(RunUntilDone(client, second));
+    EXPECT_EQ(second->Status(), 404);
+}
+
+TEST(WebClient, ClosingDropsRunningTransfers) {
+    SilentListener silent;
+    std::shared_ptr<WebRequest> request;
+    bool called = false;
+    {
+        WebClient client;
+        request = client.Get(silent.Url(), [&](const WebRequest&) { called = true; });
+        client.Poll();
+    }
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "closed");
+    EXPECT_FALSE(called);
+}
