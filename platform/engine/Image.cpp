@@ -1,0 +1,199 @@
+#include "platform/engine/Image.hpp"
+
+#include "platform/engine/Camera.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/RenderContext.hpp"
+#include "platform/engine/ResourceCache.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace Platform::Engine {
+
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+float EaseInOutSine(float t) { return -(std::cos(Pi * Clamp01(t)) - 1) / 2; }
+
+// Texture coordinates (top-left origin) of a local point of the rectangle.
+Vector2 Uv(Rect r, Vector2 p) {
+    return {r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? 1 - (p.y - r.y) / r.height : 0};
+}
+
+}  // namespace
+
+void Image::SetSprite(std::string path) {
+    if (path == _sprite) return;
+    _sprite = std::move(path);
+    Dirty();
+}
+void Image::SetPreserveAspect(bool v) { _preserveAspect = v; Dirty(); }
+void Image::SetType(Type t) { _type = t; Dirty(); }
+void Image::SetFillMethod(FillMethod m) { _fillMethod = m; Dirty(); }
+void Image::SetFillOrigin(FillOrigin o) { _fillOrigin = o; Dirty(); }
+void Image::SetFillAmount(float amount) {
+    amount = Clamp01(amount);
+    if (amount == _fillAmount) return;
+    _fillAmount = amount;
+    Dirty();
+}
+void Image::SetFillClockwise(bool v) { _clockwise = v; Dirty(); }
+
+void Image::Render(RenderContext& context) {
+    Color color = GetColor();
+    color.a *= context.Alpha();
+    if (color.a <= 0) return;
+    const Material* material = GetMaterial().get();
+    if (material && material->Effect() == "cover") {
+        RenderCover(context, *material, color);
+        return;
+    }
+    const RectTransform& t = Object().Transform();
+    Affine2 toScreen = context.LocalToScreen(t);
+    Rect r = t.LocalRect();
+    if (r.width <= 0 || r.height <= 0) return;
+
+    Texture* texture = nullptr;
+    if (!_sprite.empty()) {
+        float scale = RenderContext::PixelScale(toScreen);
+        int px = static_cast<int>(std::ceil(std::max(r.width, r.height) * scale));
+        texture = context.Cache().GetTexture(_sprite, px);
+        if (texture && !texture->IsPlaceholder() && _preserveAspect && texture->Height() > 0) {
+            float aspect = static_cast<float>(texture->Width()) / texture->Height();
+            Vector2 c = r.Center();
+            if (r.width / r.height > aspect) {
+                float w = r.height * aspect;
+                r = {c.x - w / 2, r.y, w, r.height};
+            } else {
+                float h = r.width / aspect;
+                r = {r.x, c.y - h / 2, r.width, h};
+            }
+        }
+    }
+
+    auto corners = [&](Rect q) {
+        return std::array<Vector2, 4>{toScreen.Apply({q.x, q.y}), toScreen.Apply({q.x, q.y + q.height}),
+                                      toScreen.Apply({q.x + q.width, q.y + q.height}),
+                                      toScreen.Apply({q.x + q.width, q.y})};
+    };
+
+    if (_type == Type::Simple || _fillAmount >= 1) {
+        context.DrawQuad(corners(r), color, texture, {0, 0}, {1, 1}, material);
+    } else if (_fillAmount <= 0) {
+        return;
+    } else if (_fillMethod == FillMethod::Horizontal) {
+        float w = r.width * _fillAmount;
+        if (_fillOrigin == FillOrigin::Right) {
+            context.DrawQuad(corners({r.x + r.width - w, r.y, w, r.height}), color, texture, {1 - _fillAmount, 0},
+                             {1, 1}, material);
+        } else {
+            context.DrawQuad(corners({r.x, r.y, w, r.height}), color, texture, {0, 0}, {_fillAmount, 1}, material);
+        }
+    } else {
+        // A fan from the centre, from straight up through the corners to the end angle.
+        Vector2 c = r.Center();
+        float hw = r.width / 2, hh = r.height / 2;
+        float corner = std::atan2(hw, hh);
+        float end = _fillAmount * 2 * Pi;
+        std::vector<float> angles{0};
+        for (float a : {corner, Pi - corner, Pi + corner, 2 * Pi - corner}) {
+            if (a < end) angles.push_back(a);
+        }
+        angles.push_back(end);
+        auto boundary = [&](float a) {
+            float dx = std::sin(a) * (_clockwise ? 1.0f : -1.0f), dy = std::cos(a);
+            float tx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f;
+            float ty = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f;
+            float k = std::min(tx, ty);
+            return Vector2{c.x + dx * k, c.y + dy * k};
+        };
+        std::vector<RenderVertex> v;
+        std::vector<int> idx;
+        v.push_back({toScreen.Apply(c), color, Uv(r, c)});
+        for (float a : angles) {
+            Vector2 p = boundary(a);
+            v.push_back({toScreen.Apply(p), color, Uv(r, p)});
+        }
+        for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) {
+            idx.insert(idx.end(), {0, i, i + 1});
+        }
+        context.DrawTriangles(v, idx, texture, material);
+    }
+
+    if (material && material->Effect() == "shine") RenderShine(context, *material, toScreen, r, texture, color);
+}
+
+void Image::RenderCover(RenderContext& context, const Material& material, Color color) {
+    float progress = material.GetFloat("_Progress", 0);
+    if (progress <= 0 || progress >= 2) return;
+    const Camera& cam = context.GetCamera();
+    float w = static_cast<float>(cam.Width()), h = static_cast<float>(cam.Height());
+    Vector4 pos = material.GetVector("_Position", {0.5f, 0.5f, 0, 0});
+    Vector2 centre{pos.x * w, (1 - pos.y) * h};
+    float far = 0;
+    for (Vector2 corner : {Vector2{0, 0}, Vector2{w, 0}, Vector2{0, h}, Vector2{w, h}}) {
+        far = std::max(far, Vector2::Distance(centre, corner));
+    }
+    far += 2;
+    constexpr int Segments = 96;
+    std::vector<RenderVertex> v;
+    std::vector<int> idx;
+    auto ring = [&](float radius) {
+        for (int i = 0; i < Segments; ++i) {
+            float a = 2 * Pi * static_cast<float>(i) / Segments;
+            v.push_back({{centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius}, color, {0, 0}});
+        }
+    };
+    if (progress <= 1) {
+        // A disc growing from the point until it covers the view.
+        float radius = far * EaseInOutSine(progress);
+        v.push_back({centre, color, {0, 0}});
+        ring(radius);
+        for (int i = 0; i < Segments; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % Segments});
+    } else {
+        // The covered view with a hole growing from the point: a ring out past the corners.
+        float inner = far * EaseInOutSine(progress - 1);
+        ring(inner);
+        ring(far * 1.5f + 2);
+        for (int i = 0; i < Segments; ++i) {
+            int j = (i + 1) % Segments;
+            idx.insert(idx.end(), {i, Segments + i, Segments + j, i, Segments + j, j});
+        }
+    }
+    context.DrawTriangles(v, idx, nullptr, &material);
+}
+
+void Image::RenderShine(RenderContext& context, const Material& material, const Affine2& toScreen, Rect r,
+                        Texture* texture, Color color) {
+    // The band's centre runs from below the image (-1) to above it (1).
+    float offset;
+    if (material.HasFloat("_Progress")) {
+        offset = material.GetFloat("_Progress");
+    } else {
+        double time = material.HasFloat("_Time")          ? material.GetFloat("_Time")
+                      : material.HasFloat("_CurrentTime") ? material.GetFloat("_CurrentTime")
+                                                          : context.Time();
+        offset = static_cast<float>(std::fmod(time, 2.0)) - 1;
+    }
+    float half = r.height * material.GetFloat("_Width", 0.2f);
+    float centreY = r.y + r.height / 2 + offset * (r.height / 2 + half);
+    float intensity = material.GetFloat("_Intensity", 0.6f) * color.a;
+    float ys[3] = {std::max(r.y, centreY - half), std::clamp(centreY, r.y, r.y + r.height),
+                   std::min(r.y + r.height, centreY + half)};
+    if (ys[2] <= ys[0]) return;
+    std::vector<RenderVertex> v;
+    for (int row = 0; row < 3; ++row) {
+        float a = row == 1 ? intensity : intensity * (1 - std::fabs(ys[row] - centreY) / half);
+        Color c{1, 1, 1, std::max(0.0f, a)};
+        for (float x : {r.x, r.x + r.width}) {
+            Vector2 p{x, ys[row]};
+            v.push_back({toScreen.Apply(p), c, Uv(r, p)});
+        }
+    }
+    std::vector<int> idx{0, 2, 3, 0, 3, 1, 2, 4, 5, 2, 5, 3};
+    context.DrawRaw(v, idx, texture ? texture->Sdl() : nullptr, true);
+}
+
+}  // namespace Platform::Engine

@@ -1,0 +1,43 @@
+#pragma once
+// Draws a frame: clears the target, then walks the active scene and, on top of it, the
+// persistent scene in hierarchy order, skipping inactive objects, multiplying canvas-group
+// alpha down the tree (a group that ignores parent groups starts afresh), clipping subtrees
+// under a RectMask to its screen bounds (nested masks intersect) and asking each enabled
+// graphic to draw itself. Presenting is the host's.
+#include "platform/engine/Math.hpp"
+
+struct SDL_Renderer;
+
+namespace Platform::Engine {
+
+class Application;
+class GameObject;
+class RenderContext;
+class ResourceCache;
+
+class Renderer {
+public:
+    // Both are non-owning and must outlive the renderer; the cache is bound to this renderer.
+    Renderer(SDL_Renderer* renderer, ResourceCache& cache);
+
+    void SetClearColor(Color c) { _clear = c; }
+    Color ClearColor() const { return _clear; }
+    void Draw(Application& app);
+    // Graphics drawn by the last Draw (for statistics and tests).
+    int LastDrawCount() const { return _drawn; }
+
+private:
+    struct Clip {
+        bool active = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    void DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip);
+    void ApplyClip(const Clip& clip);
+
+    SDL_Renderer* _renderer;
+    ResourceCache& _cache;
+    Color _clear{0, 0, 0, 1};
+    int _drawn = 0;
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,101 @@
+#pragma once
+// Loads the game's assets by their path under the assets folder and keeps them: text and bytes,
+// textures (SVG rasterised at the size they are drawn at, PNG as they are), fonts and audio
+// clips. A missing or broken asset is logged once with its path and replaced: a magenta/black
+// checker texture, no font (texts draw placeholder boxes), a silent clip, no text.
+//
+// Textures belong to one SDL renderer; attaching another renderer drops them. The root is
+// LANTROVE_ASSETS when set, else "assets" next to the executable, else the install prefix's
+// share/lantrove.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Platform::Engine {
+
+class AudioClip;
+class GlyphCache;
+
+// A texture and, made on first use, its greyscale twin (luminance), for the grayscale effects.
+class Texture {
+public:
+    Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    SDL_Texture* Sdl() const { return _texture; }
+    SDL_Texture* Gray();
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool IsPlaceholder() const { return _placeholder; }
+
+private:
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface;  // owned; kept to build the greyscale twin
+    SDL_Texture* _texture = nullptr;
+    SDL_Texture* _gray = nullptr;
+    int _width = 0;
+    int _height = 0;
+    bool _placeholder;
+};
+
+class ResourceCache {
+public:
+    explicit ResourceCache(std::filesystem::path root = DefaultAssetsRoot());
+    ~ResourceCache();
+    ResourceCache(const ResourceCache&) = delete;
+    ResourceCache& operator=(const ResourceCache&) = delete;
+
+    static std::filesystem::path DefaultAssetsRoot();
+    const std::filesystem::path& Root() const { return _root; }
+
+    // nullopt (logged once) when the file is missing or unreadable.
+    std::optional<std::string> LoadText(const std::string& path);
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const std::string& path);
+
+    // Binds the cache to a renderer; textures of a previous renderer are dropped.
+    void AttachRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* AttachedRenderer() const { return _renderer; }
+    // The texture for a path drawn about `pixelSize` pixels large (its longer side). SVGs are
+    // rasterised per size bucket; other images load once. Never null while a renderer is
+    // attached (the placeholder stands in for broken files).
+    Texture* GetTexture(const std::string& path, int pixelSize);
+    Texture* Placeholder();
+    // A font by fontconfig family (default "DejaVu Sans") or by an asset path ending in
+    // .ttf/.otf, at a pixel size; nullptr (logged once) when none can be opened.
+    TTF_Font* GetFont(const std::string& family, bool bold, int pixelSize);
+    // Glyph atlas pages for the attached renderer (nullptr without a renderer).
+    GlyphCache* Glyphs() { return _glyphs.get(); }
+    // An audio clip; a missing or broken file gives a silent clip (logged once).
+    std::shared_ptr<AudioClip> GetAudioClip(const std::string& path);
+
+    // Size buckets for rasterising vector images: steps of 16 px up to 256, then of 64.
+    static int SizeBucket(int pixelSize);
+
+private:
+    std::filesystem::path Resolve(const std::string& path) const;
+    SDL_Surface* LoadSurface(const std::string& path, int bucket, bool& isVector);
+
+    std::filesystem::path _root;
+    SDL_Renderer* _renderer = nullptr;
+    std::map<std::string, std::unique_ptr<Texture>> _textures;  // key: path '#' bucket
+    std::map<std::string, bool> _vector;                        // path -> is an SVG
+    std::unique_ptr<Texture> _placeholder;
+    std::map<std::string, std::string> _fontFiles;              // family/bold -> file ("" none)
+    std::map<std::string, TTF_Font*> _fonts;                    // file '#' px -> owned font
+    std::unique_ptr<GlyphCache> _glyphs;
+    std::map<std::string, std::shared_ptr<AudioClip>> _clips;
+    bool _ttfReady = false;
+};
+
+}  // namespace Platform::Engine
