@@ -5,12 +5,14 @@
 #include "platform/host/AutomationDriver.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Host.hpp"
+#include "platform/store/PreferencesStore.hpp"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 #ifndef LANTROVE_VERSION
 #define LANTROVE_VERSION "dev"
@@ -45,12 +47,21 @@ int RunProgram(const std::vector<std::string>& args) {
         return 1;
     }
 
+    // The player's preferences; the composition root owns the one store of the run.
+    Platform::Store::PreferencesStore prefs(std::filesystem::path(options->dataDir) / "prefs.db");
+
     Platform::Host::Host host(*options);
     if (!host.Init()) return 1;
     BuildGallery(host);
 
     if (options->automation) {
         Platform::Host::AutomationDriver driver(host);
+        driver.AddCommand("prefs", "prefs KEY", [&](const auto&, const std::string& key, Platform::Json::Node& a) {
+            if (key.empty()) throw std::runtime_error("missing key");
+            a.Set("key", Platform::Json::Node::String(key));
+            a.Set("exists", Platform::Json::Node::Boolean(prefs.HasKey(key)));
+            if (prefs.HasKey(key)) a.Set("value", Platform::Json::Node::String(prefs.GetString(key)));
+        });
         InstallGalleryAutomation(host, driver);
         if (options->headless) {
             driver.RunBlocking(std::cin, std::cout);

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# End-to-end check of the real binary: flags, a headless run with a screenshot, and an
+# automation session over stdin/stdout.
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$bin" --version | grep -q '^lantrove '
+"$bin" --help | grep -q -- '--automation'
+if "$bin" --no-such-flag 2>/dev/null; then echo "unknown flag accepted"; exit 1; fi
+
+"$bin" --headless --frames 120 --screenshot "$work/out.png" --data-dir "$work/data" 2>"$work/log"
+head -c 8 "$work/out.png" | od -An -c | grep -q 'P   N   G' || { echo "no PNG written"; exit 1; }
+
+answers=$(printf 'frames 2\ntree\nprefs some.key\nbogus\nscreenshot %s\nquit\n' "$work/auto.png" |
+  "$bin" --headless --automation --data-dir "$work/data" 2>>"$work/log")
+echo "$answers" | sed -n 1p | grep -q '"ok":true,"frame":2'
+echo "$answers" | sed -n 2p | grep -q '"objects":\['
+echo "$answers" | sed -n 3p | grep -q '"exists":false'
+echo "$answers" | sed -n 4p | grep -q '"ok":false'
+[ -s "$work/auto.png" ] || { echo "automation screenshot missing"; exit 1; }
+echo "cli smoke ok"
