@@ -22,6 +22,8 @@ RATE = 22050
 PEAK_EFFECT = 0.89   # -1 dBFS
 PEAK_MUSIC = 0.70    # about -3 dBFS; the game plays music at half volume on top
 TAU = 2 * math.pi
+PAD_START = int(0.004 * RATE)
+PAD_END = int(0.015 * RATE)
 
 
 def note(name):
@@ -99,7 +101,8 @@ CLICK = [(1, 1.0, 1.0), (2.3, 0.4, 0.5)]
 
 
 def finish(samples, peak):
-    """Removes DC, fades the very first and last milliseconds and normalises to the peak."""
+    """Removes DC, fades the very first and last milliseconds, normalises to the peak and pads
+    the sound with a few milliseconds of silence."""
     if not samples:
         return samples
     mean = sum(samples) / len(samples)
@@ -109,7 +112,8 @@ def finish(samples, peak):
         s[i] *= i / edge
         s[-1 - i] *= i / edge
     top = max(abs(v) for v in s) or 1.0
-    return [v * peak / top for v in s]
+    # a little silence around the sound keeps the codec's ringing off the first and last samples
+    return [0.0] * PAD_START + [v * peak / top for v in s] + [0.0] * PAD_END
 
 
 def write_wav(path, samples):
