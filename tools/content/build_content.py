@@ -1,0 +1,377 @@
+#!/usr/bin/env python3
+"""Builds the shipped word lists and level packs of every language from the word sources.
+
+    python3 tools/content/build_content.py                 # every language
+    python3 tools/content/build_content.py --lang en fr    # some languages
+    python3 tools/content/build_content.py --check         # only validate what is shipped
+
+The same sources and lists give byte-identical files. See docs/CONTENT.md.
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+import unicodedata
+from collections import Counter
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import languages  # noqa: E402
+import letters  # noqa: E402
+import levels  # noqa: E402
+import sources  # noqa: E402
+
+REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+# Commonness cut-off: a target word must be among this many most frequent words of its
+# language's frequency list.
+COMMON_RANK = {"en": 16000, "ru": 10000, "fr": 22000, "it": 19600, "es": 26000, "pt": 26000,
+               "pl": 24000, "de": 22000}
+
+ROMAN = re.compile(r"^M{0,3}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})$")
+
+
+def read_list(code, name):
+    """A hand-written list of tools/content/lists/<code>/<name>.txt: one word per line, '#'
+    starts a comment. Words are normalised as the word list is."""
+    path = os.path.join(HERE, "lists", code, name + ".txt")
+    out = set()
+    if not os.path.exists(path):
+        return out
+    lang = languages.LANGS[code]
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            text = line.split("#", 1)[0].strip()
+            if not text:
+                continue
+            for word in text.split():
+                d = languages.to_display(word, lang)
+                if d is None:
+                    sources.fail(f"{path}:{n}: '{word}' is not a word of the alphabet")
+                out.add(d)
+    return out
+
+
+class Pool:
+    """Everything the builder knows about one language's words."""
+
+    def __init__(self, lang, args):
+        self.lang = lang
+        code = lang.code
+        self.max_len = levels.MAX_LETTERS
+        self.deny = read_list(code, "deny")
+        self.not_target = read_list(code, "not_target")
+        self.allow2 = read_list(code, "allow2")
+        self.extra_targets = read_list(code, "targets")
+
+        def keep(w):
+            return 2 <= len(w) <= self.max_len and w.isalpha()
+
+        raw = languages.validity_raw(lang, args, keep)
+        forms = {}
+        for w in raw:
+            if not lang.source_case_ok(w):
+                continue
+            d = languages.to_display(w, lang)
+            if d is None or len(d) > self.max_len:
+                continue
+            forms.setdefault(d, set()).add(w)
+        self.forms = forms
+
+        freq = languages.frequency(lang, args)
+        self.name_like = set()
+        rank = {}
+        raw_of = {}
+        if code == "en":
+            scowl35 = {w for w in sources.scowl(args.dict_dir, 35)}
+            ordered = sorted(freq.items(), key=lambda kv: (-(kv[1][0] + kv[1][1]), kv[0]))
+            for i, (w, (lc, cc)) in enumerate(ordered):
+                if w not in scowl35:
+                    continue
+                d = languages.to_display(w, lang)
+                if d is None or d in rank:
+                    continue
+                rank[d] = i
+                raw_of[d] = w
+            # A first name that is not among the most basic words: the subtitles' count is
+            # mostly the name's (Jack, Frank, Ray).
+            basic = sources.scowl(args.dict_dir, 20)
+            for w in sorted(languages.first_names(lang, args)):
+                low = w.strip().lower()
+                d = languages.to_display(low, lang)
+                if d and low not in basic:
+                    self.name_like.add(d)
+        else:
+            for i, w in enumerate(freq):
+                w = w.strip().lower()
+                d = languages.to_display(w, lang)
+                if d is None or d in rank:
+                    continue
+                rank[d] = i
+                raw_of[d] = w
+        # A lemma is as common as its most common form: "делал" makes "делать" common.
+        # A form shared by two words (a homograph) says nothing about the rarer one, so a lemma
+        # not itself in the list needs two of its forms there.
+        self.lemma_of_form = self.form_lemmas(args, rank, raw_of)
+        derived = {}
+        for d, lemmas in self.lemma_of_form.items():
+            for lemma in lemmas:
+                derived.setdefault(lemma, []).append(rank[d])
+        for lemma, ranks in sorted(derived.items()):
+            if lemma not in forms:
+                continue
+            ranks.sort()
+            if lemma in rank and rank[lemma] < COMMON_RANK[code]:
+                rank[lemma] = min(rank[lemma], ranks[0])
+            elif len(ranks) >= 2:
+                rank[lemma] = ranks[1]
+                raw_of.setdefault(lemma, sorted(forms[lemma])[0])
+        self.rank = rank
+        names = set()
+        for w in languages.first_names(lang, args):
+            d = languages.to_display(w, lang)
+            if d:
+                names.add(d)
+        self.first_names = names
+
+        # The word list: every validity word of a usable length that is not denied.
+        words = set()
+        for d in forms:
+            if d in self.deny:
+                continue
+            if len(d) < 3 and d not in self.allow2:
+                continue
+            if not (set(d) & lang.vowels):
+                continue
+            if ROMAN.match(d) and len(d) > 1 and d not in rank:
+                continue
+            words.add(d)
+        for d in self.allow2:
+            if d in forms and d not in self.deny:
+                words.add(d)
+        self.words = words
+
+        # Targets: common lemmas.
+        cands = [d for d in words
+                 if 3 <= len(d) <= self.max_len and d in rank and rank[d] < COMMON_RANK[code]]
+        variants = {}
+        for d in cands:
+            vs = set(forms[d])
+            vs.add(raw_of[d])
+            variants[d] = vs
+        all_variants = set().union(*variants.values()) if variants else set()
+        if code == "ru":
+            self.ru_flags = ru_root_flags()
+            stems = {}
+        else:
+            stems = sources.hunspell_stems(args.hunspell_dir, lang.hunspell, all_variants)
+        self.rejected = Counter()
+        targets = {}
+        for d in cands:
+            reason = None
+            if d in self.not_target:
+                reason = "listed"
+            elif d in self.name_like:
+                reason = "name"
+            elif d not in self.extra_targets and not self.is_lemma(d, variants[d], stems):
+                reason = "inflected"
+            if reason:
+                self.rejected[reason] += 1
+                continue
+            targets[d] = rank[d]
+        for d in self.extra_targets:
+            if d not in words:
+                sources.fail(f"{code}: listed target {d} is not in the word list")
+            targets.setdefault(d, rank.get(d, COMMON_RANK[code]))
+        self.targets = targets  # display word -> frequency rank
+        # Two-letter words a level may use to make up its fewest targets.
+        self.allow2_targets = {d: rank.get(d, COMMON_RANK[code]) for d in self.allow2
+                               if d in words and d not in self.not_target}
+
+    def form_lemmas(self, args, rank, raw_of):
+        """Common word -> the dictionary forms it is an inflection of."""
+        lang = self.lang
+        cut = COMMON_RANK[lang.code]
+        common = {d for d, r in rank.items() if r < cut}
+        out = {}
+        if lang.code == "ru":
+            for line in sources.aspell_expand_lines("ru"):
+                root = languages.to_display(line[0], lang)
+                if not root:
+                    continue
+                for form in line[1:]:
+                    d = languages.to_display(form, lang)
+                    if d in common and d != root:
+                        out.setdefault(d, set()).add(root)
+            return out
+        raws = {raw_of[d] for d in common}
+        for d in common:
+            raws.update(self.forms.get(d, ()))
+        stems = sources.hunspell_stems(args.hunspell_dir, lang.hunspell, raws)
+        for raw, ss in stems.items():
+            d = languages.to_display(raw, lang)
+            if d not in common:
+                continue
+            for s in ss:
+                sd = languages.to_display(s, lang)
+                if sd and sd != d:
+                    out.setdefault(d, set()).add(sd)
+        return out
+
+    def en_inflection(self, d):
+        """English -ING and -ED forms the dictionary also lists as words of their own
+        (WINNING, WATCHED): inflections when the bare verb is a word."""
+        for suffix in ("ING", "ED"):
+            if d.endswith(suffix) and len(d) > len(suffix) + 2:
+                stem = d[: -len(suffix)]
+                if stem in self.words or stem + "E" in self.words:
+                    return True
+                if len(stem) > 2 and stem[-1] == stem[-2] and stem[:-1] in self.words:
+                    return True
+        return False
+
+    def is_lemma(self, d, variants, stems):
+        lang = self.lang
+        if lang.code == "ru":
+            return ru_is_lemma(d, self.ru_flags.get(d))
+        all_stems = set()
+        for v in variants:
+            for s in stems.get(v, ()):
+                sd = languages.to_display(s, lang)
+                if sd:
+                    all_stems.add(sd)
+        if not all_stems:
+            # Unknown to the stemmer: only trust words that are plainly entries of the list.
+            return False
+        if d in all_stems:
+            # A shorter stem beside the word itself marks an inflection (USED -> USE).
+            if any(len(s) < len(d) for s in all_stems if s != d):
+                return False
+            if lang.code == "en" and self.en_inflection(d):
+                return False
+            return True
+        if lang.code in ("it", "es", "pt"):
+            # Gendered roots: the feminine singular of a masculine entry (caso -> casa).
+            if d.endswith("A") and (d[:-1] + "O") in all_stems:
+                return True
+        return False
+
+
+# Affix classes of the Russian aspell dictionary, read off its entries: noun and adjective
+# classes mark a dictionary form; verb classes mark the infinitive only when it looks like one
+# (the dictionary also lists imperatives and past forms as entries); the plural class and
+# entries without classes (irregular forms, pronoun cases) are targets only when listed by hand.
+RU_NOUN = set("KNJIFGH")
+RU_ADJ = set("AESZ")
+RU_VERB = set("BLMRYTUVWP")
+RU_INFINITIVE = ("ТЬ", "ТИ", "ЧЬ", "ТЬСЯ", "ТИСЬ", "ЧЬСЯ")
+
+
+def ru_root_flags():
+    flags = {}
+    for entry in sources.aspell_dump("ru"):
+        word, _, f = entry.partition("/")
+        d = languages.to_display(word, languages.LANGS["ru"])
+        if d:
+            flags.setdefault(d, set()).update(f)
+    return flags
+
+
+def ru_is_lemma(d, flags):
+    if flags is None:
+        return False
+    if d.endswith(RU_INFINITIVE):
+        return True
+    if flags & RU_ADJ and d.endswith(("ЫЙ", "ИЙ", "ОЙ")):
+        return True
+    if flags & RU_NOUN:
+        return True
+    if "O" in flags and not d.endswith(("Ы", "И", "А", "Я")):
+        return True
+    return False
+
+
+def write_lines(path, words):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        for w in words:
+            f.write(w + "\n")
+
+
+def pack_json(pack_levels, index):
+    out = []
+    for lv in pack_levels:
+        obj = {"words": [index[w] for w in lv.words]}
+        if lv.tutorial:
+            obj["tutorial"] = True
+        out.append(obj)
+    return json.dumps({"levels": out}, ensure_ascii=False, separators=(",", ":")) + "\n"
+
+
+def build_language(code, args, report):
+    lang = languages.LANGS[code]
+    pool = Pool(lang, args)
+    plan = levels.plan()
+    built = levels.build(pool, plan)
+    # Alphabetical (by code point): the list order depends on the content alone.
+    ordered = sorted(pool.words)
+    index = {w: i for i, w in enumerate(ordered)}
+    base = os.path.join(args.assets, "Resources", "Locale", code, "Levels")
+    os.makedirs(base, exist_ok=True)
+    for name in os.listdir(base):
+        if name.startswith("pack_"):
+            os.remove(os.path.join(base, name))
+    write_lines(os.path.join(base, "words"), ordered)
+    for pack_id, pack_levels in built.items():
+        with open(os.path.join(base, f"pack_{pack_id}"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(pack_json(pack_levels, index))
+    used = {w for lvs in built.values() for lv in lvs for w in lv.words}
+    report[code] = {
+        "words": len(ordered),
+        "target_pool": len(pool.targets),
+        "targets_used": len(used),
+        "levels": {str(k): len(v) for k, v in built.items()},
+        "rejected": dict(pool.rejected),
+    }
+    print(f"{code}: {len(ordered)} words, {len(pool.targets)} target pool, "
+          f"{len(used)} used, {sum(len(v) for v in built.values())} levels "
+          f"(rejected {dict(pool.rejected)})")
+    return pool, built
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--lang", nargs="*", default=languages.ORDER)
+    p.add_argument("--assets", default=os.path.join(REPO, "assets"))
+    p.add_argument("--dict-dir", default="/usr/share/dict")
+    p.add_argument("--hunspell-dir", default="/usr/share/hunspell")
+    p.add_argument("--npm-dir", default="/work/scratch/npm/node_modules",
+                   help="node_modules folder holding the frequency packages")
+    p.add_argument("--check", action="store_true", help="only validate the shipped content")
+    p.add_argument("--pool", metavar="CODE", help="print the target pool of one language and stop")
+    args = p.parse_args()
+    letters.self_test()
+    if args.check:
+        import check
+        sys.exit(check.main(args.assets, args.lang))
+    if args.pool:
+        pool = Pool(languages.LANGS[args.pool], args)
+        print("levels available by dial size:", levels.availability(pool), file=sys.stderr)
+        for w, r in sorted(pool.targets.items(), key=lambda kv: kv[1]):
+            print(r, w)
+        return
+    levels.write_packs_json(os.path.join(args.assets, "config", "Packs.json"))
+    report = {}
+    for code in args.lang:
+        if code not in languages.LANGS:
+            sources.fail(f"unknown language {code}")
+        build_language(code, args, report)
+    import check
+    sys.exit(check.main(args.assets, args.lang))
+
+
+if __name__ == "__main__":
+    main()
