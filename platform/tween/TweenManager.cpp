@@ -1,0 +1,793 @@
+#include "platform/tween/TweenManager.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace Platform::Tween {
+
+using Detail::Element;
+using Detail::kNoNode;
+
+// Counts the callers on the stack that may run callbacks; the outermost one recycles the
+// slots of tweens killed meanwhile, so no callback ever sees its node's storage reused.
+class TweenManager::Guard {
+public:
+    explicit Guard(TweenManager& m) : _m(m) { ++_m._depth; }
+    ~Guard() {
+        if (--_m._depth == 0 && _m._dirty) {
+            _m.Flush();
+        }
+    }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+private:
+    TweenManager& _m;
+};
+
+TweenManager::TweenManager() = default;
+
+TweenManager::~TweenManager() {
+    // Nothing is called back while the manager goes away: the objects the callbacks would
+    // touch may be gone already.
+    for (Node& n : _nodes) {
+        n.onKill = nullptr;
+    }
+}
+
+void TweenManager::SetCapacity(int tweens, int sequences) {
+    int total = std::max(0, tweens) + std::max(0, sequences);
+    _capacity = total;
+    _active.reserve(static_cast<std::size_t>(total));
+    _free.reserve(static_cast<std::size_t>(total));
+    while (static_cast<int>(_nodes.size()) < total) {
+        _nodes.emplace_back();
+        _free.push_back(static_cast<std::uint32_t>(_nodes.size() - 1));
+    }
+    // Lowest slots first, so preallocated ones are used in order.
+    std::sort(_free.begin(), _free.end(), std::greater<>());
+}
+
+double TweenManager::Span(const Node& n) {
+    if (n.loops < 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return n.delay + n.duration * n.loops;
+}
+
+TweenManager::Node* TweenManager::Resolve(TweenId id) {
+    if (id.index >= _nodes.size()) {
+        return nullptr;
+    }
+    Node& n = _nodes[id.index];
+    return (n.alive && !n.killed && n.generation == id.generation) ? &n : nullptr;
+}
+
+const TweenManager::Node* TweenManager::Resolve(TweenId id) const {
+    return const_cast<TweenManager*>(this)->Resolve(id);
+}
+
+TweenId TweenManager::Create(bool sequence, std::unique_ptr<TweenDriver> driver, float duration) {
+    std::uint32_t index;
+    if (!_free.empty()) {
+        index = _free.back();
+        _free.pop_back();
+    } else {
+        _nodes.emplace_back();
+        index = static_cast<std::uint32_t>(_nodes.size() - 1);
+    }
+    Node& n = _nodes[index];
+    n.alive = true;
+    n.isSequence = sequence;
+    n.playing = true;
+    n.ease = sequence ? Ease::Linear : kDefaultEase;
+    n.duration = std::isfinite(duration) ? std::max(0.0, static_cast<double>(duration)) : 0.0;
+    n.driver = std::move(driver);
+    _active.push_back(index);
+    ++_alive;
+    if (_capacity > 0 && _alive > _capacity && !_grewLogged) {
+        _grewLogged = true;
+        spdlog::info("tweens: more than {} tweens and sequences alive; the pool grows", _capacity);
+    }
+    return {index, n.generation};
+}
+
+Tween TweenManager::Make(std::unique_ptr<TweenDriver> driver, float duration) {
+    return Tween(this, Create(false, std::move(driver), duration));
+}
+
+Tween TweenManager::RotateTo(Getter<float> get, Setter<float> set, float toDegrees, float duration, RotateMode mode) {
+    return Make(std::make_unique<AngleDriver>(std::move(get), std::move(set), toDegrees, mode), duration);
+}
+
+Tween TweenManager::Value(float from, float to, float duration, std::function<void(float)> onValue) {
+    return Make(std::make_unique<ValueDriver<float>>(std::move(onValue), from, to), duration);
+}
+
+Tween TweenManager::Interval(float duration) { return Make(nullptr, duration); }
+
+Sequence TweenManager::CreateSequence() { return Sequence(this, Create(true, nullptr, 0.0f)); }
+
+// ---- stepping ---------------------------------------------------------------------------
+
+void TweenManager::Update(float scaledDt, float unscaledDt) {
+    Guard guard(*this);
+    auto clean = [](float dt) { return (std::isfinite(dt) && dt > 0.0f) ? static_cast<double>(dt) : 0.0; };
+    const double scaled = clean(scaledDt);
+    const double unscaled = clean(unscaledDt);
+    // Tweens created by callbacks during this update land past `count` and wait a frame.
+    const std::size_t count = _active.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t index = _active[i];
+        Node& n = _nodes[index];
+        if (!n.alive || n.killed || n.nested || !n.playing || n.complete) {
+            continue;
+        }
+        Advance(index, n.unscaled ? unscaled : scaled);
+    }
+}
+
+void TweenManager::Advance(std::uint32_t index, double dt) {
+    Node& n = _nodes[index];
+    double target = std::min(n.position + dt, Span(n));
+    n.busy = true;
+    Goto(index, target, true);
+    n.busy = false;
+    AfterStep(index);
+}
+
+void TweenManager::AfterStep(std::uint32_t index) {
+    Node& n = _nodes[index];
+    if (n.killed) {
+        return;
+    }
+    if (n.pendingRestart) {
+        n.pendingRestart = false;
+        n.pendingComplete = false;
+        RestartNode(index);
+        return;
+    }
+    if (n.pendingComplete) {
+        n.pendingComplete = false;
+        CompleteNow(index, n.pendingCompleteCallbacks);
+        return;
+    }
+    if (n.position >= Span(n)) {
+        Finish(index);
+    }
+}
+
+void TweenManager::Goto(std::uint32_t index, double position, bool callbacks) {
+    Node& n = _nodes[index];
+    n.position = position;
+    if (position < n.delay) {
+        return;
+    }
+    if (!n.started) {
+        n.started = true;
+        if (n.isSequence) {
+            Lock(index);
+        }
+        if (n.driver) {
+            n.driver->Begin();
+        }
+        if (callbacks && n.onStart) {
+            Invoke(index, &Node::onStart);
+            if (n.killed) {
+                return;
+            }
+        }
+    }
+    const double span = Span(n);
+    const double dur = n.duration;
+    int loop = n.loopIndex;
+    double local = 0;
+    if (dur > 0) {
+        if (position >= span) {
+            loop = n.loops - 1;
+            local = dur;
+        } else {
+            double t = position - n.delay;
+            loop = static_cast<int>(std::floor(t / dur));
+            local = t - loop * dur;
+        }
+    }
+    while (n.loopIndex < loop) {
+        ApplyLocal(index, dur, callbacks);
+        if (n.killed) {
+            return;
+        }
+        if (callbacks && n.onStepComplete) {
+            Invoke(index, &Node::onStepComplete);
+            if (n.killed) {
+                return;
+            }
+        }
+        ++n.loopIndex;
+        if (n.isSequence) {
+            RewindChildren(index);
+        } else if (n.driver) {
+            n.driver->NextLoop();
+        }
+    }
+    ApplyLocal(index, local, callbacks);
+    if (n.killed) {
+        return;
+    }
+    const bool reachedEnd = position >= span && !n.atEnd;
+    n.atEnd = position >= span;
+    if (reachedEnd && callbacks && n.onStepComplete) {
+        Invoke(index, &Node::onStepComplete);
+        if (n.killed) {
+            return;
+        }
+    }
+    if (callbacks && n.onUpdate) {
+        Invoke(index, &Node::onUpdate);
+        if (n.killed) {
+            return;
+        }
+    }
+    if (n.nested && n.atEnd && !n.completeFired) {
+        n.completeFired = true;
+        if (callbacks && n.onComplete) {
+            Invoke(index, &Node::onComplete);
+        }
+    }
+}
+
+void TweenManager::ApplyLocal(std::uint32_t index, double local, bool callbacks) {
+    Node& n = _nodes[index];
+    if (n.isSequence) {
+        StepSequence(index, local, callbacks);
+        return;
+    }
+    if (n.driver) {
+        float p = n.duration > 0 ? static_cast<float>(local / n.duration) : 1.0f;
+        n.driver->Apply(Evaluate(n.ease, p, n.overshoot));
+    }
+}
+
+void TweenManager::StepSequence(std::uint32_t index, double local, bool callbacks) {
+    Node& s = _nodes[index];
+    double to = local;
+    if (s.ease != Ease::Linear && s.duration > 0) {
+        float e = Evaluate(s.ease, static_cast<float>(local / s.duration), s.overshoot);
+        to = std::clamp(static_cast<double>(e) * s.duration, 0.0, s.duration);
+    }
+    // The timeline only moves forward within a loop, so every callback fires once per loop.
+    while (s.sequencePosition < to) {
+        double from = s.sequencePosition;
+        double next = NextEvent(index, 0.0, from, to);
+        StepElements(index, from, next, callbacks);
+        if (s.killed) {
+            return;
+        }
+        s.sequencePosition = next;
+    }
+}
+
+// The first moment after `from` and before `to` at which something in the sequence begins,
+// ends or calls back; stepping from event to event keeps callbacks and completions in time
+// order even across a long frame.
+double TweenManager::NextEvent(std::uint32_t index, double offset, double from, double to) const {
+    const Node& s = _nodes[index];
+    double best = to;
+    auto consider = [&](double t) {
+        if (t > from && t < best) {
+            best = t;
+        }
+    };
+    for (const Element& e : s.elements) {
+        double start = offset + e.start;
+        if (start >= best) {
+            break;  // elements are sorted by start
+        }
+        if (e.node == kNoNode) {
+            consider(start);
+            continue;
+        }
+        const Node& c = _nodes[e.node];
+        double begin = start + c.delay;
+        double end = start + Span(c);
+        consider(begin);
+        consider(end);
+        if (c.isSequence && end > from && begin < best) {
+            best = NextEvent(e.node, begin, from, best);
+        }
+    }
+    return best;
+}
+
+void TweenManager::StepElements(std::uint32_t index, double from, double to, bool callbacks) {
+    Node& s = _nodes[index];
+    for (std::size_t k = 0; k < s.elements.size(); ++k) {
+        const Element& e = s.elements[k];
+        if (e.start > to) {
+            break;
+        }
+        if (e.node == kNoNode) {
+            if (e.start > from && callbacks && e.callback) {
+                InvokeElement(index, k);
+                if (s.killed) {
+                    return;
+                }
+            }
+            continue;
+        }
+        Node& c = _nodes[e.node];
+        if (c.atEnd) {
+            continue;
+        }
+        Goto(e.node, std::min(to - e.start, Span(c)), callbacks);
+        if (s.killed) {
+            return;
+        }
+    }
+}
+
+void TweenManager::ResetTimeline(Node& n) {
+    n.position = 0;
+    n.loopIndex = 0;
+    n.sequencePosition = -1;
+    n.atEnd = false;
+    n.completeFired = false;
+}
+
+// Puts a sequence's elements back to their beginnings, latest first, so the values end where
+// the sequence first found them.
+void TweenManager::RewindChildren(std::uint32_t index) {
+    Node& s = _nodes[index];
+    for (std::size_t k = s.elements.size(); k-- > 0;) {
+        std::uint32_t child = s.elements[k].node;
+        if (child == kNoNode) {
+            continue;
+        }
+        Node& c = _nodes[child];
+        if (c.started) {
+            if (c.isSequence) {
+                RewindChildren(child);
+            } else if (c.driver) {
+                c.driver->Rewind();
+            }
+        }
+        ResetTimeline(c);
+    }
+    s.sequencePosition = -1;
+}
+
+double TweenManager::ComputeDuration(std::uint32_t index) {
+    Node& s = _nodes[index];
+    if (!s.isSequence || s.locked) {
+        return s.duration;
+    }
+    double d = s.duration;
+    for (const Element& e : s.elements) {
+        if (e.node == kNoNode) {
+            d = std::max(d, e.start);
+            continue;
+        }
+        ComputeDuration(e.node);
+        d = std::max(d, e.start + Span(_nodes[e.node]));
+    }
+    s.duration = d;
+    return d;
+}
+
+void TweenManager::Lock(std::uint32_t index) {
+    ComputeDuration(index);
+    Node& s = _nodes[index];
+    std::stable_sort(s.elements.begin(), s.elements.end(),
+                     [](const Element& a, const Element& b) { return a.start < b.start; });
+    s.locked = true;
+    // Nested sequences are stepped by event search from now on, which needs them sorted.
+    for (std::size_t k = 0; k < s.elements.size(); ++k) {
+        std::uint32_t child = s.elements[k].node;
+        if (child != kNoNode && _nodes[child].isSequence) {
+            Lock(child);
+        }
+    }
+}
+
+// ---- ending -----------------------------------------------------------------------------
+
+void TweenManager::Finish(std::uint32_t index) {
+    Node& n = _nodes[index];
+    n.complete = true;
+    n.playing = false;
+    if (n.onComplete) {
+        Invoke(index, &Node::onComplete);
+    }
+    // The completion callback may have restarted it (it then lives on) or killed it.
+    if (!n.killed && n.complete && n.autoKill) {
+        KillNode(index, true);
+    }
+}
+
+void TweenManager::CompleteNow(std::uint32_t index, bool callbacks) {
+    Node& n = _nodes[index];
+    if (n.loops < 0) {
+        n.loops = n.loopIndex + 1;  // an endless loop ends with its current run
+    }
+    n.busy = true;
+    Goto(index, Span(n), callbacks);
+    n.busy = false;
+    AfterStep(index);
+}
+
+void TweenManager::RequestComplete(std::uint32_t index, bool callbacks) {
+    Node& n = _nodes[index];
+    if (n.busy) {
+        if (!n.pendingComplete) {
+            n.pendingComplete = true;
+            n.pendingCompleteCallbacks = callbacks;
+        }
+        return;
+    }
+    CompleteNow(index, callbacks);
+}
+
+void TweenManager::RestartNode(std::uint32_t index) {
+    Node& n = _nodes[index];
+    if (n.busy) {
+        n.pendingRestart = true;
+        return;
+    }
+    if (n.started) {
+        if (n.isSequence) {
+            RewindChildren(index);
+        } else if (n.driver) {
+            n.driver->Rewind();
+        }
+    }
+    ResetTimeline(n);
+    n.complete = false;
+    n.pendingComplete = false;
+    n.playing = true;
+}
+
+void TweenManager::KillNode(std::uint32_t index, bool fireKill) {
+    Node& n = _nodes[index];
+    if (n.killed) {
+        return;
+    }
+    n.killed = true;
+    n.playing = false;
+    _released.push_back(index);
+    _dirty = true;
+    for (const Element& e : n.elements) {
+        if (e.node != kNoNode) {
+            KillNode(e.node, false);
+        }
+    }
+    if (fireKill && n.onKill) {
+        Invoke(index, &Node::onKill);
+    }
+}
+
+void TweenManager::Invoke(std::uint32_t index, Callback which) {
+    Guard guard(*this);
+    Node& n = _nodes[index];
+    // Moved out while it runs, so the callback may replace it (or its node's other fields)
+    // without destroying the closure that is executing.
+    std::function<void()> fn = std::move(n.*which);
+    n.*which = nullptr;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        spdlog::error("tweens: a tween callback threw: {}", e.what());
+    } catch (...) {
+        spdlog::error("tweens: a tween callback threw");
+    }
+    if (!(n.*which)) {
+        n.*which = std::move(fn);
+    }
+}
+
+void TweenManager::InvokeElement(std::uint32_t sequence, std::size_t element) {
+    Guard guard(*this);
+    Node& s = _nodes[sequence];
+    std::function<void()> fn = std::move(s.elements[element].callback);
+    s.elements[element].callback = nullptr;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        spdlog::error("tweens: a sequence callback threw: {}", e.what());
+    } catch (...) {
+        spdlog::error("tweens: a sequence callback threw");
+    }
+    if (!s.elements[element].callback) {
+        s.elements[element].callback = std::move(fn);
+    }
+}
+
+void TweenManager::Flush() {
+    _dirty = false;
+    std::erase_if(_active, [this](std::uint32_t i) {
+        const Node& n = _nodes[i];
+        return !n.alive || n.killed || n.nested;
+    });
+    for (std::uint32_t i : _released) {
+        Node& n = _nodes[i];
+        std::uint32_t generation = n.generation + 1;
+        n = Node{};
+        n.generation = generation == 0 ? 1 : generation;
+        _free.push_back(i);
+        --_alive;
+    }
+    _released.clear();
+}
+
+// ---- target-wide operations -------------------------------------------------------------
+
+int TweenManager::Complete(const void* target, bool withCallbacks) {
+    Guard guard(*this);
+    int count = 0;
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        std::uint32_t index = _active[i];
+        Node& n = _nodes[index];
+        if (!n.alive || n.killed || n.nested || n.complete || n.pendingComplete || n.target != target) {
+            continue;
+        }
+        ++count;
+        RequestComplete(index, withCallbacks);
+    }
+    return count;
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+    Guard guard(*this);
+    int count = 0;
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        std::uint32_t index = _active[i];
+        Node& n = _nodes[index];
+        if (!n.alive || n.killed || n.nested || n.target != target) {
+            continue;
+        }
+        ++count;
+        if (complete && !n.complete) {
+            n.autoKill = true;
+            RequestComplete(index, true);
+            if (!n.pendingComplete) {
+                KillNode(index, true);
+            }
+        } else {
+            KillNode(index, true);
+        }
+    }
+    return count;
+}
+
+int TweenManager::Pause(const void* target) {
+    int count = 0;
+    for (std::uint32_t index : _active) {
+        Node& n = _nodes[index];
+        if (n.alive && !n.killed && !n.nested && n.target == target && n.playing) {
+            n.playing = false;
+            ++count;
+        }
+    }
+    return count;
+}
+
+int TweenManager::Play(const void* target) {
+    int count = 0;
+    for (std::uint32_t index : _active) {
+        Node& n = _nodes[index];
+        if (n.alive && !n.killed && !n.nested && !n.complete && n.target == target && !n.playing) {
+            n.playing = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool TweenManager::IsTweening(const void* target, bool onlyPlaying) const {
+    for (std::uint32_t index : _active) {
+        const Node& n = _nodes[index];
+        if (n.alive && !n.killed && !n.nested && !n.complete && n.target == target && (!onlyPlaying || n.playing)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int TweenManager::KillAll(bool complete) {
+    Guard guard(*this);
+    int count = 0;
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        std::uint32_t index = _active[i];
+        Node& n = _nodes[index];
+        if (!n.alive || n.killed || n.nested) {
+            continue;
+        }
+        ++count;
+        if (complete && !n.complete) {
+            n.autoKill = true;
+            RequestComplete(index, true);
+            if (!n.pendingComplete) {
+                KillNode(index, true);
+            }
+        } else {
+            KillNode(index, true);
+        }
+    }
+    return count;
+}
+
+// ---- handle operations ------------------------------------------------------------------
+
+void TweenManager::SetCallback(TweenId id, Callback which, std::function<void()> fn) {
+    if (Node* n = Resolve(id)) {
+        (*n).*which = std::move(fn);
+    }
+}
+
+void TweenManager::AddToSequence(TweenId sequence, TweenId child, Place place, float at) {
+    Guard guard(*this);
+    Node* s = Resolve(sequence);
+    Node* c = Resolve(child);
+    if (!s || !s->isSequence) {
+        return;
+    }
+    if (s->locked || s->started) {
+        spdlog::warn("tweens: a sequence that has started takes no more elements; ignored");
+        return;
+    }
+    if (!c) {
+        spdlog::warn("tweens: a dead tween cannot join a sequence; ignored");
+        return;
+    }
+    if (c->nested || c->started) {
+        spdlog::warn("tweens: a tween that is nested or already running cannot join a sequence; ignored");
+        return;
+    }
+    for (std::uint32_t p = sequence.index; p != kNoNode; p = _nodes[p].parent) {
+        if (p == child.index) {
+            spdlog::warn("tweens: a sequence cannot contain itself; ignored");
+            return;
+        }
+    }
+    if (c->loops < 0) {
+        spdlog::warn("tweens: endless loops inside a sequence run once");
+        c->loops = 1;
+    }
+    c->nested = true;
+    c->parent = sequence.index;
+    c->playing = false;
+    _dirty = true;
+    double span = Span(*c);
+    if (c->isSequence) {
+        span = c->delay + ComputeDuration(child.index) * c->loops;
+    }
+    double start = 0;
+    switch (place) {
+        case Place::Append:
+            start = s->duration;
+            break;
+        case Place::Join:
+            start = s->lastStart;
+            break;
+        case Place::Insert:
+            start = std::isfinite(at) ? std::max(0.0, static_cast<double>(at)) : 0.0;
+            break;
+        case Place::Prepend:
+            for (Element& e : s->elements) {
+                e.start += span;
+            }
+            s->duration += span;
+            break;
+    }
+    Element e{start, child.index, nullptr};
+    if (place == Place::Prepend) {
+        s->elements.insert(s->elements.begin(), std::move(e));
+    } else {
+        s->elements.push_back(std::move(e));
+    }
+    s->lastStart = start;
+    s->duration = std::max(s->duration, start + span);
+}
+
+void TweenManager::AddCallback(TweenId sequence, Place place, float at, std::function<void()> fn) {
+    Node* s = Resolve(sequence);
+    if (!s || !s->isSequence) {
+        return;
+    }
+    if (s->locked || s->started) {
+        spdlog::warn("tweens: a sequence that has started takes no more elements; ignored");
+        return;
+    }
+    double start = place == Place::Insert ? (std::isfinite(at) ? std::max(0.0, static_cast<double>(at)) : 0.0)
+                   : place == Place::Prepend ? 0.0
+                                             : s->duration;
+    Element e{start, kNoNode, std::move(fn)};
+    if (place == Place::Prepend) {
+        s->elements.insert(s->elements.begin(), std::move(e));
+    } else {
+        s->elements.push_back(std::move(e));
+    }
+    s->lastStart = start;
+    s->duration = std::max(s->duration, start);
+}
+
+void TweenManager::AddInterval(TweenId sequence, bool prepend, float seconds) {
+    Node* s = Resolve(sequence);
+    if (!s || !s->isSequence) {
+        return;
+    }
+    if (s->locked || s->started) {
+        spdlog::warn("tweens: a sequence that has started takes no more elements; ignored");
+        return;
+    }
+    double d = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;
+    if (prepend) {
+        for (Element& e : s->elements) {
+            e.start += d;
+        }
+        s->lastStart += d;
+        s->duration += d;
+    } else {
+        s->lastStart = s->duration;
+        s->duration += d;
+    }
+}
+
+void TweenManager::HandlePlay(TweenId id, bool play) {
+    Node* n = Resolve(id);
+    if (!n || n->nested || n->complete) {
+        return;
+    }
+    n->playing = play;
+}
+
+void TweenManager::HandleRestart(TweenId id) {
+    Guard guard(*this);
+    Node* n = Resolve(id);
+    if (!n || n->nested) {
+        return;
+    }
+    RestartNode(id.index);
+}
+
+void TweenManager::HandleComplete(TweenId id, bool callbacks) {
+    Guard guard(*this);
+    Node* n = Resolve(id);
+    if (!n || n->nested || n->complete) {
+        return;
+    }
+    RequestComplete(id.index, callbacks);
+}
+
+void TweenManager::HandleKill(TweenId id, bool complete) {
+    Guard guard(*this);
+    Node* n = Resolve(id);
+    if (!n || n->nested) {
+        return;
+    }
+    if (complete && !n->complete) {
+        n->autoKill = true;
+        RequestComplete(id.index, true);
+        if (n->pendingComplete) {
+            return;  // killed right after its completion, once its current step is done
+        }
+    }
+    KillNode(id.index, true);
+}
+
+float TweenManager::HandleDuration(TweenId id, bool includeLoops) {
+    Node* n = Resolve(id);
+    if (!n) {
+        return 0.0f;
+    }
+    double d = n->isSequence ? ComputeDuration(id.index) : n->duration;
+    if (includeLoops) {
+        d = n->loops < 0 ? std::numeric_limits<double>::infinity() : d * n->loops;
+    }
+    return static_cast<float>(d);
+}
+
+}  // namespace Platform::Tween

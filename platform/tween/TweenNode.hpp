@@ -1,0 +1,57 @@
+#pragma once
+// The manager's record of one tween or sequence (internal to the tweening library). Slots are
+// reused; `generation` tells a handle whether the slot still holds its tween.
+#include "platform/tween/Ease.hpp"
+#include "platform/tween/TweenDriver.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Platform::Tween::Detail {
+
+inline constexpr std::uint32_t kNoNode = UINT32_MAX;
+
+// One step of a sequence: a nested tween or sequence (`node`) or a callback (node kNoNode).
+struct Element {
+    double start = 0;
+    std::uint32_t node = kNoNode;
+    std::function<void()> callback;
+};
+
+struct Node {
+    std::uint32_t generation = 1;
+    bool alive = false;
+    bool killed = false;
+    bool isSequence = false;
+    bool nested = false;          // driven by the sequence `parent`
+    bool playing = false;
+    bool started = false;         // the delay has passed once; start values are read
+    bool complete = false;        // reached the end (top level)
+    bool atEnd = false;           // position is at the last instant of all loops
+    bool completeFired = false;   // a nested element's completion callback ran this run
+    bool locked = false;          // a sequence that has started: no more additions
+    bool busy = false;            // the manager is stepping this top-level node right now
+    bool pendingComplete = false; // completion asked for from inside its own step
+    bool pendingCompleteCallbacks = false;
+    bool pendingRestart = false;
+    bool autoKill = true;
+    bool unscaled = false;
+    Ease ease = kDefaultEase;
+    float overshoot = kDefaultOvershoot;
+    int loops = 1;                // -1: endless
+    int loopIndex = 0;
+    double duration = 0;          // one loop
+    double delay = 0;
+    double position = 0;          // time since creation, delay included, over all loops
+    double sequencePosition = -1; // a sequence's time within the current loop; -1 before 0
+    double lastStart = 0;         // start of the element added last (for Join)
+    std::uint32_t parent = kNoNode;
+    const void* target = nullptr;
+    std::unique_ptr<TweenDriver> driver;
+    std::vector<Element> elements;
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+};
+
+}  // namespace Platform::Tween::Detail
