@@ -50,7 +50,8 @@ public:
     std::shared_ptr<WebRequest> Post(const std::string& url, const FormFields& fields, Callback done = {});
 
     // Drives the transfers and completes the finished ones (callbacks run here, after the
-    // request is filled in; a callback may start new requests).
+    // request is filled in; a callback may start or abort requests, but must not destroy the
+    // client).
     void Poll();
 
     // Stops a running transfer: the request becomes done with the error "aborted" and its

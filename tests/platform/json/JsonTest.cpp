@@ -29,6 +29,11 @@ TEST(JsonParse, ScalarsAndContainersParse) {
     EXPECT_EQ(Parse("-12").AsInt(), -12);
     EXPECT_TRUE(Parse("[]").IsArray());
     EXPECT_TRUE(Parse("{}").IsObject());
+    EXPECT_TRUE(Parse("\xEF\xBB\xBF{\"a\":1}")["a"].IsNumber());  // resource files may start with a BOM
+    EXPECT_EQ(Parse("1E2").AsInt(), 100);
+    EXPECT_FALSE(Parse("1E2").IsInteger());
+    EXPECT_TRUE(Parse("-0").IsInteger());
+    EXPECT_TRUE(Parse("3").Equals(Node::Float(3.0)));
 }
 
 TEST(JsonParse, NestingDeeperThanTheLimitIsRefused) {
