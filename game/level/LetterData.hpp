@@ -1,13 +1,14 @@
 #pragma once
 // One letter cell of a target word (or of the preview word): its character and whether it is
 // revealed, in two stages (decided / shown).
+#include "game/data/ISavable.hpp"
 #include "game/data/PreparingValue.hpp"
 
 namespace Lantrove::GameSystem::Screens::Game::Data {
 
 class WordData;
 
-class LetterData {
+class LetterData final : public Lantrove::Data::Player::ISavable {
  public:
   // A hidden cell of `word` (non-owning; the word owns its cells).
   LetterData(char16_t value, const WordData* word);
@@ -29,6 +30,11 @@ class LetterData {
   bool StartOpening() { return _opened.SetRawValue(true); }
   void CompleteOpening() { _opened.SetPreparedValue(true); }
   void Open() { _opened.Set(true, true, true); }
+
+  // {"opened": true} for a revealed cell (raw stage), none for a hidden one.
+  Platform::Json::Node CreateObjectForSave() const override;
+  // Reveals the cell when the object says "opened": true.
+  void Restore(const Platform::Json::Node& obj) override;
 
  private:
   char16_t _value;

@@ -60,3 +60,50 @@ void PreviewWordData::Init(std::u16string_view word) {
 }
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Data
+
+namespace Lantrove::GameSystem::Screens::Game::Data {
+
+using Platform::Json::Node;
+
+Node LetterData::CreateObjectForSave() const {
+  if (!_opened.RawValue()) {
+    return {};
+  }
+  Node obj = Node::Object();
+  obj.Set("opened", Node::Boolean(true));
+  return obj;
+}
+
+void LetterData::Restore(const Node& obj) {
+  if (obj["opened"].AsBool(false)) {
+    Open();
+  }
+}
+
+Node WordData::CreateObjectForSave() const {
+  Node obj = Node::Object();
+  if (_selected.RawValue()) {
+    obj.Set("selected", Node::Boolean(true));
+    return obj;
+  }
+  Node letters = Node::Array();
+  for (const auto& letter : _letters) {
+    // A hidden cell is written as JSON null (Append stores the missing node as null).
+    letters.Append(letter->CreateObjectForSave());
+  }
+  obj.Set("letters", letters);
+  return obj;
+}
+
+void WordData::Restore(const Node& obj) {
+  if (obj["selected"].AsBool(false)) {
+    Select();
+    return;
+  }
+  const Node letters = obj["letters"];
+  for (std::size_t i = 0; i < _letters.size(); ++i) {
+    _letters[i]->Restore(letters[i]);
+  }
+}
+
+}  // namespace Lantrove::GameSystem::Screens::Game::Data

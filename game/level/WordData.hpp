@@ -12,7 +12,7 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Data {
 
-class WordData {
+class WordData : public Lantrove::Data::Player::ISavable {
  public:
   WordData() = default;
   explicit WordData(std::u16string_view word) { Reset(word); }
@@ -43,6 +43,11 @@ class WordData {
   // -1 when the word is found (raw) or has no revealable letter; else the first such index.
   std::int32_t FindFirstIndexCanOpen() const;
   LetterData* FindFirstCanOpen() const;
+
+  // {"selected": true} for a found word (raw stage), else {"letters": [cell or null, ...]}.
+  Platform::Json::Node CreateObjectForSave() const override;
+  // Applies a saved state in both stages; missing elements leave cells hidden.
+  void Restore(const Platform::Json::Node& obj) override;
 
  protected:
   // Re-fills the word: new hidden cells, one per character, and not found in either stage.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.hpp"
+
 namespace Lantrove::GameSystem::Screens::Game::Data {
 
 void WordsListData::Init(const std::vector<std::u16string>& words) {
@@ -65,6 +67,50 @@ bool ExtraData::AddWord(std::int32_t wordId) {
 
 bool ExtraData::Contains(std::int32_t wordId) const {
   return std::find(_order.begin(), _order.end(), wordId) != _order.end();
+}
+
+}  // namespace Lantrove::GameSystem::Screens::Game::Data
+
+namespace Lantrove::GameSystem::Screens::Game::Data {
+
+using Platform::Json::Node;
+
+Node WordsListData::CreateObjectForSave() const {
+  Node words = Node::Array();
+  for (const auto& word : _words) {
+    words.Append(word->CreateObjectForSave());
+  }
+  Node obj = Node::Object();
+  obj.Set("words", words);
+  return obj;
+}
+
+void WordsListData::Restore(const Node& obj) {
+  const Node words = obj["words"];
+  for (std::size_t i = 0; i < _words.size(); ++i) {
+    _words[i]->Restore(words[i]);
+  }
+}
+
+Node ExtraData::CreateObjectForSave() const {
+  Node words = Node::Array();
+  for (const std::int32_t id : _order) {
+    words.Append(Node::Integer(id));
+  }
+  Node obj = Node::Object();
+  obj.Set("words", words);
+  return obj;
+}
+
+void ExtraData::Restore(const Node& obj) {
+  Init();
+  for (const auto& element : obj["words"].Elements()) {
+    if (!element.IsNumber()) {
+      spdlog::warn("level progress: extra word {} is not a word index; dropped", element.ToString());
+      continue;
+    }
+    AddWord(element.AsInt(0));
+  }
 }
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Data

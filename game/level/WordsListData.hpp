@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/ISavable.hpp"
 #include "game/level/WordData.hpp"
 
 namespace Lantrove::GameSystem::Screens::Game::Data {
 
-class WordsListData {
+class WordsListData final : public Lantrove::Data::Player::ISavable {
  public:
   // Drops the previous words and takes one word per text, in order.
   void Init(const std::vector<std::u16string>& words);
@@ -27,18 +28,27 @@ class WordsListData {
   // The first word, in level order, with a revealable letter.
   WordData* FindWordForTutorial() const;
 
+  // {"words": [one element per target word]}
+  Platform::Json::Node CreateObjectForSave() const override;
+  // Word i takes element i; shorter arrays leave the rest hidden, longer ones are cut.
+  void Restore(const Platform::Json::Node& obj) override;
+
  private:
   std::vector<std::unique_ptr<WordData>> _words;
 };
 
 // The extra words found in this level, by word index, remembered in the order found.
-class ExtraData {
+class ExtraData final : public Lantrove::Data::Player::ISavable {
  public:
   void Init();
   // True when the index was not there before.
   bool AddWord(std::int32_t wordId);
   bool Contains(std::int32_t wordId) const;
   const std::vector<std::int32_t>& Words() const { return _order; }
+
+  // {"words": [indices in the order found]}
+  Platform::Json::Node CreateObjectForSave() const override;
+  void Restore(const Platform::Json::Node& obj) override;
 
  private:
   std::vector<std::int32_t> _order;

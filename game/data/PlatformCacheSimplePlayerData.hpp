@@ -1,0 +1,50 @@
+#pragma once
+// The "platform_cache" record: what was reported to the platform game services, kept locally
+// so nothing is lost while the player is signed out. Keys are achievement and leaderboard
+// identifiers (progress, pending steps, best score) and "logined_new" (signed in once).
+#include <cstdint>
+#include <string>
+
+#include "game/data/BaseSimplePlayerData.hpp"
+
+namespace Lantrove::Data::Player {
+
+class PlatformCacheSimplePlayerData final : public BaseSimplePlayerData {
+ public:
+  PlatformCacheSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+
+  Platform::Json::Node ToJSONObject() override { return _data; }
+
+  bool Logined() const;
+  PlayerData& SetLogined();
+
+  float GetProgressAchievment(const std::string& key) const;
+  // Keeps the larger progress.
+  PlayerData& SetProgressAchievment(const std::string& key, float progress);
+  PlayerData& AddCountAchievment(const std::string& key, std::int32_t count);
+  // Takes the pending count out of the cache, saves the player record at once, answers it.
+  std::int32_t ResetCountAchievmentAndSave(const std::string& key);
+  std::int32_t GetScore(const std::string& key) const;
+  // Keeps the larger score.
+  PlayerData& SetScore(const std::string& key, std::int32_t score);
+
+ private:
+  Platform::Json::Node _data;
+};
+
+// The "cross_promo_cache" record: the last cross-promotion answer of the game server, as it came.
+class CrossPromoCacheSimplePlayerData final : public BaseSimplePlayerData {
+ public:
+  CrossPromoCacheSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+
+  Platform::Json::Node ToJSONObject() override { return _data; }
+
+  bool HasValue() const { return _data.IsObject() && _data.Count() > 0; }
+  const Platform::Json::Node& Value() const { return _data; }
+  PlayerData& Update(const Platform::Json::Node& obj);
+
+ private:
+  Platform::Json::Node _data;
+};
+
+}  // namespace Lantrove::Data::Player
