@@ -1,0 +1,42 @@
+#include "platform/engine/AudioDevice.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace Platform::Engine {
+
+AudioDevice::AudioDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (Log::FirstTime("audio-device")) spdlog::warn("No audio: {}; sounds are off", SDL_GetError());
+        return;
+    }
+    _subsystem = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (Log::FirstTime("audio-device")) spdlog::warn("No audio: {}; sounds are off", Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(Channels);
+    _open = true;
+}
+
+AudioDevice::~AudioDevice() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    if (_subsystem) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool AudioDevice::MixerOpen() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+}
+
+}  // namespace Platform::Engine

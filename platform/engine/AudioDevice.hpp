@@ -1,0 +1,25 @@
+#pragma once
+// Opens the audio output through SDL2_mixer for its lifetime (the host owns one). Without a
+// device (no sound card, SDL_AUDIODRIVER=dummy refusing, the mixer failing) it logs once and
+// every audio source stays silent and harmless.
+namespace Platform::Engine {
+
+class AudioDevice {
+public:
+    static constexpr int Channels = 32;
+
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    bool IsOpen() const { return _open; }
+    // Whether any mixer output is open in this process.
+    static bool MixerOpen();
+
+private:
+    bool _subsystem = false;
+    bool _open = false;
+};
+
+}  // namespace Platform::Engine
