@@ -51,7 +51,12 @@ bool CurrentGameData::Init(GameMode mode, std::int32_t modeParam1, std::int32_t 
   _prevIncorrectWord.clear();
   _lang = player.Lang();
 
-  _levelPresetData = _storage->Preset().LoadLevel(mode, modeParam1, modeParam2);
+  if (!_storage->HasPreset()) {
+    spdlog::error("a level was opened before the presets were loaded (Storage::Init)");
+    _levelPresetData.reset();
+  } else {
+    _levelPresetData = _storage->Preset().LoadLevel(mode, modeParam1, modeParam2);
+  }
   if (_levelPresetData == nullptr) {
     _wordsListData.Init({});
     _extraData.Init();

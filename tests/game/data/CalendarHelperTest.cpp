@@ -29,6 +29,10 @@ TEST(CalendarHelperTest, GlobalDayTruncatesTheTimeOfDay) {
   EXPECT_EQ(CalendarHelper::CalcGlobalDay(Ticks(2019, 1, 2)), 1);
   EXPECT_EQ(CalendarHelper::CalcGlobalDay(CalendarDate{2020, 1, 1}), 365);
   EXPECT_EQ(CalendarHelper::CalcGlobalDay(CalendarDate{2021, 1, 1}), 731);
+  EXPECT_EQ(CalendarHelper::CalcGlobalDay(Platform::Core::DateTime(2019, 1, 2, 0, 0)), 1);
+  EXPECT_EQ(CalendarHelper::CalcGlobalMonth(Platform::Core::DateTime(2020, 2, 29, 23, 59)), 13);
+  // The platform's tick epoch is the same as ours.
+  EXPECT_EQ(Platform::Core::DateTime(2019, 1, 1).Ticks(), CalendarHelper::TicksFromDate({2019, 1, 1}));
 }
 
 TEST(CalendarHelperTest, InfoAboutGlobalMonth) {

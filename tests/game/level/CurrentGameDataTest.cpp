@@ -202,6 +202,13 @@ TEST_F(CurrentGameDataTest, ALevelThatCannotBeLoadedOpensNothing) {
   EXPECT_FALSE(storage->Player().HasInfoLevelProgress(GameMode::Pack, 9, 0));
 }
 
+TEST_F(CurrentGameDataTest, OpeningBeforeThePresetsAreLoadedOpensNothing) {
+  storage = std::make_unique<Storage>(*env.prefs, env.resources, env.Services(), &random);
+  CurrentGameData early(*storage, nullptr);
+  EXPECT_FALSE(early.Init(GameMode::Pack, 0, 0, false));
+  EXPECT_EQ(early.LevelPresetData(), nullptr);
+}
+
 TEST_F(CurrentGameDataTest, StorageSwitchesLanguage) {
   Start();
   EXPECT_EQ(storage->Preset().Lang(), "en");
