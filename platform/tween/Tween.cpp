@@ -148,31 +148,31 @@ Self& TweenHandle<Self>::SetRelative(bool relative) {
 
 template <class Self>
 Self& TweenHandle<Self>::OnStart(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &TweenManager::Node::onStart, std::move(fn));
+    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onStart, std::move(fn));
     return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnUpdate(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &TweenManager::Node::onUpdate, std::move(fn));
+    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onUpdate, std::move(fn));
     return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnStepComplete(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &TweenManager::Node::onStepComplete, std::move(fn));
+    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onStepComplete, std::move(fn));
     return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnComplete(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &TweenManager::Node::onComplete, std::move(fn));
+    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onComplete, std::move(fn));
     return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnKill(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &TweenManager::Node::onKill, std::move(fn));
+    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onKill, std::move(fn));
     return Me();
 }
 

@@ -34,9 +34,6 @@ TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() {
     // Nothing is called back while the manager goes away: the objects the callbacks would
     // touch may be gone already.
-    for (Node& n : _nodes) {
-        n.onKill = nullptr;
-    }
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
@@ -175,8 +172,8 @@ void TweenManager::Goto(std::uint32_t index, double position, bool callbacks) {
         if (n.driver) {
             n.driver->Begin();
         }
-        if (callbacks && n.onStart) {
-            Invoke(index, &Node::onStart);
+        if (callbacks && n.Has(&Detail::Callbacks::onStart)) {
+            Invoke(index, &Detail::Callbacks::onStart);
             if (n.killed) {
                 return;
             }
@@ -191,9 +188,15 @@ void TweenManager::Goto(std::uint32_t index, double position, bool callbacks) {
             loop = n.loops - 1;
             local = dur;
         } else {
-            double t = position - n.delay;
-            loop = static_cast<int>(std::floor(t / dur));
-            local = t - loop * dur;
+            // Most steps stay within the current loop: no division needed.
+            double loopStart = n.delay + n.loopIndex * dur;
+            if (position >= loopStart && position < loopStart + dur) {
+                local = position - loopStart;
+            } else {
+                double t = position - n.delay;
+                loop = static_cast<int>(std::floor(t / dur));
+                local = t - loop * dur;
+            }
         }
     }
     while (n.loopIndex < loop) {
@@ -201,8 +204,8 @@ void TweenManager::Goto(std::uint32_t index, double position, bool callbacks) {
         if (n.killed) {
             return;
         }
-        if (callbacks && n.onStepComplete) {
-            Invoke(index, &Node::onStepComplete);
+        if (callbacks && n.Has(&Detail::Callbacks::onStepComplete)) {
+            Invoke(index, &Detail::Callbacks::onStepComplete);
             if (n.killed) {
                 return;
             }
@@ -220,22 +223,22 @@ void TweenManager::Goto(std::uint32_t index, double position, bool callbacks) {
     }
     const bool reachedEnd = position >= span && !n.atEnd;
     n.atEnd = position >= span;
-    if (reachedEnd && callbacks && n.onStepComplete) {
-        Invoke(index, &Node::onStepComplete);
+    if (reachedEnd && callbacks && n.Has(&Detail::Callbacks::onStepComplete)) {
+        Invoke(index, &Detail::Callbacks::onStepComplete);
         if (n.killed) {
             return;
         }
     }
-    if (callbacks && n.onUpdate) {
-        Invoke(index, &Node::onUpdate);
+    if (callbacks && n.Has(&Detail::Callbacks::onUpdate)) {
+        Invoke(index, &Detail::Callbacks::onUpdate);
         if (n.killed) {
             return;
         }
     }
     if (n.nested && n.atEnd && !n.completeFired) {
         n.completeFired = true;
-        if (callbacks && n.onComplete) {
-            Invoke(index, &Node::onComplete);
+        if (callbacks && n.Has(&Detail::Callbacks::onComplete)) {
+            Invoke(index, &Detail::Callbacks::onComplete);
         }
     }
 }
@@ -262,7 +265,13 @@ void TweenManager::StepSequence(std::uint32_t index, double local, bool callback
     // The timeline only moves forward within a loop, so every callback fires once per loop.
     while (s.sequencePosition < to) {
         double from = s.sequencePosition;
-        double next = NextEvent(index, 0.0, from, to);
+        // The next event after `from` is cached: the elements do not change once the sequence
+        // has started, so it only needs looking for again after it has been passed.
+        if (!(from >= s.eventSearchFrom && from < s.nextEvent)) {
+            s.eventSearchFrom = from;
+            s.nextEvent = NextEvent(index, 0.0, from, std::numeric_limits<double>::infinity());
+        }
+        double next = std::min(s.nextEvent, to);
         StepElements(index, from, next, callbacks);
         if (s.killed) {
             return;
@@ -291,12 +300,11 @@ double TweenManager::NextEvent(std::uint32_t index, double offset, double from, 
             consider(start);
             continue;
         }
-        const Node& c = _nodes[e.node];
-        double begin = start + c.delay;
-        double end = start + Span(c);
+        double begin = offset + e.begin;
+        double end = offset + e.end;
         consider(begin);
         consider(end);
-        if (c.isSequence && end > from && begin < best) {
+        if (e.isSequence && end > from && begin < best) {
             best = NextEvent(e.node, begin, from, best);
         }
     }
@@ -306,7 +314,7 @@ double TweenManager::NextEvent(std::uint32_t index, double offset, double from, 
 void TweenManager::StepElements(std::uint32_t index, double from, double to, bool callbacks) {
     Node& s = _nodes[index];
     for (std::size_t k = 0; k < s.elements.size(); ++k) {
-        const Element& e = s.elements[k];
+        Element& e = s.elements[k];
         if (e.start > to) {
             break;
         }
@@ -319,14 +327,14 @@ void TweenManager::StepElements(std::uint32_t index, double from, double to, boo
             }
             continue;
         }
-        Node& c = _nodes[e.node];
-        if (c.atEnd) {
+        if (e.done) {
             continue;
         }
-        Goto(e.node, std::min(to - e.start, Span(c)), callbacks);
+        Goto(e.node, std::min(to, e.end) - e.start, callbacks);
         if (s.killed) {
             return;
         }
+        e.done = _nodes[e.node].atEnd;
     }
 }
 
@@ -334,6 +342,7 @@ void TweenManager::ResetTimeline(Node& n) {
     n.position = 0;
     n.loopIndex = 0;
     n.sequencePosition = -1;
+    n.eventSearchFrom = std::numeric_limits<double>::infinity();
     n.atEnd = false;
     n.completeFired = false;
 }
@@ -347,6 +356,7 @@ void TweenManager::RewindChildren(std::uint32_t index) {
         if (child == kNoNode) {
             continue;
         }
+        s.elements[k].done = false;
         Node& c = _nodes[child];
         if (c.started) {
             if (c.isSequence) {
@@ -358,6 +368,7 @@ void TweenManager::RewindChildren(std::uint32_t index) {
         ResetTimeline(c);
     }
     s.sequencePosition = -1;
+    s.eventSearchFrom = std::numeric_limits<double>::infinity();
 }
 
 double TweenManager::ComputeDuration(std::uint32_t index) {
@@ -383,6 +394,16 @@ void TweenManager::Lock(std::uint32_t index) {
     Node& s = _nodes[index];
     std::stable_sort(s.elements.begin(), s.elements.end(),
                      [](const Element& a, const Element& b) { return a.start < b.start; });
+    for (Element& e : s.elements) {
+        if (e.node == kNoNode) {
+            e.begin = e.end = e.start;
+            continue;
+        }
+        const Node& c = _nodes[e.node];
+        e.begin = e.start + c.delay;
+        e.end = e.start + Span(c);
+        e.isSequence = c.isSequence;
+    }
     s.locked = true;
     // Nested sequences are stepped by event search from now on, which needs them sorted.
     for (std::size_t k = 0; k < s.elements.size(); ++k) {
@@ -399,8 +420,8 @@ void TweenManager::Finish(std::uint32_t index) {
     Node& n = _nodes[index];
     n.complete = true;
     n.playing = false;
-    if (n.onComplete) {
-        Invoke(index, &Node::onComplete);
+    if (n.Has(&Detail::Callbacks::onComplete)) {
+        Invoke(index, &Detail::Callbacks::onComplete);
     }
     // The completion callback may have restarted it (it then lives on) or killed it.
     if (!n.killed && n.complete && n.autoKill) {
@@ -464,18 +485,23 @@ void TweenManager::KillNode(std::uint32_t index, bool fireKill) {
             KillNode(e.node, false);
         }
     }
-    if (fireKill && n.onKill) {
-        Invoke(index, &Node::onKill);
+    if (fireKill && n.Has(&Detail::Callbacks::onKill)) {
+        Invoke(index, &Detail::Callbacks::onKill);
     }
 }
 
 void TweenManager::Invoke(std::uint32_t index, Callback which) {
     Guard guard(*this);
     Node& n = _nodes[index];
+    if (!n.callbacks) {
+        return;
+    }
     // Moved out while it runs, so the callback may replace it (or its node's other fields)
-    // without destroying the closure that is executing.
-    std::function<void()> fn = std::move(n.*which);
-    n.*which = nullptr;
+    // without destroying the closure that is executing. The callbacks block itself lives
+    // until the node's slot is recycled, which waits for every running callback.
+    Detail::Callbacks& set = *n.callbacks;
+    std::function<void()> fn = std::move(set.*which);
+    set.*which = nullptr;
     try {
         fn();
     } catch (const std::exception& e) {
@@ -483,8 +509,8 @@ void TweenManager::Invoke(std::uint32_t index, Callback which) {
     } catch (...) {
         spdlog::error("tweens: a tween callback threw");
     }
-    if (!(n.*which)) {
-        n.*which = std::move(fn);
+    if (!(set.*which)) {
+        set.*which = std::move(fn);
     }
 }
 
@@ -623,7 +649,10 @@ int TweenManager::KillAll(bool complete) {
 
 void TweenManager::SetCallback(TweenId id, Callback which, std::function<void()> fn) {
     if (Node* n = Resolve(id)) {
-        (*n).*which = std::move(fn);
+        if (!n->callbacks) {
+            n->callbacks = std::make_unique<Detail::Callbacks>();
+        }
+        (*n->callbacks).*which = std::move(fn);
     }
 }
 

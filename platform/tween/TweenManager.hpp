@@ -97,7 +97,7 @@ private:
     friend class TweenHandle;
     friend class Sequence;
     using Node = Detail::Node;
-    using Callback = std::function<void()> Node::*;
+    using Callback = Detail::CallbackSlot;
     enum class Place { Append, Join, Insert, Prepend };
     class Guard;
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,19 @@ struct Element {
     double start = 0;
     std::uint32_t node = kNoNode;
     std::function<void()> callback;
+    // Filled when the sequence starts, so stepping rarely needs to visit the element's node.
+    double begin = 0;  // start + the element's delay
+    double end = 0;    // start + the element's whole length
+    bool isSequence = false;
+    bool done = false;  // reached its end in this run of the sequence
 };
+
+// Kept apart from the node (allocated when the first one is set): most tweens have none or
+// one, and the per-frame walk then touches less memory.
+struct Callbacks {
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+};
+using CallbackSlot = std::function<void()> Callbacks::*;
 
 struct Node {
     std::uint32_t generation = 1;
@@ -46,12 +59,16 @@ struct Node {
     double delay = 0;
     double position = 0;          // time since creation, delay included, over all loops
     double sequencePosition = -1; // a sequence's time within the current loop; -1 before 0
+    double eventSearchFrom = std::numeric_limits<double>::infinity();  // cache of NextEvent
+    double nextEvent = 0;
     double lastStart = 0;         // start of the element added last (for Join)
     std::uint32_t parent = kNoNode;
     const void* target = nullptr;
     std::unique_ptr<TweenDriver> driver;
     std::vector<Element> elements;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    std::unique_ptr<Callbacks> callbacks;
+
+    bool Has(CallbackSlot which) const { return callbacks && static_cast<bool>((*callbacks).*which); }
 };
 
 }  // namespace Platform::Tween::Detail
