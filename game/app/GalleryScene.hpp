@@ -1,15 +1,17 @@
 #pragma once
-// The engine gallery: a scene that shows every drawing primitive (images, fills, texts in
-// several scripts, lines, a scroll view, fades, tweens), shown until the game's own scenes
-// exist and kept as a visual check of the engine.
-namespace Platform::Host {
-class Host;
-class AutomationDriver;
-}  // namespace Platform::Host
+// The engine gallery: a scene that shows every drawing primitive (images, fills, sprites,
+// grayscale, texts in several scripts, lines, a scroll view, canvas-group fades, tweens), kept
+// as a visual check of the engine (`lantrove --gallery`).
+namespace Platform::Engine {
+class Application;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
 
 namespace Lantrove::App {
 
-void BuildGallery(Platform::Host::Host& host);
-void InstallGalleryAutomation(Platform::Host::Host& host, Platform::Host::AutomationDriver& driver);
+// Registers the scene "Gallery". `tweens` must outlive the scene.
+void RegisterGallery(Platform::Engine::Application& app, Platform::Tween::TweenManager& tweens);
 
 }  // namespace Lantrove::App

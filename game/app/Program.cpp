@@ -2,10 +2,14 @@
 
 #include "game/app/GalleryScene.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/engine/Renderer.hpp"
+#include "platform/engine/ResourceCache.hpp"
+#include "platform/engine/Text.hpp"
 #include "platform/host/AutomationDriver.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/store/PreferencesStore.hpp"
+#include "platform/tween/TweenManager.hpp"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -19,6 +23,23 @@
 #endif
 
 namespace Lantrove::App {
+
+namespace {
+
+void AddProgramCommands(Platform::Host::AutomationDriver& driver, Platform::Store::PreferencesStore& prefs) {
+    driver.SetTextReader([](const Platform::Engine::GameObject& o) -> std::optional<std::string> {
+        if (auto* t = o.GetComponent<Platform::Engine::Text>()) return t->GetText();
+        return std::nullopt;
+    });
+    driver.AddCommand("prefs", "prefs KEY", [&](const auto&, const std::string& key, Platform::Json::Node& a) {
+        if (key.empty()) throw std::runtime_error("missing key");
+        a.Set("key", Platform::Json::Node::String(key));
+        a.Set("exists", Platform::Json::Node::Boolean(prefs.HasKey(key)));
+        if (prefs.HasKey(key)) a.Set("value", Platform::Json::Node::String(prefs.GetString(key)));
+    });
+}
+
+}  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
     // Logs go to stderr: stdout belongs to the automation protocol.
@@ -47,30 +68,42 @@ int RunProgram(const std::vector<std::string>& args) {
         return 1;
     }
 
-    // The player's preferences; the composition root owns the one store of the run.
+    // What the run owns, in the order it is torn down in reverse: the player's preferences,
+    // the host (window and engine), the tweens and the assets of the renderer.
     Platform::Store::PreferencesStore prefs(std::filesystem::path(options->dataDir) / "prefs.db");
-
     Platform::Host::Host host(*options);
     if (!host.Init()) return 1;
-    BuildGallery(host);
+    Platform::Engine::Application& app = host.App();
 
+    Platform::Tween::TweenManager tweens;
+    app.AddFrameHook(Platform::Engine::FramePhase::AfterRoutines,
+                     [&tweens](const Platform::Engine::Time& t) { tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
+    Platform::Engine::ResourceCache assets;
+    Platform::Engine::Renderer renderer(host.Renderer(), assets);
+    host.SetDrawer([&](SDL_Renderer*) { renderer.Draw(app); });
+
+    RegisterGallery(app, tweens);
+    app.LoadScene("Gallery");
+
+    int rc = 0;
     if (options->automation) {
         Platform::Host::AutomationDriver driver(host);
-        driver.AddCommand("prefs", "prefs KEY", [&](const auto&, const std::string& key, Platform::Json::Node& a) {
-            if (key.empty()) throw std::runtime_error("missing key");
-            a.Set("key", Platform::Json::Node::String(key));
-            a.Set("exists", Platform::Json::Node::Boolean(prefs.HasKey(key)));
-            if (prefs.HasKey(key)) a.Set("value", Platform::Json::Node::String(prefs.GetString(key)));
-        });
-        InstallGalleryAutomation(host, driver);
+        AddProgramCommands(driver, prefs);
         if (options->headless) {
             driver.RunBlocking(std::cin, std::cout);
-            return 0;
+        } else {
+            host.SetBeforeFrame([&] { driver.PollStdin(std::cout); });
+            rc = host.Run();
         }
-        host.SetBeforeFrame([&] { driver.PollStdin(std::cout); });
-        return host.Run();
+    } else {
+        rc = host.Run();
     }
-    return host.Run();
+    // The scenes go first, while the tweens and assets they use are still there.
+    app.ActiveScene().DestroyAll();
+    app.PersistentScene().DestroyAll();
+    tweens.KillAll();
+    if (!prefs.Save()) spdlog::warn("the preferences could not be saved");
+    return rc;
 }
 
 }  // namespace Lantrove::App
