@@ -2,8 +2,6 @@
 
 #include "platform/tween/TweenManager.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -104,7 +102,7 @@ template <class Self>
 Self& TweenHandle<Self>::SetLoops(int loops) {
     if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
         if (loops < 0 && n->nested) {
-            spdlog::warn("tweens: endless loops inside a sequence run once");
+            _manager->Warn("endless loops inside a sequence run once");
             loops = 1;
         }
         n->loops = loops < 0 ? -1 : std::max(1, loops);

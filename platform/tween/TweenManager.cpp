@@ -31,6 +31,12 @@ private:
 
 TweenManager::TweenManager() = default;
 
+void TweenManager::Warn(const char* message) const {
+    if (_warnings) {
+        spdlog::warn("tweens: {}", message);
+    }
+}
+
 TweenManager::~TweenManager() {
     // Nothing is called back while the manager goes away: the objects the callbacks would
     // touch may be gone already.
@@ -664,25 +670,25 @@ void TweenManager::AddToSequence(TweenId sequence, TweenId child, Place place, f
         return;
     }
     if (s->locked || s->started) {
-        spdlog::warn("tweens: a sequence that has started takes no more elements; ignored");
+        Warn("a sequence that has started takes no more elements; ignored");
         return;
     }
     if (!c) {
-        spdlog::warn("tweens: a dead tween cannot join a sequence; ignored");
+        Warn("a dead tween cannot join a sequence; ignored");
         return;
     }
     if (c->nested || c->started) {
-        spdlog::warn("tweens: a tween that is nested or already running cannot join a sequence; ignored");
+        Warn("a tween that is nested or already running cannot join a sequence; ignored");
         return;
     }
     for (std::uint32_t p = sequence.index; p != kNoNode; p = _nodes[p].parent) {
         if (p == child.index) {
-            spdlog::warn("tweens: a sequence cannot contain itself; ignored");
+            Warn("a sequence cannot contain itself; ignored");
             return;
         }
     }
     if (c->loops < 0) {
-        spdlog::warn("tweens: endless loops inside a sequence run once");
+        Warn("endless loops inside a sequence run once");
         c->loops = 1;
     }
     c->nested = true;
@@ -727,7 +733,7 @@ void TweenManager::AddCallback(TweenId sequence, Place place, float at, std::fun
         return;
     }
     if (s->locked || s->started) {
-        spdlog::warn("tweens: a sequence that has started takes no more elements; ignored");
+        Warn("a sequence that has started takes no more elements; ignored");
         return;
     }
     double start = place == Place::Insert ? (std::isfinite(at) ? std::max(0.0, static_cast<double>(at)) : 0.0)
@@ -749,7 +755,7 @@ void TweenManager::AddInterval(TweenId sequence, bool prepend, float seconds) {
         return;
     }
     if (s->locked || s->started) {
-        spdlog::warn("tweens: a sequence that has started takes no more elements; ignored");
+        Warn("a sequence that has started takes no more elements; ignored");
         return;
     }
     double d = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;

@@ -36,6 +36,9 @@ public:
 
     // Preallocates room for this many tweens and sequences alive at once.
     void SetCapacity(int tweens, int sequences);
+    // Misuse (additions to a running sequence, nesting a tween twice, ...) is logged as a
+    // warning unless switched off here; errors (a throwing callback) are always logged.
+    void SetWarnings(bool enabled) { _warnings = enabled; }
     // Advances every playing top-level tween by its clock's step (negative steps count as 0).
     void Update(float scaledDt, float unscaledDt);
 
@@ -101,6 +104,7 @@ private:
     enum class Place { Append, Join, Insert, Prepend };
     class Guard;
 
+    void Warn(const char* message) const;
     TweenId Create(bool sequence, std::unique_ptr<TweenDriver> driver, float duration);
     Node* Resolve(TweenId id);
     const Node* Resolve(TweenId id) const;
@@ -148,6 +152,7 @@ private:
     int _alive = 0;
     int _capacity = 0;
     bool _grewLogged = false;
+    bool _warnings = true;
 };
 
 }  // namespace Platform::Tween

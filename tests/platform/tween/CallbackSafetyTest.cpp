@@ -176,5 +176,37 @@ TEST(CallbackSafety, TweensCreatedInACallbackStartOnTheNextFrame) {
     EXPECT_FLOAT_EQ(b.v, 0.5f);
 }
 
+
+TEST(CallbackSafety, KillWithCompleteAndRestartFromInsideTheOwnSequence) {
+    TweenManager m;
+    std::vector<std::string> log;
+    Sequence a = m.CreateSequence();
+    a.AppendCallback([&] {
+         log.push_back("a0");
+         a.Kill(true);  // finishes the run first: the rest of the callbacks and the completion
+     })
+        .AppendInterval(1.0f)
+        .AppendCallback([&] { log.push_back("a1"); })
+        .OnComplete([&] { log.push_back("a-done"); });
+    m.Update(0.1f, 0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "a-done"}));
+    EXPECT_FALSE(a.IsActive());
+
+    log.clear();
+    int runs = 0;
+    Sequence b = m.CreateSequence();
+    b.AppendInterval(0.5f).AppendCallback([&] {
+        log.push_back("b");
+        if (++runs < 3) {
+            b.Restart();  // takes effect right after this step
+        }
+    });
+    for (int i = 0; i < 8; ++i) {
+        m.Update(0.25f, 0.25f);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "b", "b"}));
+    EXPECT_FALSE(b.IsActive());
+}
+
 }  // namespace
 }  // namespace Platform::Tween
