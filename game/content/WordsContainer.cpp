@@ -19,32 +19,37 @@ WordsContainer::WordsContainer(const IResourceReader& resources, const std::stri
 WordsContainer::WordsContainer(std::string_view listText) { Index(listText); }
 
 void WordsContainer::Index(std::string_view listText) {
-  const std::u16string all = Text::ToUtf16(listText);
+  // Line ends are single bytes in UTF-8, so the text is split first and each line decoded.
   std::size_t lines = 1;
-  for (const char16_t c : all) {
-    lines += (c == u'\n') ? 1 : 0;
+  for (const char c : listText) {
+    lines += (c == '\n') ? 1 : 0;
   }
   _words.reserve(lines);
   std::size_t start = 0;
-  const std::size_t n = all.size();
+  const std::size_t n = listText.size();
   for (std::size_t i = 0; i <= n; ++i) {
-    if (i == n || all[i] == u'\n' || all[i] == u'\r') {
+    if (i == n || listText[i] == '\n' || listText[i] == '\r') {
       if (i > start) {
-        _words.emplace_back(all, start, i - start);
+        _words.push_back(Text::ToUtf16(listText.substr(start, i - start)));
       }
       start = i + 1;
     }
   }
-  _map.reserve(_words.size());
+  std::size_t size = 16;
+  while (size < _words.size() * 2) {
+    size *= 2;
+  }
+  _slots.assign(size, -1);
+  _mask = size - 1;
   std::size_t repeated = 0;
   for (std::size_t i = 0; i < _words.size(); ++i) {
-    const auto [it, added] = _map.emplace(std::u16string_view(_words[i]), static_cast<std::int32_t>(i));
-    if (!added) {
+    const std::size_t slot = Probe(_words[i], Hash(_words[i]));
+    if (_slots[slot] == -1) {
+      _slots[slot] = static_cast<std::int32_t>(i);
+    } else if (++repeated <= 5) {
       // A repeated word keeps its first index; the later line still answers FindWord.
-      if (++repeated <= 5) {
-        spdlog::warn("word list: '{}' at line {} repeats index {}; the first is kept",
-                     Text::ToUtf8(_words[i]), i, it->second);
-      }
+      spdlog::warn("word list: '{}' at line {} repeats index {}; the first is kept", Text::ToUtf8(_words[i]), i,
+                   _slots[slot]);
     }
   }
   if (repeated > 5) {
@@ -52,11 +57,33 @@ void WordsContainer::Index(std::string_view listText) {
   }
 }
 
-bool WordsContainer::CheckWord(std::u16string_view word) const { return _map.find(word) != _map.end(); }
+std::uint64_t WordsContainer::Hash(std::u16string_view word) {
+  // FNV-1a over the characters, with a final mix so the low bits (the slot) depend on all.
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char16_t c : word) {
+    h = (h ^ static_cast<std::uint64_t>(c)) * 1099511628211ULL;
+  }
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ULL;
+  h ^= h >> 32;
+  return h;
+}
+
+std::size_t WordsContainer::Probe(std::u16string_view word, std::uint64_t hash) const {
+  std::size_t slot = static_cast<std::size_t>(hash) & _mask;
+  while (_slots[slot] != -1 && _words[static_cast<std::size_t>(_slots[slot])] != word) {
+    slot = (slot + 1) & _mask;
+  }
+  return slot;
+}
+
+bool WordsContainer::CheckWord(std::u16string_view word) const { return FindIndex(word) != -1; }
 
 std::int32_t WordsContainer::FindIndex(std::u16string_view word) const {
-  const auto it = _map.find(word);
-  return it == _map.end() ? -1 : it->second;
+  if (_slots.empty()) {
+    return -1;
+  }
+  return _slots[Probe(word, Hash(word))];
 }
 
 const std::u16string* WordsContainer::FindWord(std::int32_t index) const {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Lantrove::Data::Preset {
@@ -31,10 +30,15 @@ class WordsContainer {
 
  private:
   void Index(std::string_view listText);
+  static std::uint64_t Hash(std::u16string_view word);
+  // The slot of `word` in _slots: the one holding its index, or the empty one where it belongs.
+  std::size_t Probe(std::u16string_view word, std::uint64_t hash) const;
 
   std::vector<std::u16string> _words;
-  // Keys view into _words, which is never changed after indexing.
-  std::unordered_map<std::u16string_view, std::int32_t> _map;
+  // Word to index: an open-addressing table of word indices (-1 empty), at most half full, so
+  // a lookup is one hash and, almost always, one comparison.
+  std::vector<std::int32_t> _slots;
+  std::size_t _mask = 0;
 };
 
 }  // namespace Lantrove::Data::Preset

@@ -70,14 +70,4 @@ PlayerData& PlatformCacheSimplePlayerData::SetScore(const std::string& key, std:
   return Player();
 }
 
-CrossPromoCacheSimplePlayerData::CrossPromoCacheSimplePlayerData(PlayerData& player, const Node& obj)
-    : BaseSimplePlayerData(player, NoProperties()), _data(ObjectOrEmpty(obj, "cross_promo_cache")) {}
-
-PlayerData& CrossPromoCacheSimplePlayerData::Update(const Node& obj) {
-  _data = obj.IsObject() ? obj : Node::Object();
-  SetHasUpdate();
-  Player().Fire(PlayerSignal::CrossPromoUpdate);
-  return Player();
-}
-
 }  // namespace Lantrove::Data::Player

@@ -12,6 +12,7 @@
 #include "game/data/AdsSimplePlayerData.hpp"
 #include "game/data/CalendarProgressSimplePlayerData.hpp"
 #include "game/data/CommonSimplePlayerData.hpp"
+#include "game/data/CrossPromoCacheSimplePlayerData.hpp"
 #include "game/data/ExtraSimplePlayerData.hpp"
 #include "game/data/GiftSimplePlayerData.hpp"
 #include "game/data/HintsSimplePlayerData.hpp"

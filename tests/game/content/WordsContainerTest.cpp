@@ -50,3 +50,17 @@ TEST(WordsContainerTest, EmptyListAnswersNothing) {
   EXPECT_FALSE(w.CheckWord(u""));
   EXPECT_EQ(w.FindWord(0), nullptr);
 }
+
+TEST(WordsContainerTest, EveryWordOfALargeListIsFoundAtItsIndex) {
+  std::string list;
+  for (int i = 0; i < 20000; ++i) {
+    list += "W" + std::to_string(i * 7919 % 100003) + "\n";
+  }
+  const WordsContainer w(list);
+  ASSERT_EQ(w.Count(), 20000);
+  for (int i = 0; i < w.Count(); ++i) {
+    ASSERT_EQ(w.FindIndex(*w.FindWord(i)), i);
+  }
+  EXPECT_EQ(w.FindIndex(u"W100004"), -1);
+  EXPECT_FALSE(w.CheckWord(u""));
+}
