@@ -6,7 +6,11 @@
 // Kinds: int keys are the service's integer narrowed to 32 bits; flags are ints that mean true
 // exactly when they equal 1; arrays are texts holding a JSON array, parsed at each read (a
 // value that is not a JSON array reads as the default array).
+//
+// It also serves the player record's economy tunables (IEconomyConfig), so the composition root
+// hands the same object to the records.
 #include "framework/remote_config/BaseRemoteConfig.hpp"
+#include "game/data/PlayerServices.hpp"
 #include "game/online/PlaceInterstitial.hpp"
 
 #include <cstdint>
@@ -22,7 +26,8 @@ class Injector;
 
 namespace Lantrove::Environment {
 
-class RemoteConfig final : public Tindrel::Environment::RemoteConfig::BaseRemoteConfig {
+class RemoteConfig final : public Tindrel::Environment::RemoteConfig::BaseRemoteConfig,
+                           public Lantrove::Data::Player::IEconomyConfig {
 public:
     using TimeSpan = Tindrel::Environment::RemoteConfig::TimeSpan;
 
@@ -67,9 +72,9 @@ public:
     // The game's own tunables.
     std::string TimeBetweenInterstitial() const;       // the array text
     std::string ProbabilityShowInterstitial() const;   // the array text, percent
-    std::int32_t StartGiftFromPackId() const;          // 1
-    std::int32_t MaxValueExtra() const;                // 100
-    std::int32_t CountLevels4Gift() const;             // 8
+    std::int32_t StartGiftFromPackId() const override;  // 1
+    std::int32_t MaxValueExtra() const override;        // 100
+    std::int32_t CountLevels4Gift() const override;     // 8
     std::string SizeGift() const;                      // the array text
 
     // The array element of the placement (index = placement mod length, so a short array

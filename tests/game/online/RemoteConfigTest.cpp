@@ -132,6 +132,12 @@ TEST(RemoteConfig, EveryKeyIsRead) {
     };
     EXPECT_EQ(AllValues(config), expected);
     EXPECT_EQ(config.GetSizeGift(), 5);
+
+    const Lantrove::Data::Player::IEconomyConfig& economy = config;
+    EXPECT_EQ(economy.MaxValueExtra(), 70);
+    EXPECT_EQ(economy.CountLevels4Gift(), 5);
+    EXPECT_EQ(economy.StartGiftFromPackId(), 3);
+    EXPECT_EQ(economy.ABGroupName(), "test_b");
 }
 
 TEST(RemoteConfig, FlagsAreTrueOnlyForOne) {
@@ -255,7 +261,8 @@ TEST(RemoteConfig, BuiltByTheContainer) {
     int fires = 0;
     scene.Bus().Subscribe<Tindrel::Environment::RemoteConfigUpdateSignal>([&fires] { ++fires; });
     // One instance serves both the game's and the framework's type, initialised at start.
-    scene.Bind<RemoteConfig, Tindrel::Environment::RemoteConfig::BaseRemoteConfig>()
+    scene.Bind<RemoteConfig, Tindrel::Environment::RemoteConfig::BaseRemoteConfig,
+               Lantrove::Data::Player::IEconomyConfig>()
         .To<RemoteConfig>()
         .InitializeAtStart();
     scene.Start();
@@ -266,6 +273,9 @@ TEST(RemoteConfig, BuiltByTheContainer) {
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->ABGroupName(), "from_container");
     EXPECT_EQ(scene.Resolve<Tindrel::Environment::RemoteConfig::BaseRemoteConfig>(), config);
+    const auto* economy = scene.Resolve<Lantrove::Data::Player::IEconomyConfig>();
+    ASSERT_EQ(economy, static_cast<const Lantrove::Data::Player::IEconomyConfig*>(config));
+    EXPECT_EQ(economy->ABGroupName(), "from_container");
 }
 
 TEST(RemoteConfig, FetchFromTheFileThenChangeAndFetchAgain) {
