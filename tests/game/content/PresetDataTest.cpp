@@ -128,3 +128,16 @@ TEST(PresetDataMissingTest, ShippedEnglishDictionaryHasTheGameKeys) {
     EXPECT_NE(preset.Locale(key), "!!!") << key;
   }
 }
+
+#include "game/content/EngineResourceReader.hpp"
+#include "platform/engine/ResourceCache.hpp"
+
+TEST(EngineResourceReaderTest, ReadsResourcesUnderTheAssetsRoot) {
+  Platform::Engine::ResourceCache cache(GameTest::FixturesRoot().parent_path());
+  EngineResourceReader reader(cache);
+  PresetData preset(reader, "en");
+  EXPECT_EQ(preset.Locale("A"), "plain");
+  EXPECT_EQ(preset.Words().Count(), 14);
+  EXPECT_FALSE(reader.ReadText("Locale/../../x").has_value());
+  EXPECT_FALSE(reader.ReadText("Locale/zz/lang").has_value());
+}
