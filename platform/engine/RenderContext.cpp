@@ -69,6 +69,17 @@ void RenderContext::DrawRaw(const std::vector<RenderVertex>& vertices, const std
     if (texture && additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+void RenderContext::CopyRect(SDL_Texture* texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw,
+                             float dh, Color color) {
+    SDL_Rect src{sx, sy, sw, sh};
+    SDL_FRect dst{dx, dy, dw, dh};
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    SDL_RenderCopyF(_renderer, texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void RenderContext::DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                                   Texture* texture, const Material* material) {
     float gray = GrayAmount(material);
@@ -105,7 +116,8 @@ void RenderContext::DrawQuad(const std::array<Vector2, 4>& c, Color color, Textu
         SDL_FRect dst{c[1].x, c[1].y, c[3].x - c[1].x, c[3].y - c[1].y};
         if (!texture) {
             Color g = ToGray(color, gray);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            // Opaque fills need no blending: a plain fill is many times cheaper in software.
+            SDL_SetRenderDrawBlendMode(_renderer, g.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, Byte(g.r), Byte(g.g), Byte(g.b), Byte(g.a));
             SDL_RenderFillRectF(_renderer, &dst);
             return;

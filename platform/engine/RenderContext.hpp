@@ -61,6 +61,10 @@ public:
     // choice for additive highlights.
     void DrawRaw(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                  SDL_Texture* texture, bool additive = false);
+    // An axis-aligned copy of a texture's pixel rectangle to a screen rectangle, tinted; the
+    // cheapest path in software when the sizes match (no scaling).
+    void CopyRect(SDL_Texture* texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw, float dh,
+                  Color color);
 
 private:
     SDL_Renderer* _renderer;

@@ -325,6 +325,9 @@ void Text::Render(RenderContext& context) {
     thread_local std::vector<std::vector<int>> pageIndices;
     for (auto& v : pageVertices) v.clear();
     for (auto& i : pageIndices) i.clear();
+    // Upright text drawn at the size its glyphs were rasterised at takes the copy path.
+    bool axisAligned = std::fabs(toScreen.b) < 1e-4f && std::fabs(toScreen.c) < 1e-4f && toScreen.a > 0 && toScreen.d < 0;
+    bool exactSize = std::fabs(toScreen.a * k - 1) < 0.03f && std::fabs(-toScreen.d * k - 1) < 0.03f;
     std::vector<RenderVertex> boxes;
     std::vector<int> boxIndices;
 
@@ -334,8 +337,10 @@ void Text::Render(RenderContext& context) {
         std::array<Vector2, 4> quad = c.vertices;
         Vector2 uv0{0, 0}, uv1{1, 1};
         int page = -1;
+        const Glyph* glyph = nullptr;
         if (font && glyphs) {
             const Glyph& g = glyphs->Get(font, c.codePoint);
+            glyph = &g;
             if (g.page < 0) continue;
             page = g.page;
             float pen = c.vertices[0].x;  // the box starts at the bitmap's left edge
@@ -347,6 +352,20 @@ void Text::Render(RenderContext& context) {
             uv1 = {static_cast<float>(g.x + g.width) / ps, static_cast<float>(g.y + g.height) / ps};
         }
         const CharacterTransform& t = _transforms[i];
+        bool plain = t.offset.x == 0 && t.offset.y == 0 && t.rotation == 0 && t.scale == 1;
+        if (page >= 0 && plain && axisAligned) {
+            // Upright and unscaled on screen: a pixel-exact copy from the atlas page.
+            Vector2 topLeft = toScreen.Apply(quad[1]);
+            float w = static_cast<float>(glyph->width);
+            float h = static_cast<float>(glyph->height);
+            if (!exactSize) {
+                w *= toScreen.a * k;
+                h *= -toScreen.d * k;
+            }
+            context.CopyRect(glyphs->Page(page), glyph->x, glyph->y, glyph->width, glyph->height,
+                             std::round(topLeft.x), std::round(topLeft.y), w, h, color);
+            continue;
+        }
         if (t.offset.x != 0 || t.offset.y != 0 || t.rotation != 0 || t.scale != 1) {
             Vector2 pivot{(c.vertices[0].x + c.vertices[2].x) / 2, c.baseline};
             float r = t.rotation * std::numbers::pi_v<float> / 180.0f;
