@@ -119,6 +119,14 @@ Self& TweenHandle<Self>::SetTarget(const void* target) {
 }
 
 template <class Self>
+Self& TweenHandle<Self>::SetOwner(const void* object) {
+    if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
+        n->owner = object;
+    }
+    return Me();
+}
+
+template <class Self>
 Self& TweenHandle<Self>::SetUnscaled(bool unscaled) {
     if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
         n->unscaled = unscaled;

@@ -53,6 +53,8 @@ public:
     Self& SetLoops(int loops);
     // The identity used by the target-wide operations (kill, complete, is-tweening).
     Self& SetTarget(const void* target);
+    // The object this tween writes to (the engine shortcuts set it): see TweenManager::Forget.
+    Self& SetOwner(const void* object);
     // Runs on the unscaled clock (keeps going while the game clock is paused or scaled).
     Self& SetUnscaled(bool unscaled = true);
     // With auto-kill off a completed tween stays alive (complete) until killed, so it can be

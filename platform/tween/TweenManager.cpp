@@ -552,6 +552,7 @@ void TweenManager::Flush() {
         --_alive;
     }
     _released.clear();
+    _retired.clear();
 }
 
 // ---- target-wide operations -------------------------------------------------------------
@@ -646,6 +647,27 @@ int TweenManager::KillAll(bool complete) {
             }
         } else {
             KillNode(index, true);
+        }
+    }
+    return count;
+}
+
+int TweenManager::Forget(const void* object) {
+    Guard guard(*this);
+    int count = 0;
+    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+        Node& n = _nodes[i];
+        if (!n.alive || n.killed || n.owner != object || object == nullptr) {
+            continue;
+        }
+        ++count;
+        if (n.nested) {
+            if (n.driver) {
+                _retired.push_back(std::move(n.driver));
+                _dirty = true;
+            }
+        } else {
+            KillNode(static_cast<std::uint32_t>(i), true);
         }
     }
     return count;

@@ -92,6 +92,10 @@ public:
     // Whether a top-level tween of `target` is alive and not complete (and playing, if asked).
     bool IsTweening(const void* target, bool onlyPlaying = false) const;
     int KillAll(bool complete = false);
+    // `object` is about to be destroyed: every tween that writes to it (its owner, see
+    // SetOwner) stops writing. Top-level ones are killed without completing; those inside a
+    // sequence go quiet, and the sequence keeps its timing and callbacks. Answers how many.
+    int Forget(const void* object);
     // Tweens and sequences alive, nested ones included.
     int AliveCount() const { return _alive; }
 
@@ -147,6 +151,8 @@ private:
     // Top-level tweens in creation order; entries of dead or nested nodes are dropped on flush.
     std::vector<std::uint32_t> _active;
     std::vector<std::uint32_t> _released;
+    // Drivers of forgotten tweens, destroyed on flush (one may be running when forgotten).
+    std::vector<std::unique_ptr<TweenDriver>> _retired;
     int _depth = 0;
     bool _dirty = false;
     int _alive = 0;

@@ -64,6 +64,7 @@ struct Node {
     double lastStart = 0;         // start of the element added last (for Join)
     std::uint32_t parent = kNoNode;
     const void* target = nullptr;
+    const void* owner = nullptr;  // the object the driver writes to, when known
     std::unique_ptr<TweenDriver> driver;
     std::vector<Element> elements;
     std::unique_ptr<Callbacks> callbacks;

@@ -4,8 +4,10 @@
 // target is the animated object (the rectangle, graphic or group); callers that complete their
 // own tweens together retarget them with SetTarget(this).
 //
-// The tweens hold a reference to the object: whoever destroys an object while its tweens run
-// must kill them first (Kill(&object) for the default target).
+// The tweens hold a reference to the object and name it as their owner: whoever destroys an
+// object while its tweens may run calls TweenManager::Forget(&object) first (the rectangle,
+// graphic or group), which stops them writing to it even inside sequences retargeted to a
+// controller.
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/Graphic.hpp"
 #include "platform/engine/Math.hpp"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,32 @@ TEST(Tween, BadStepsAndDurationsAreHarmless) {
     m.Update(-5.0f, 0.0f);
     EXPECT_EQ(other.value, 0);
     EXPECT_TRUE(u.IsActive());
+}
+
+
+TEST(Tween, ForgettingAnObjectStopsEveryWriteToItButKeepsSequencesRunning) {
+    TweenManager m;
+    auto doomed = std::make_unique<Box>();
+    Box keeper;
+    int controller = 0;
+    bool callback = false;
+    Box* raw = doomed.get();
+    Tween alone = raw->To(m, 5, 1.0f).SetOwner(raw);
+    Sequence s = m.CreateSequence();
+    s.SetTarget(&controller)
+        .Append(raw->To(m, 1, 1.0f).SetOwner(raw))
+        .Join(keeper.To(m, 1, 1.0f).SetEase(Ease::Linear))
+        .AppendCallback([&] { callback = true; });
+    m.Update(0.5f, 0.5f);
+    EXPECT_EQ(m.Forget(raw), 2);
+    doomed.reset();  // sanitizers catch any later write through the tweens
+    EXPECT_FALSE(alone.IsActive());
+    EXPECT_TRUE(s.IsActive());
+    m.Update(0.6f, 0.6f);
+    EXPECT_EQ(keeper.value, 1);
+    EXPECT_TRUE(callback);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(m.Forget(nullptr), 0);
 }
 
 }  // namespace
