@@ -221,5 +221,25 @@ TEST(Sequence, DelayedSequenceWaitsThenRuns) {
     EXPECT_NEAR(r.events[1].second, 1.5, 1e-4);
 }
 
+
+TEST(Sequence, PrependPushesEverythingLater) {
+    Recorder r;
+    Sequence s = r.m.CreateSequence();
+    s.Append(r.Piece("a", 1.0f))
+        .AppendCallback(r.Mark("end"))
+        .Prepend(r.Piece("p", 0.5f))
+        .PrependCallback(r.Mark("first"))
+        .Join(r.Piece("j", 0.25f));  // with the element added last: at the start
+    EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
+    r.Run(2.0f);
+    std::vector<Timing> expected{{"first", 0.05}, {"p+", 0.05}, {"j+", 0.05}, {"j-", 0.25},
+                                 {"p-", 0.5},     {"a+", 0.5},  {"a-", 1.5},  {"end", 1.5}};
+    ASSERT_EQ(r.events.size(), expected.size()) << ::testing::PrintToString(r.Names());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(r.events[i].first, expected[i].event) << i;
+        EXPECT_NEAR(r.events[i].second, expected[i].time, 1e-4) << expected[i].event;
+    }
+}
+
 }  // namespace
 }  // namespace Platform::Tween
