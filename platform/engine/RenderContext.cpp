@@ -62,6 +62,12 @@ void RenderContext::DrawRaw(const std::vector<RenderVertex>& vertices, const std
         sdl[i].tex_coord = {v.uv.x, v.uv.y};
     }
     SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (!texture && !additive) {
+        // Opaque solid geometry needs no blending, which the software renderer does per pixel.
+        bool opaque = true;
+        for (const SDL_Vertex& v : sdl) opaque = opaque && v.color.a == 255;
+        if (opaque) mode = SDL_BLENDMODE_NONE;
+    }
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(_renderer, mode);
     SDL_RenderGeometry(_renderer, texture, sdl.data(), static_cast<int>(sdl.size()),

@@ -6,7 +6,7 @@
 // a component may move, turn and scale single characters (an arc text bends a line this way).
 //
 // Layout needs the fonts of a resource cache: the renderer hands its cache over on the first
-// draw, or a builder sets it; until then the geometry is empty.
+// draw, or a builder sets it; until then the geometry uses rough stand-in proportions.
 #include "platform/engine/Graphic.hpp"
 
 #include <array>

@@ -123,6 +123,13 @@ const std::vector<ImageCase>& Cases() {
              Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 0, 0, 1}).SetMaterial(m);
          },
          {{{0, 0}, {166, 38, 38, 255}}}},
+        {"ShineBandAtItsOffset",
+         [](RenderFixture& f) {
+             auto m = std::make_shared<Material>("shine");
+             m->SetFloat("_Progress", 0);  // the band across the middle
+             Solid(f, *f.canvas, {0, 0}, {100, 100}, {0.2f, 0.2f, 0.2f, 1}).SetMaterial(m);
+         },
+         {{{0, 0}, {204, 204, 204, 255}}, {{0, 45}, {51, 51, 51, 255}}, {{0, -45}, {51, 51, 51, 255}}}},
         {"CoverGrowing",
          [](RenderFixture& f) {
              f.Box(*f.canvas, "Cover", {0, 0}, {540, 960}).AddComponent<Image>().SetMaterial(Cover(0.5f));

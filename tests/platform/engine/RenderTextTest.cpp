@@ -82,6 +82,18 @@ TEST(TextRender, HorizontalAlignmentMovesTheInk) {
     }
 }
 
+TEST(TextRender, VerticalAlignmentPlacesTheBlock) {
+    RenderFixture f;
+    Text& t = MakeText(f, "Ag", {400, 300});
+    float height = t.TextSize().y;
+    t.SetVerticalAlignment(Text::VerticalAlignment::Top);
+    EXPECT_NEAR(t.GetCharacter(0).vertices[1].y, 150, 0.5f);
+    t.SetVerticalAlignment(Text::VerticalAlignment::Bottom);
+    EXPECT_NEAR(t.GetCharacter(0).vertices[1].y, -150 + height, 0.5f);
+    t.SetVerticalAlignment(Text::VerticalAlignment::Middle);
+    EXPECT_NEAR(t.GetCharacter(0).vertices[1].y, height / 2, 0.5f);
+}
+
 TEST(TextRender, WrapsAtSpacesAndBestFitShrinks) {
     RenderFixture f;
     Text& t = MakeText(f, "one two three four five six", {200, 300});
