@@ -10,12 +10,15 @@
 //   .FromGetter(fn)                    fn(Injector&) -> C*, asked afresh for each request
 //   .FromResolve(id)                   the C bound elsewhere in this context (shared instance)
 //   .FromSubContainer(install)         C resolved from a child container built by `install`
+//   .FromComponentInScene() ...        engine lookups (below), afresh for each request;
+//                                      AsSingle() after one keeps the first answer
 //   .WithArguments(a, b)               creation arguments, read with Injector::Arg<T>()
 //   .AsSingle() / .AsTransient()       one object (default) or one per request
 //   .NonLazy()                         made when the container starts
 //   .InitializeAtStart()               made at start, then Initialize() once after all of them
 #include "platform/di/Access.hpp"
 #include "platform/di/BindingState.hpp"
+#include "platform/di/ComponentLookup.hpp"
 #include "platform/di/Container.hpp"
 
 #include <functional>
@@ -110,12 +113,8 @@ public:
 
     Binder& FromResolve(BindingId id = {}) {
         Clear();
-        _state->get = [id = std::move(id)](const Request& request, Injector& in, std::vector<void*>& out) {
-            // Guard against Bind<C>().FromResolve(), which would ask for itself.
-            if (request.type == KeyOf<C>() && *request.id == id) {
-                return;
-            }
-            if (void* p = in.GetErased(KeyOf<C>(), id, true)) {
+        _state->get = [id = std::move(id)](const Request&, Injector& in, std::vector<void*>& out) {
+            if (void* p = in.GetErased(KeyOf<C>(), id, true, MatchFor<C>())) {
                 out.push_back(p);
             }
         };
@@ -138,6 +137,34 @@ public:
             }
         };
         return *this;
+    }
+
+    // --- lookups of engine components, relative to the component being injected (for requests
+    // from plain objects: to the context's anchor object). The injected component itself is
+    // never the answer. C may be an interface the components implement.
+
+    // The first C anywhere in the scene.
+    Binder& FromComponentInScene(bool includeInactive = true) {
+        return FromLookup(LookupPlace::InScene, includeInactive, nullptr);
+    }
+    // The C on the injected component's own object.
+    Binder& FromComponentOnOwnObject() { return FromLookup(LookupPlace::OnOwnObject, true, nullptr); }
+    // The first C on the object or among its children (depth-first).
+    Binder& FromComponentInChildren(bool includeInactive = true) {
+        return FromLookup(LookupPlace::InChildren, includeInactive, nullptr);
+    }
+    // The nearest C on the object or among its parents.
+    Binder& FromComponentInParents(bool includeInactive = true) {
+        return FromLookup(LookupPlace::InParents, includeInactive, nullptr);
+    }
+    // Every C on the object and among its children (for GetAll / ResolveAll).
+    Binder& FromComponentsInChildren(bool includeInactive = true) {
+        return FromLookup(LookupPlace::AllInChildren, includeInactive, nullptr);
+    }
+    // The first C on `object` or among its children, whoever asks; `object` must outlive
+    // the binding.
+    Binder& FromComponentInChildrenOf(const Engine::GameObject& object, bool includeInactive = true) {
+        return FromLookup(LookupPlace::InChildren, includeInactive, &object);
     }
 
     template <class... A>
@@ -177,6 +204,23 @@ private:
         _state->create = nullptr;
         _state->get = nullptr;
         _state->shareByConcrete = false;
+        _state->cacheFirst = false;
+        _state->cached.clear();
+    }
+
+    Binder& FromLookup(LookupPlace place, bool includeInactive, const Engine::GameObject* fixedOrigin) {
+        static_assert(std::is_polymorphic_v<C>, "lookups test components with dynamic_cast");
+        Clear();
+        _state->lifetime = Lifetime::Transient;
+        _state->cacheFirst = true;
+        _state->get = [place, includeInactive, fixedOrigin](const Request& request, Injector& in,
+                                                            std::vector<void*>& out) {
+            const Engine::GameObject* origin = fixedOrigin ? fixedOrigin : LookupOrigin(request, in.Context());
+            if (origin != nullptr) {
+                FindComponents(place, *origin, request.target, &MatchComponent<C>, includeInactive, out);
+            }
+        };
+        return *this;
     }
 
     template <class A>

@@ -54,9 +54,14 @@ struct BindingState {
     HookFn initialize = nullptr;   // then Initialize() once, after every eager object exists
     std::shared_ptr<const StoredArgs> arguments;
 
+    // Lookups answer afresh for each request unless made single, in which case the first
+    // non-empty answer is kept.
+    bool cacheFirst = false;
+
     // Run-time state of a Single.
     void* single = nullptr;
     bool creating = false;
+    std::vector<void*> cached;
 };
 
 }  // namespace Platform::DI

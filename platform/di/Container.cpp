@@ -1,6 +1,7 @@
 #include "platform/di/Container.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/di/ComponentLookup.hpp"
 
 #include <algorithm>
 
@@ -9,24 +10,62 @@ namespace Platform::DI {
 Container::Container(Container* parent)
     : _parent(parent), _bus(std::make_unique<SignalBus>(parent ? &parent->Bus() : nullptr)) {
     if (_parent != nullptr) {
-        ++_parent->_children;
+        _parent->_childContainers.push_back(this);
     }
     // Each context serves its own bus.
     Bind<SignalBus>().FromInstance(*_bus);
 }
 
 Container::~Container() {
-    if (_children != 0) {
-        spdlog::error("container destroyed while {} sub-container(s) still refer to it", _children);
-    }
     while (!_owned.empty()) {
         Owned last = std::move(_owned.back());
         _owned.pop_back();
         last.reset();
     }
-    if (_parent != nullptr) {
-        --_parent->_children;
+    if (!_childContainers.empty()) {
+        spdlog::error("container destroyed before {} of its sub-container(s); they lose their parent",
+                      _childContainers.size());
+        for (Container* child : _childContainers) {
+            child->_parent = nullptr;
+            child->_bus->DetachParent();
+        }
     }
+    if (_parent != nullptr) {
+        std::erase(_parent->_childContainers, this);
+    }
+}
+
+Engine::GameObject* Container::Anchor() const {
+    for (const Container* c = this; c != nullptr; c = c->_parent) {
+        if (c->_anchor != nullptr) {
+            return c->_anchor;
+        }
+    }
+    return nullptr;
+}
+
+void Container::BindComponentLookup(BindingId id, LookupPlace place, bool includeInactive) {
+    _openLookups.push_back(OpenLookup{std::move(id), place, includeInactive});
+}
+
+bool Container::ProvideOpen(const Request& request, std::vector<void*>& out, bool all) {
+    if (request.match == nullptr) {
+        return false;
+    }
+    bool bound = false;
+    for (const OpenLookup& lookup : _openLookups) {
+        if (!(lookup.id == *request.id)) {
+            continue;
+        }
+        bound = true;
+        if (const Engine::GameObject* origin = LookupOrigin(request, *this)) {
+            FindComponents(lookup.place, *origin, request.target, request.match, lookup.includeInactive, out);
+        }
+        if (!all) {
+            break;
+        }
+    }
+    return bound;
 }
 
 std::unique_ptr<Container> Container::CreateSubContainer() {
@@ -100,24 +139,28 @@ bool Container::ResolveErased(const Request& request, std::vector<void*>& out, b
     bool bound = false;
     for (Container* context = this; context != nullptr; context = context->_parent) {
         auto it = context->_byContract.find(request.type);
-        if (it == context->_byContract.end()) {
-            continue;
-        }
-        if (!all) {
-            BindingState* picked = context->Pick(it->second, request);
-            if (picked == nullptr) {
-                continue;
+        if (it != context->_byContract.end()) {
+            if (!all) {
+                if (BindingState* picked = context->Pick(it->second, request)) {
+                    context->Provide(*picked, request, out);
+                    return true;
+                }
+            } else {
+                // Copy: providing may add bindings (sub-container installers) to this context.
+                std::vector<BindingState*> candidates = it->second;
+                for (BindingState* binding : candidates) {
+                    if (Matches(*binding, request)) {
+                        context->Provide(*binding, request, out);
+                        bound = true;
+                    }
+                }
             }
-            context->Provide(*picked, request, out);
-            return true;
         }
-        // Copy: providing may add bindings (sub-container installers) to this context.
-        std::vector<BindingState*> candidates = it->second;
-        for (BindingState* binding : candidates) {
-            if (Matches(*binding, request)) {
-                context->Provide(*binding, request, out);
-                bound = true;
+        if (context->ProvideOpen(request, out, all)) {
+            if (!all) {
+                return true;
             }
+            bound = true;
         }
     }
     return bound;
@@ -145,11 +188,28 @@ void Container::Provide(BindingState& binding, const Request& request, std::vect
         return;
     }
     const std::size_t first = out.size();
-    Injector in(*this, binding.concrete, binding.arguments ? &binding.arguments->list : nullptr);
+    const ArgList* arguments = binding.arguments ? &binding.arguments->list : nullptr;
 
     if (binding.get) {
-        binding.get(request, in, out);
+        // Existing objects are found on behalf of the requester.
+        if (binding.cacheFirst && binding.lifetime == Lifetime::Single && !binding.cached.empty()) {
+            out.insert(out.end(), binding.cached.begin(), binding.cached.end());
+        } else {
+            // Bind<C>().FromResolve() (or a getter asking for its own type) would ask itself.
+            if (binding.creating) {
+                spdlog::error("binding of {} resolves to itself", TypeName(request.type));
+                return;
+            }
+            binding.creating = true;
+            Injector in(*this, request.consumer, arguments, request.target);
+            binding.get(request, in, out);
+            binding.creating = false;
+            if (binding.cacheFirst && binding.lifetime == Lifetime::Single) {
+                binding.cached.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+            }
+        }
     } else if (binding.create) {
+        Injector in(*this, binding.concrete, arguments);
         if (binding.lifetime == Lifetime::Transient) {
             Owned object = binding.create(in);
             if (object) {

@@ -11,8 +11,9 @@
 //   scene.DeclareOptionalSignal<LocaleChangedSignal>();
 //   scene.Start();                                      // eager objects, then Initialize()
 //
-// Lifetimes: a parent must outlive its sub-containers; objects a container made are destroyed
-// with it, in reverse order of creation.
+// Lifetimes: a parent should outlive its sub-containers (one destroyed first cuts its children
+// loose, with an error line); objects a container made are destroyed with it, in reverse
+// order of creation.
 #include "platform/di/BindingState.hpp"
 #include "platform/di/Injector.hpp"
 #include "platform/di/Installer.hpp"
@@ -28,7 +29,13 @@
 #include <utility>
 #include <vector>
 
+namespace Platform::Engine {
+class GameObject;
+}
+
 namespace Platform::DI {
+
+enum class LookupPlace;
 
 template <class C, class... Contracts>
 class Binder;
@@ -36,6 +43,12 @@ template <class T, class... Args>
 class Factory;
 template <class T, class... Args>
 class ObjectPool;
+template <class T, class... Args>
+class ComponentFactory;
+template <class T, class... Args>
+class ComponentPool;
+struct NewObjectSettings;
+struct ComponentPoolSettings;
 
 class Container {
 public:
@@ -45,9 +58,14 @@ public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
-    // A new child context; the caller owns it and must drop it before this container.
+    // A new child context; the caller owns it and should drop it before this container.
     std::unique_ptr<Container> CreateSubContainer();
     Container* Parent() const { return _parent; }
+
+    // The scene object this context belongs to (set by the scene and object contexts); lookups
+    // requested by plain objects start there. Searched up the parents.
+    void SetAnchor(Engine::GameObject* anchor) { _anchor = anchor; }
+    Engine::GameObject* Anchor() const;
 
     // --- bindings (defined in Binder.hpp) ---
 
@@ -66,6 +84,25 @@ public:
     template <class T, class... Args>
     Binder<ObjectPool<T, Args...>, ObjectPool<T, Args...>> BindPool(
         std::size_t initialSize, std::type_identity_t<std::function<std::unique_ptr<T>(Injector&)>> make = {});
+
+    // Binds a ComponentFactory<T, Args...> (single): each Create builds a new object tree from
+    // the settings' template, injected from this context (or, with `subContainer`, from a new
+    // context of its own under this one, installed with the arguments). Defined in
+    // ComponentFactory.hpp.
+    template <class T, class... Args>
+    Binder<ComponentFactory<T, Args...>, ComponentFactory<T, Args...>> BindComponentFactory(
+        NewObjectSettings settings,
+        std::type_identity_t<std::function<void(Container&, const Args&...)>> subContainer = {});
+
+    // Binds a ComponentPool<T, Args...> (single) of objects built from a template. Defined in
+    // ComponentPool.hpp.
+    template <class T, class... Args>
+    Binder<ComponentPool<T, Args...>, ComponentPool<T, Args...>> BindComponentPool(ComponentPoolSettings settings);
+
+    // A convention binding for every polymorphic type: requests with this identifier for a
+    // type that nothing here binds are answered by a lookup relative to the requesting
+    // component (own object, children, parents, all children, or the scene).
+    void BindComponentLookup(BindingId id, LookupPlace place, bool includeInactive = true);
 
     // --- signals ---
     SignalBus& Bus() { return *_bus; }
@@ -142,8 +179,17 @@ private:
     static bool Matches(const BindingState& binding, const Request& request);
     static CastFn CastFor(const BindingState& binding, TypeKey contract);
 
+    struct OpenLookup {
+        BindingId id;
+        LookupPlace place;
+        bool includeInactive;
+    };
+    bool ProvideOpen(const Request& request, std::vector<void*>& out, bool all);
+
     Container* _parent;
-    int _children = 0;
+    Engine::GameObject* _anchor = nullptr;
+    std::vector<Container*> _childContainers;
+    std::vector<OpenLookup> _openLookups;
     bool _started = false;
     std::unique_ptr<SignalBus> _bus;
     std::vector<std::unique_ptr<BindingState>> _bindings;  // declaration order

@@ -21,9 +21,9 @@ SignalBus& Injector::Bus() const {
     return _context->Bus();
 }
 
-void* Injector::GetErased(TypeKey type, const BindingId& id, bool required) const {
+void* Injector::GetErased(TypeKey type, const BindingId& id, bool required, ComponentMatch match) const {
     std::vector<void*> out;
-    Request request{type, &id, _consumer};
+    Request request{type, &id, _consumer, _target, match};
     const bool bound = _context->ResolveErased(request, out, false);
     if (out.empty()) {
         if (required) {
@@ -35,8 +35,8 @@ void* Injector::GetErased(TypeKey type, const BindingId& id, bool required) cons
     return out.front();
 }
 
-void Injector::GetAllErased(TypeKey type, const BindingId& id, std::vector<void*>& out) const {
-    Request request{type, &id, _consumer};
+void Injector::GetAllErased(TypeKey type, const BindingId& id, std::vector<void*>& out, ComponentMatch match) const {
+    Request request{type, &id, _consumer, _target, match};
     _context->ResolveErased(request, out, true);
 }
 

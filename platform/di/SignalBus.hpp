@@ -41,6 +41,8 @@ public:
     SignalBus& operator=(const SignalBus&) = delete;
 
     SignalBus* Parent() const { return _parent; }
+    // Used when the enclosing context goes away first.
+    void DetachParent() { _parent = nullptr; }
 
     template <class S>
     void Declare() {

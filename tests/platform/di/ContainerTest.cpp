@@ -29,7 +29,7 @@ struct IVolume {
 };
 
 struct SoundManager : ISound, IVolume {
-    explicit SoundManager(Injector& in) : journal(in.Get<Journal>()) {
+    explicit SoundManager(Injector& in) : journal(in.TryGet<Journal>()) {
         if (journal) {
             journal->events.push_back("SoundManager made");
         }
@@ -378,6 +378,26 @@ TEST(ContainerTest, OwnedObjectsAreDestroyedInReverseCreationOrder) {
         c.Resolve<Second>();
     }
     EXPECT_EQ(journal.events, (std::vector<std::string>{"second", "first"}));
+}
+
+TEST(ContainerTest, BindingThatResolvesToItselfIsReported) {
+    LogCapture log;
+    Container c;
+    c.Bind<Journal>().FromResolve();
+    EXPECT_EQ(c.Resolve<Journal>(), nullptr);
+    EXPECT_EQ(log.Count(spdlog::level::err, "resolves to itself"), 1u);
+}
+
+TEST(ContainerTest, ParentDestroyedFirstCutsItsChildrenLoose) {
+    LogCapture log;
+    auto parent = std::make_unique<Container>();
+    parent->Bind<int>().FromInstance(std::make_unique<int>(1));
+    auto child = parent->CreateSubContainer();
+    parent.reset();
+    EXPECT_EQ(log.Count(spdlog::level::err, "sub-container"), 1u);
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_EQ(child->TryResolve<int>(), nullptr);
+    EXPECT_EQ(child->Bus().Parent(), nullptr);
 }
 
 TEST(ContainerTest, EachContainerServesItsOwnBus) {
