@@ -61,7 +61,7 @@ public:
     explicit KillTweensOnDestroy(Tw::TweenManager& tweens) : _tweens(tweens) {}
 
 protected:
-    void OnDestroy() override { _tweens.Kill(&Transform()); }
+    void OnDestroy() override { _tweens.Forget(&Transform()); }
 
 private:
     Tw::TweenManager& _tweens;
