@@ -3,7 +3,8 @@
 //
 //   Bind<I>().To<C>()                  C serves I
 //   .WithId(id)                        only requests with this identifier match
-//   .WhenInjectedInto<Consumer>()      only injections into Consumer match
+//   .WhenInjectedInto<Consumer>()      only injections into Consumer (or a component derived
+//                                      from it) match
 //   .FromNew()                         made with new by the container (the default)
 //   .FromInstance(obj)                 an existing object (not owned), or a unique_ptr (owned)
 //   .FromMethod(fn)                    fn(Injector&) -> unique_ptr<C>, owned by the container
@@ -60,9 +61,12 @@ public:
         return *this;
     }
 
+    // Only for injection into Consumer: plain objects of exactly that type, or engine
+    // components that are a Consumer (derived classes included).
     template <class Consumer>
     Binder& WhenInjectedInto() {
         _state->whenInjectedInto = KeyOf<Consumer>();
+        _state->consumerMatch = MatchFor<Consumer>();
         return *this;
     }
 

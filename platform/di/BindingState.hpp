@@ -40,6 +40,8 @@ struct BindingState {
     TypeKey concrete = KeyOf<void>();
     BindingId id;
     std::optional<TypeKey> whenInjectedInto;
+    // For engine components: also serves components of types derived from the consumer.
+    ComponentMatch consumerMatch = nullptr;
     Lifetime lifetime = Lifetime::Single;
 
     // Exactly one source is set. `create` makes a new object that the container owns;

@@ -106,7 +106,12 @@ bool Container::Matches(const BindingState& binding, const Request& request) {
     if (!(binding.id == *request.id)) {
         return false;
     }
-    return !binding.whenInjectedInto || *binding.whenInjectedInto == request.consumer;
+    if (!binding.whenInjectedInto || *binding.whenInjectedInto == request.consumer) {
+        return true;
+    }
+    // A request with a target comes from that component's injection.
+    return binding.consumerMatch != nullptr && request.target != nullptr &&
+           binding.consumerMatch(request.target) != nullptr;
 }
 
 CastFn Container::CastFor(const BindingState& binding, TypeKey contract) {

@@ -233,6 +233,8 @@ public:
     std::vector<IScreenController*> controllers;
 };
 
+class GameScreensController final : public ScreensController {};
+
 class Stranger : public Component, public Injectable {
 public:
     void Inject(Injector& in) override {
@@ -249,6 +251,8 @@ TEST_F(EngineInjectionTest, TypedLookupsByInterfaceForOneConsumerAndAnywhereInTh
 
     ScreenController *select = nullptr, *game = nullptr;
     ScreensController* screens = nullptr;
+    GameScreensController* derived = nullptr;
+    ScreenController* pause = nullptr;
     Stranger* stranger = nullptr;
     Build([&] {
         GameObject& canvas = Scene().CreateObject("Canvas");
@@ -258,9 +262,14 @@ TEST_F(EngineInjectionTest, TypedLookupsByInterfaceForOneConsumerAndAnywhereInTh
         game = &screensObject.AddChild("Game").AddComponent<ScreenController>("game");
         screens = &screensObject.AddComponent<ScreensController>();
         stranger = &canvas.AddChild("Stranger").AddComponent<Stranger>();
+        GameObject& others = canvas.AddChild("OtherScreens");
+        pause = &others.AddChild("Pause").AddComponent<ScreenController>("pause");
+        derived = &others.AddComponent<GameScreensController>();
     });
     EXPECT_EQ(screens->controllers, (std::vector<IScreenController*>{select, game}));
     EXPECT_TRUE(stranger->controllers.empty());
+    // A component derived from the consumer is served too.
+    EXPECT_EQ(derived->controllers, (std::vector<IScreenController*>{pause}));
     EXPECT_EQ(stranger->screens, screens);
 }
 
