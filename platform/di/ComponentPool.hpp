@@ -8,6 +8,9 @@
 //   Despawn(item): the object is switched off, the item told OnDespawned(), and it leaves
 //                 SpawnedItems.
 //
+// The scene owns the objects, so bind a pool in a context of the scene that holds them (the
+// scene's or an object's context), never in the project context that outlives scenes.
+//
 //   container.BindComponentPool<DayElementCalendarComponent, int>(
 //       {.initialSize = 31, .object = {.build = BuildDayCell, .parent = grid, .name = "Element"}});
 #include "platform/di/Access.hpp"
