@@ -1,0 +1,73 @@
+#include "game/app/EnvironmentSettings.hpp"
+
+#include "platform/json/Json.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Lantrove::Environment {
+
+using Platform::Json::Node;
+
+EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::string>& text) {
+    EnvironmentSettings s;
+    if (!text) {
+        spdlog::warn("environment settings: the file is missing; using the built-in settings");
+        return s;
+    }
+    Node root = Platform::Json::Parse(*text, "environment settings");
+    if (!root.IsObject()) {
+        spdlog::error("environment settings: not a JSON object; using the built-in settings");
+        return s;
+    }
+    auto read = [&](const char* key, std::string& field) {
+        const Node& v = root[key];
+        if (v.IsString() && !v.AsString().empty()) {
+            field = v.AsString();
+        } else {
+            spdlog::warn("environment settings: {} is missing or not a text; using \"{}\"", key, field);
+        }
+    };
+    read("mediationUrl", s.mediationUrl);
+    read("platform", s.platform);
+    read("bannerId", s.bannerId);
+    read("interstitialId", s.interstitialId);
+    read("rewardedId", s.rewardedId);
+    const Node& c = root["firstScreenColor"];
+    bool good = c.IsArray() && c.Count() == 4;
+    float v[4] = {};
+    for (std::size_t i = 0; good && i < 4; ++i) {
+        const double x = c[i].IsNumber() ? c[i].AsDouble(-1) : -1;
+        good = x >= 0 && x <= 255;
+        v[i] = static_cast<float>(x / 255.0);
+    }
+    if (good) {
+        s.firstScreenColor = {v[0], v[1], v[2], v[3]};
+    } else {
+        spdlog::warn("environment settings: firstScreenColor is missing or not four numbers in 0..255; using the built-in colour");
+    }
+    return s;
+}
+
+EnvironmentSettings EnvironmentSettings::Load(const std::filesystem::path& assetsRoot) {
+    std::ifstream in(assetsRoot / "config" / "Environment.json", std::ios::binary);
+    if (!in) {
+        return FromText(std::nullopt);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromText(text.str());
+}
+
+std::string EnvironmentSettings::MediationAddress() const {
+    std::string url = mediationUrl;
+    const auto at = url.find("{0}");
+    if (at != std::string::npos) {
+        url.replace(at, 3, platform);
+    }
+    return url;
+}
+
+}  // namespace Lantrove::Environment

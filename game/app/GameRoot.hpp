@@ -1,0 +1,83 @@
+#pragma once
+// The composition root of a run: the project container with the services that outlive the
+// scenes (the preferences store, the clock, the random source, the device, the resources, the
+// tween manager, the remote-configuration service, analytics) and the hooks that drive them
+// each frame, the component injector, and the two game scenes. The program (and tests) own
+// one, after the application and the preferences store, which must outlive it.
+#include "game/app/LoadingComponent.hpp"
+#include "game/app/SettableClock.hpp"
+#include "game/content/IResourceReader.hpp"
+#include "game/online/MetricaHelper.hpp"
+#include "platform/core/Device.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/di/ComponentInjector.hpp"
+#include "platform/di/Container.hpp"
+#include "platform/services/LocalAnalytics.hpp"
+#include "platform/services/LocalRemoteConfig.hpp"
+#include "platform/tween/TweenManager.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace Platform::Engine {
+class Application;
+class ResourceCache;
+}
+namespace Platform::Store {
+class PreferencesStore;
+}
+namespace Lantrove::Data::Player {
+class Storage;
+}
+
+namespace Lantrove::App {
+
+struct GameRootSettings {
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsRoot;
+    GameSystem::DeviceHooks device;
+    // The program's tween manager, stepped by the program; null: the root owns and steps one.
+    Platform::Tween::TweenManager* tweens = nullptr;
+    // The program's resource cache for the text resources; null: files under assetsRoot.
+    Platform::Engine::ResourceCache* resources = nullptr;
+};
+
+class GameRoot {
+public:
+    // `app` and `prefs` (not owned) must outlive the root.
+    GameRoot(Platform::Engine::Application& app, Platform::Store::PreferencesStore& prefs, GameRootSettings settings);
+    ~GameRoot();
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    // Registers the scenes and loads the loading scene (at the start of the next frame).
+    void Start();
+
+    Platform::DI::Container& Project() { return _project; }
+    SettableClock& Clock() { return _clock; }
+    Platform::Tween::TweenManager& Tweens() { return *_tweens; }
+    Platform::Services::LocalRemoteConfig& RemoteService() { return *_remote; }
+    // The storage of the game scene, once it is the active scene; null before.
+    Data::Player::Storage* ActiveStorage() const;
+
+private:
+    Platform::Engine::Application* _app;
+    GameRootSettings _settings;
+    SettableClock _clock;
+    Platform::Core::Random _random;
+    Platform::Core::Device _device;
+    std::unique_ptr<Data::Preset::IResourceReader> _resources;
+    std::unique_ptr<Platform::Tween::TweenManager> _ownTweens;
+    Platform::Tween::TweenManager* _tweens;
+    std::unique_ptr<Platform::Services::LocalRemoteConfig> _remote;
+    std::unique_ptr<Platform::Services::LocalEventProfileAnalytics> _events;
+    std::unique_ptr<Platform::Services::LocalTypedAnalytics> _typed;
+    std::unique_ptr<Platform::Services::LocalInitOnlyAnalytics> _third;
+    std::unique_ptr<Helpers::MetricaHelper::Binding> _metrica;
+    Platform::DI::Container _project;
+    std::unique_ptr<Platform::DI::ComponentInjector> _injector;
+    int _pollHook = 0;
+    int _tweenHook = 0;
+};
+
+}  // namespace Lantrove::App

@@ -1,0 +1,116 @@
+#include "game/app/GameScenes.hpp"
+
+#include "framework/ads/BaseAdvertisingComponent.hpp"
+#include "framework/sound/BaseSoundManager.hpp"
+#include "game/app/EnvironmentComponent.hpp"
+#include "game/app/EnvironmentInstaller.hpp"
+#include "game/app/GameConfigAsset.hpp"
+#include "game/app/LoadingComponent.hpp"
+#include "game/app/SystemController.hpp"
+#include "game/app/SystemInstaller.hpp"
+#include "game/online/network/ServerHelper.hpp"
+#include "platform/di/Binder.hpp"
+#include "platform/di/ContextComponent.hpp"
+#include "platform/engine/Canvas.hpp"
+#include "platform/engine/CanvasGroup.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Text.hpp"
+
+#include <memory>
+
+namespace Lantrove::App {
+
+using namespace Platform::Engine;
+
+namespace {
+
+constexpr Vector2 kReferenceResolution{1080, 1920};
+
+// Stands in for the sound manager until the sound module provides the game's: plays nothing.
+class SilentSoundManager final : public Tindrel::Sound::BaseSoundManager {
+public:
+    bool SoundOn() const override { return false; }
+    bool MusicOn() const override { return false; }
+};
+
+void Stretch(GameObject& object) {
+    object.Transform().SetAnchors({0, 0}, {1, 1});
+    object.Transform().SetSizeDelta({0, 0});
+}
+
+}  // namespace
+
+SceneDefinition LoadingSceneDefinition() {
+    SceneDefinition def;
+    def.stages.push_back([](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>(kReferenceResolution, 0.5f);
+        GameObject& loading = canvas.AddChild("Loading");
+        Stretch(loading);
+        auto& component = loading.AddComponent<GameSystem::LoadingComponent>();
+
+        GameObject& container = loading.AddChild("Container");
+        Stretch(container);
+        container.AddComponent<CanvasGroup>();
+        auto& background = container.AddComponent<Image>();
+        background.SetColor(Color{35.0f / 255.0f, 31.0f / 255.0f, 32.0f / 255.0f, 1.0f});
+
+        GameObject& progress = container.AddChild("Progress");
+        progress.Transform().SetAnchoredPosition({0, -300});
+        progress.Transform().SetSizeDelta({600, 16});
+        auto& bar = progress.AddComponent<Image>();
+        bar.SetType(Image::Type::Filled);
+        bar.SetFillMethod(Image::FillMethod::Horizontal);
+        bar.SetFillAmount(0);
+        component.ProgressImage = &bar;
+
+        GameObject& letter = container.AddChild("Letter");
+        letter.Transform().SetSizeDelta({400, 400});
+        auto& text = letter.AddComponent<Text>();
+        text.SetFontSize(240);
+        text.SetHorizontalAlignment(Text::HorizontalAlignment::Center);
+        text.SetVerticalAlignment(Text::VerticalAlignment::Middle);
+    });
+    return def;
+}
+
+SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
+    SceneDefinition def;
+    def.stages.push_back([assetsRoot](Scene& scene) {
+        GameObject& context = scene.CreateObject("Context");
+        auto& sceneContext = context.AddComponent<Platform::DI::SceneContext>();
+        auto& system = context.AddComponent<GameSystem::SystemInstaller>();
+        sceneContext.AddInstaller(system);
+        auto config = std::make_shared<std::unique_ptr<GameConfigAsset>>(
+            std::make_unique<GameConfigAsset>(GameConfigAsset::Load(assetsRoot)));
+        sceneContext.AddInstaller([config](Platform::DI::Container& c) {
+            if (*config) {
+                c.Bind<GameConfigAsset>().FromInstance(std::move(*config));
+            }
+        });
+
+        GameObject& environment = scene.CreateObject("Environment");
+        environment.AddComponent<Environment::EnvironmentComponent>();
+        auto& installer =
+            environment.AddComponent<Environment::EnvironmentInstaller>(Environment::EnvironmentSettings::Load(assetsRoot));
+        sceneContext.AddInstaller(installer);
+        environment.AddChild("SoundManager").AddComponent<SilentSoundManager>();
+        environment.AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
+        environment.AddChild("ServerRequestManager").AddComponent<Environment::Network::Server::ServerRequestManager>();
+    });
+    def.stages.push_back([](Scene& scene) { scene.CreateObject("System").AddComponent<GameSystem::SystemController>(); });
+    def.stages.push_back([](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>(kReferenceResolution, 0.5f);
+        Stretch(canvas.AddChild("Screens"));
+        Stretch(canvas.AddChild("Dialogs"));
+    });
+    return def;
+}
+
+void RegisterGameScenes(Application& app, const std::filesystem::path& assetsRoot) {
+    app.RegisterScene(LoadingSceneName, LoadingSceneDefinition());
+    app.RegisterScene(GameSceneName, GameSceneDefinition(assetsRoot));
+}
+
+}  // namespace Lantrove::App
