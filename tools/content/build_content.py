@@ -168,14 +168,27 @@ class Pool:
             stems = {}
         else:
             stems = sources.hunspell_stems(args.hunspell_dir, lang.hunspell, all_variants)
+        # The dictionary must take the word as written in lower case (names are capitalised
+        # there: "lisa", "laura" drop out), for German in its own case.
+        accepted = sources.hunspell_accepts(args.hunspell_dir, lang.hunspell, all_variants)
+        english = self.english_ranks(args) if code != "en" else {}
         self.rejected = Counter()
         targets = {}
         for d in cands:
             reason = None
             if d in self.not_target:
                 reason = "listed"
+            elif d not in self.extra_targets and not (variants[d] & accepted):
+                reason = "unknown"
+            elif d not in self.extra_targets and d in english and english[d] * 8 < rank[d]:
+                reason = "english"
+            elif d not in self.extra_targets and inflected_by_ending(code, d):
+                reason = "ending"
             elif d in self.name_like:
                 reason = "name"
+            elif code == "de" and d in self.first_names and d not in self.extra_targets:
+                # German writes names and nouns alike with a capital: a first name is a name.
+                reason = "first-name"
             elif d not in self.extra_targets and not self.is_lemma(d, variants[d], stems):
                 reason = "inflected"
             if reason:
@@ -219,6 +232,21 @@ class Pool:
                 sd = languages.to_display(s, lang)
                 if sd and sd != d:
                     out.setdefault(d, set()).add(sd)
+        return out
+
+    def english_ranks(self, args):
+        """English words by subtitle frequency rank: a word far more frequent in English than
+        in this language's subtitles is an English word quoted there (GIRL, FOR, NERD)."""
+        en = languages.LANGS["en"]
+        counts = sources.subtlex(args.npm_dir)
+        scowl = sources.scowl(args.dict_dir, 50)
+        ordered = sorted(counts.items(), key=lambda kv: (-(kv[1][0] + kv[1][1]), kv[0]))
+        out = {}
+        for i, (w, _) in enumerate(ordered):
+            if w in scowl:
+                d = languages.to_display(w, self.lang) if w.isascii() else None
+                if d and d not in out and languages.to_display(w, en):
+                    out[d] = i
         return out
 
     def en_inflection(self, d):
@@ -291,6 +319,45 @@ def ru_is_lemma(d, flags):
         return True
     if "O" in flags and not d.endswith(("Ы", "И", "А", "Я")):
         return True
+    return False
+
+
+# Endings that only verb forms have (gerunds, conditionals, futures, imperfects, infinitives with
+# a pronoun attached): such common words are inflections whatever the dictionary lists.
+VERB_ENDINGS = {
+    "it": ("ANDO", "ENDO", "REI", "RESTI", "REBBE", "REMMO", "RESTE", "REBBERO", "RANNO", "REMO",
+           "RETE", "AVAMO", "AVATE", "AVANO", "EVAMO", "EVATE", "EVANO", "IVAMO", "IVATE", "IVANO",
+           "IAMO", "IATE", "ARONO", "ERONO", "IRONO", "ISCA", "ISCO", "ISCANO", "ISCONO",
+           "RLO", "RLA", "RLI", "RLE", "RMI", "RTI", "RCI", "RSI", "RNE", "MELO", "TELO", "CELO",
+           "SELO", "GLIELO", "RÒ", "RÀ", "RAI", "ASTI", "ESTI", "ISTI", "AMMO", "EMMO", "IMMO"),
+    "es": ("ANDO", "IENDO", "YENDO", "ABA", "ABAS", "ÁBAMOS", "ABAN", "ÍAMOS", "ÍAIS", "RÍA",
+           "RÍAS", "RÍAMOS", "RÍAN", "RÁ", "RÁS", "REMOS", "RÁN", "ARON", "IERON", "ASTE",
+           "ISTE", "RLO", "RLA", "RLOS", "RLAS", "RLE", "RLES", "RSE", "RTE", "RME", "RNOS",
+           "NDOLO", "NDOLA", "NDOSE", "ÁRAMOS", "IÉRAMOS", "ASEN", "IESEN"),
+    "pt": ("ANDO", "ENDO", "INDO", "AVA", "AVAM", "ÁVAMOS", "ÍAMOS", "RIA", "RIAM", "RÍAMOS",
+           "RÃO", "RÁ", "RÁS", "REMOS", "ARAM", "ERAM", "IRAM", "ASTE", "ESTE", "ISTE", "ASSE",
+           "ESSE", "ISSE", "ÁSSEMOS", "LO", "LA", "LOS", "LAS", "-SE", "ARMOS", "ERMOS", "IRMOS"),
+    "pl": ("ŁAŚ", "ŁEŚ", "ŁEM", "ŁAM", "LIŚMY", "ŁYŚMY", "LIŚCIE", "SZŁA", "SZŁO", "SZEDŁ"),
+    "de": ("NNTE", "NNTEN"),
+    "fr": ("ERAIT", "ERAIS", "ERONT", "ERONS", "EREZ", "ERAI", "ERAS", "ERIONS", "ERIEZ",
+           "AIENT", "ASSE", "ASSES", "ÂMES", "ÂTES", "ÈRENT"),
+}
+
+
+def inflected_by_ending(code, d):
+    endings = VERB_ENDINGS.get(code)
+    if not endings:
+        return False
+    for e in endings:
+        if d.endswith(e) and len(d) >= len(e) + 2:
+            if code == "pt" and e in ("LO", "LA", "LOS", "LAS"):
+                # Infinitive with its pronoun: AMÁ-LO is written AMÁLO only in lists; FAZÊ-LO...
+                if d[: -len(e)].endswith(("Á", "Ê", "I", "Ô")):
+                    return True
+                continue
+            if code == "pt" and e in ("ESTE", "ESSE"):
+                continue  # demonstratives and nouns (ESTE, ESSE, INTERESSE) share these
+            return True
     return False
 
 

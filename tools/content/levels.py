@@ -63,6 +63,7 @@ class Level:
         self.words = words      # targets in field order
         self.score = score      # lower is easier / more common
         self.tutorial = False
+        self.uses_twos = any(len(w) < 3 for w in words)
 
 
 def plan():
@@ -131,7 +132,8 @@ def build(pool, packs):
     # across the packs of that size; the endless pack takes the last (richest) of its size.
     size_levels = {n: by_size[n][:need[n]] for n in need}
     for n, lvs in size_levels.items():
-        lvs.sort(key=lambda lv: (len(lv.words), sum(len(w) for w in lv.words), lv.score, lv.key))
+        lvs.sort(key=lambda lv: (lv.uses_twos, len(lv.words), sum(len(w) for w in lv.words),
+                                 lv.score, lv.key))
     cursor = Counter()
     for pid, p in enumerate(packs):
         if p["Infinity"]:
@@ -150,11 +152,14 @@ def build(pool, packs):
     # Calendar: the most common of the remaining sets of the everyday sizes; longer dials only
     # where a language runs short.
     rest = {n: by_size[n][need[n]:] for n in CALENDAR_LETTERS}
-    everyday = sorted((lv for n in CALENDAR_LETTERS[:-1] for lv in rest[n]),
-                      key=lambda lv: (len(lv.words) < WISHED_TARGETS[len(lv.key)], lv.score, lv.key))
-    chosen = everyday[:CALENDAR_LEVELS]
-    if len(chosen) < CALENDAR_LEVELS:
-        chosen += rest[CALENDAR_LETTERS[-1]][:CALENDAR_LEVELS - len(chosen)]
+    def order(lvs):
+        return sorted(lvs, key=lambda lv: (len(lv.words) < WISHED_TARGETS[len(lv.key)], lv.score,
+                                           lv.key))
+    everyday = order(lv for n in CALENDAR_LETTERS[:-1] for lv in rest[n])
+    longest = order(rest[CALENDAR_LETTERS[-1]])
+    chosen = ([lv for lv in everyday if not lv.uses_twos] +
+              [lv for lv in longest if not lv.uses_twos] +
+              [lv for lv in everyday + longest if lv.uses_twos])[:CALENDAR_LEVELS]
     if len(chosen) < CALENDAR_LEVELS:
         raise SystemExit(f"build_content: {pool.lang.code}: only {len(chosen)} calendar levels")
     # A fixed scramble, so neighbouring days differ in size and letters.

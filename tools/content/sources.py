@@ -55,23 +55,21 @@ def hunspell_accepts(hunspell_dir, name, words):
     if not words:
         return set()
     dic = os.path.join(hunspell_dir, name)
-    enc = hunspell_encoding(dic + ".aff")
     text = "\n".join(words) + "\n"
-    proc = subprocess.run(["hunspell", "-d", dic, "-G"], input=text.encode(enc, errors="replace"),
+    proc = subprocess.run(["hunspell", "-d", dic, "-i", "UTF-8", "-G"], input=text.encode("utf-8"),
                           capture_output=True, check=False)
-    return {w.strip() for w in proc.stdout.decode(enc, errors="replace").split("\n") if w.strip()}
+    return {w.strip() for w in proc.stdout.decode("utf-8", errors="replace").split("\n") if w.strip()}
 
 
 def hunspell_stems(hunspell_dir, name, words):
     """word -> set of stems hunspell gives it (empty when unknown)."""
     words = sorted(set(words))
     dic = os.path.join(hunspell_dir, name)
-    enc = hunspell_encoding(dic + ".aff")
     text = "\n".join(words) + "\n"
-    proc = subprocess.run(["hunspell", "-d", dic, "-s"], input=text.encode(enc, errors="replace"),
+    proc = subprocess.run(["hunspell", "-d", dic, "-i", "UTF-8", "-s"], input=text.encode("utf-8"),
                           capture_output=True, check=False)
     stems = {w: set() for w in words}
-    for line in proc.stdout.decode(enc, errors="replace").split("\n"):
+    for line in proc.stdout.decode("utf-8", errors="replace").split("\n"):
         parts = line.split()
         if len(parts) >= 2 and parts[0] in stems:
             stems[parts[0]].add(parts[1])
