@@ -1,6 +1,8 @@
 #include "game/app/Program.hpp"
 
 #include "game/app/GalleryScene.hpp"
+#include "game/app/GameAutomation.hpp"
+#include "game/app/GameRoot.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/ResourceCache.hpp"
@@ -11,11 +13,13 @@
 #include "platform/store/PreferencesStore.hpp"
 #include "platform/tween/TweenManager.hpp"
 
+#include <SDL.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #ifndef LANTROVE_VERSION
@@ -82,13 +86,27 @@ int RunProgram(const std::vector<std::string>& args) {
     Platform::Engine::Renderer renderer(host.Renderer(), assets);
     host.SetDrawer([&](SDL_Renderer*) { renderer.Draw(app); });
 
-    RegisterGallery(app, tweens);
-    app.LoadScene("Gallery");
+    // The game (the loading scene, then the game scene), or the engine gallery with --gallery.
+    std::unique_ptr<GameRoot> game;
+    if (options->gallery) {
+        RegisterGallery(app, tweens);
+        app.LoadScene("Gallery");
+    } else {
+        GameRootSettings settings;
+        settings.dataDir = options->dataDir;
+        settings.assetsRoot = assets.Root();
+        settings.tweens = &tweens;
+        settings.resources = &assets;
+        settings.device.KeepScreenAwake = [] { SDL_DisableScreenSaver(); };
+        game = std::make_unique<GameRoot>(app, prefs, std::move(settings));
+        game->Start();
+    }
 
     int rc = 0;
     if (options->automation) {
         Platform::Host::AutomationDriver driver(host);
         AddProgramCommands(driver, prefs);
+        if (game) InstallGameAutomation(*game, driver);
         if (options->headless) {
             driver.RunBlocking(std::cin, std::cout);
         } else {
@@ -101,6 +119,7 @@ int RunProgram(const std::vector<std::string>& args) {
     // The scenes go first, while the tweens and assets they use are still there.
     app.ActiveScene().DestroyAll();
     app.PersistentScene().DestroyAll();
+    game.reset();
     tweens.KillAll();
     if (!prefs.Save()) spdlog::warn("the preferences could not be saved");
     return rc;

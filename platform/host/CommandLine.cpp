@@ -42,6 +42,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.automation = true;
         } else if (a == "--software") {
             o.software = true;
+        } else if (a == "--gallery") {
+            o.gallery = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--screenshot") {
@@ -85,6 +87,7 @@ std::string UsageText(const std::string& program) {
            "  --size WxH          window (or offscreen) size in pixels (default 540x960)\n"
            "  --software          draw with the software renderer even where a GPU is present\n"
            "  --automation        read commands on stdin, answer JSON lines on stdout\n"
+           "  --gallery           show the engine gallery instead of the game\n"
            "  --log-level LEVEL   trace, debug, info, warn, error or off\n";
 }
 

@@ -17,6 +17,7 @@ struct Options {
     int height = 960;
     bool automation = false;   // line protocol on stdin/stdout
     bool software = false;     // force the framebuffer (software) renderer
+    bool gallery = false;      // show the engine gallery instead of the game
     std::string logLevel = "info";
 };
 

@@ -20,4 +20,13 @@ echo "$answers" | sed -n 2p | grep -q '"objects":\['
 echo "$answers" | sed -n 3p | grep -q '"exists":false'
 echo "$answers" | sed -n 4p | grep -q '"ok":false'
 [ -s "$work/auto.png" ] || { echo "automation screenshot missing"; exit 1; }
+
+# The game starts: the loading scene, then the game scene, whose first session is stored.
+game=$(printf 'now 639000000000000000\nframes 240\nrecord stat\nrecord nothing\nprefs stat\nquit\n' |
+  "$bin" --headless --automation --data-dir "$work/game" 2>>"$work/log")
+echo "$game" | sed -n 1p | grep -q '"ticks":"639000000000000000"'
+echo "$game" | sed -n 3p | grep -q '"sessions":1'
+echo "$game" | sed -n 4p | grep -q '"ok":false'
+echo "$game" | sed -n 5p | grep -q '"exists":true'
+"$bin" --headless --gallery --frames 3 --data-dir "$work/data" 2>>"$work/log"
 echo "cli smoke ok"

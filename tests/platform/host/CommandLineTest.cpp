@@ -5,7 +5,7 @@ using Platform::Host::ParseCommandLine;
 TEST(CommandLine, FlagsTable) {
     std::string error;
     auto o = ParseCommandLine({"lantrove", "--headless", "--frames", "120", "--screenshot", "out.png", "--size",
-                               "720x1280", "--data-dir", "/tmp/d", "--automation", "--software"},
+                               "720x1280", "--data-dir", "/tmp/d", "--automation", "--software", "--gallery"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -16,11 +16,13 @@ TEST(CommandLine, FlagsTable) {
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_TRUE(o->automation);
     EXPECT_TRUE(o->software);
+    EXPECT_TRUE(o->gallery);
 
     auto defaults = ParseCommandLine({"lantrove"}, error);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->frames, -1);
     EXPECT_FALSE(defaults->headless);
+    EXPECT_FALSE(defaults->gallery);
 }
 
 TEST(CommandLine, FaultsAreRefusedWithAMessage) {
