@@ -5,10 +5,75 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 namespace Platform::Engine {
 
 GlyphCache::~GlyphCache() {
+    for (auto& [key, run] : _runs) SDL_DestroyTexture(run.texture);
     for (SDL_Texture* t : _pages) SDL_DestroyTexture(t);
+}
+
+void GlyphCache::EndFrame() {
+    ++_frame;
+    constexpr std::uint64_t Keep = 120;  // two seconds at 60 frames per second
+    for (auto it = _runs.begin(); it != _runs.end();) {
+        if (_frame - it->second.lastUsed > Keep) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _runs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const TextRun* GlyphCache::Run(TTF_Font* font, const std::u32string& line, std::uint32_t rgb) {
+    RunKey key{font, rgb & 0xFFFFFFu, line};
+    auto it = _runs.find(key);
+    if (it != _runs.end()) {
+        it->second.lastUsed = _frame;
+        return &it->second;
+    }
+    // Extent first: glyph bitmaps may hang left of their pen or right of their advance.
+    int pen = 0, left = 0, right = 0, height = 0;
+    for (char32_t cp : line) {
+        const Glyph& g = Get(font, cp);
+        left = std::min(left, pen + g.offsetX);
+        right = std::max(right, pen + g.offsetX + g.width);
+        height = std::max(height, g.height);
+        pen += g.advance;
+    }
+    int width = right - left;
+    if (width <= 0 || height <= 0 || width > 8192) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_memset(s->pixels, 0, static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(height));
+    pen = -left;
+    for (char32_t cp : line) {
+        const Glyph& g = Get(font, cp);
+        int x0 = pen + g.offsetX;
+        for (int y = 0; y < g.height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < g.width; ++x) {
+                Uint32 a = g.alpha[static_cast<std::size_t>(y * g.width + x)];
+                if (!a) continue;
+                Uint32 d = row[x0 + x] >> 24;
+                Uint32 out = a + d * (255 - a) / 255;  // coverage "over"; one colour throughout
+                row[x0 + x] = (out << 24) | key.rgb;
+            }
+        }
+        pen += g.advance;
+    }
+    TextRun run;
+    run.texture = SDL_CreateTextureFromSurface(_renderer, s);
+    SDL_FreeSurface(s);
+    if (!run.texture) return nullptr;
+    SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+    run.width = width;
+    run.height = height;
+    run.originX = -left;
+    run.lastUsed = _frame;
+    return &_runs.emplace(key, run).first->second;
 }
 
 bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
@@ -61,6 +126,13 @@ const Glyph& GlyphCache::Get(TTF_Font* font, std::uint32_t codePoint) {
                 SDL_UpdateTexture(_pages[static_cast<std::size_t>(g.page)], &r, argb->pixels, argb->pitch);
                 g.width = argb->w;
                 g.height = argb->h;
+                g.alpha.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
+                for (int y = 0; y < g.height; ++y) {
+                    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                    for (int x = 0; x < g.width; ++x) {
+                        g.alpha[static_cast<std::size_t>(y * g.width + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+                    }
+                }
             }
             if (argb) SDL_FreeSurface(argb);
         }

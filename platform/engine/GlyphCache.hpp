@@ -3,6 +3,7 @@
 // draws as one batch of quads per page and a glyph is rasterised once per font and pixel size.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,15 @@ struct Glyph {
     int width = 0, height = 0;
     int offsetX = 0;        // left edge of the bitmap relative to the pen position
     int advance = 0;
+    std::vector<std::uint8_t> alpha;  // the bitmap's coverage, row by row, for composing runs
+};
+
+// A line of text composed into one texture: its colour, with coverage as alpha.
+struct TextRun {
+    SDL_Texture* texture = nullptr;  // owned by the glyph cache
+    int width = 0, height = 0;
+    int originX = 0;  // the pen start's column in the texture
+    std::uint64_t lastUsed = 0;
 };
 
 class GlyphCache {
@@ -32,6 +42,13 @@ public:
     // The glyph of a code point in a font (owned by the resource cache, alive as long as it).
     const Glyph& Get(TTF_Font* font, std::uint32_t codePoint);
     SDL_Texture* Page(int index) const { return _pages.at(static_cast<std::size_t>(index)); }
+    // A line's glyphs composed into one texture at the font's pixel size, pens advancing by the
+    // glyphs' advances; nullptr when it cannot be made. Drawing an upright text line by line
+    // costs one copy per line instead of one per character.
+    // The colour (0xRRGGBB) is baked in: tinting at draw time would take SDL's slow blitters.
+    const TextRun* Run(TTF_Font* font, const std::u32string& line, std::uint32_t rgb);
+    // Drops runs unused for a while; called once per drawn frame.
+    void EndFrame();
 
 private:
     bool Place(int width, int height, int& page, int& x, int& y);
@@ -39,6 +56,18 @@ private:
     SDL_Renderer* _renderer;
     std::map<std::pair<TTF_Font*, std::uint32_t>, Glyph> _glyphs;
     std::vector<SDL_Texture*> _pages;  // owned
+    struct RunKey {
+        TTF_Font* font;
+        std::uint32_t rgb;
+        std::u32string line;
+        bool operator<(const RunKey& o) const {
+            if (font != o.font) return font < o.font;
+            if (rgb != o.rgb) return rgb < o.rgb;
+            return line < o.line;
+        }
+    };
+    std::map<RunKey, TextRun> _runs;
+    std::uint64_t _frame = 0;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
 };
 

@@ -20,6 +20,7 @@ OffscreenTarget::~OffscreenTarget() {
 
 Pixel OffscreenTarget::At(int x, int y) const {
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return {};
+    if (_renderer) SDL_RenderFlush(_renderer);  // queued drawing reaches the surface first
     const auto* p = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch + x * 4;
     Uint32 value;
     SDL_memcpy(&value, p, 4);
@@ -30,6 +31,7 @@ Pixel OffscreenTarget::At(int x, int y) const {
 
 bool OffscreenTarget::SavePng(const std::string& path) const {
     if (!_surface) return false;
+    if (_renderer) SDL_RenderFlush(_renderer);
     if (IMG_SavePNG(_surface, path.c_str()) != 0) {
         spdlog::error("Cannot save '{}': {}", path, IMG_GetError());
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.hpp"
 #include "platform/engine/CanvasGroup.hpp"
+#include "platform/engine/GlyphCache.hpp"
 #include "platform/engine/Graphic.hpp"
 #include "platform/engine/RenderContext.hpp"
 #include "platform/engine/ResourceCache.hpp"
@@ -46,6 +47,7 @@ void Renderer::Draw(Application& app) {
         for (const auto& root : scene->Roots()) DrawObject(*root, context, 1.0f, Clip{});
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (GlyphCache* glyphs = _cache.Glyphs()) glyphs->EndFrame();
 }
 
 void Renderer::DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip) {

@@ -331,9 +331,41 @@ void Text::Render(RenderContext& context) {
     std::vector<RenderVertex> boxes;
     std::vector<int> boxIndices;
 
+    // Upright lines with no moved characters: one composed run per line.
+    thread_local std::vector<char> done;
+    done.assign(_characters.size(), 0);
+    if (font && glyphs && axisAligned && exactSize) {
+        auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+        std::uint32_t rgb = (byte(color.r) << 16) | (byte(color.g) << 8) | byte(color.b);
+        std::u32string line;
+        for (std::size_t begin = 0; begin < _characters.size();) {
+            std::size_t end = begin;
+            bool plain = true;
+            while (end < _characters.size() && _characters[end].line == _characters[begin].line) {
+                const CharacterTransform& t = _transforms[end];
+                plain = plain && t.offset.x == 0 && t.offset.y == 0 && t.rotation == 0 && t.scale == 1;
+                ++end;
+            }
+            line.clear();
+            for (std::size_t i = begin; i < end; ++i) line.push_back(_characters[i].codePoint);
+            const TextRun* run = plain ? glyphs->Run(font, line, rgb) : nullptr;
+            if (run) {
+                const Character& first = _characters[begin];
+                float penStart = first.vertices[0].x - static_cast<float>(glyphs->Get(font, first.codePoint).offsetX) * k;
+                Vector2 topLeft = toScreen.Apply({penStart, first.baseline + ascent});
+                context.CopyRect(run->texture, 0, 0, run->width, run->height,
+                                 std::round(topLeft.x) - static_cast<float>(run->originX), std::round(topLeft.y),
+                                 static_cast<float>(run->width), static_cast<float>(run->height),
+                                 Color{1, 1, 1, color.a});
+                std::fill(done.begin() + static_cast<std::ptrdiff_t>(begin), done.begin() + static_cast<std::ptrdiff_t>(end), 1);
+            }
+            begin = end;
+        }
+    }
+
     for (std::size_t i = 0; i < _characters.size(); ++i) {
         const Character& c = _characters[i];
-        if (!c.visible) continue;
+        if (!c.visible || done[i]) continue;
         std::array<Vector2, 4> quad = c.vertices;
         Vector2 uv0{0, 0}, uv1{1, 1};
         int page = -1;

@@ -47,6 +47,28 @@ TEST(TextRender, DrawsInsideItsRectOnly) {
     EXPECT_EQ(total, inside.count);
 }
 
+TEST(TextRender, TakesItsColourAndGroupAlpha) {
+    RenderFixture f;
+    Text& t = MakeText(f, "HHHH");
+    t.SetColor({1, 0, 0, 1});
+    f.Render();
+    Pixel solid = f.At({0, 0});
+    for (int x = -100; x <= 100; ++x) {  // the brightest pixel of the middle row is full red
+        Pixel p = f.At({static_cast<float>(x), 0});
+        if (p.r > solid.r) solid = p;
+    }
+    EXPECT_TRUE(NearPixel(solid, {255, 0, 0, 255}, 2)) << Describe(solid);
+    t.SetColor({1, 0, 0, 0.5f});
+    f.Render();
+    Pixel half = f.At({0, 0});
+    for (int x = -100; x <= 100; ++x) {
+        Pixel p = f.At({static_cast<float>(x), 0});
+        if (p.r > half.r) half = p;
+    }
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_EQ(half.g, 0);
+}
+
 TEST(TextRender, GlyphGeometryFollowsTheCodePoints) {
     RenderFixture f;
     Text& t = MakeText(f, "Żółw ẞ");
