@@ -1,6 +1,7 @@
 #include "platform/host/Host.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/engine/AudioDevice.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -52,6 +53,7 @@ Host::Host(const Options& options)
 Host::~Host() {
     // The scenes go first: their components may still hold textures or audio of SDL's.
     _app.reset();
+    _audio.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_offscreen) SDL_FreeSurface(_offscreen);
     if (_window) SDL_DestroyWindow(_window);
@@ -74,9 +76,6 @@ bool Host::Init() {
         return false;
     }
     _sdlStarted = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        spdlog::warn("no audio device ({}): the game runs silent", SDL_GetError());
-    }
     IMG_Init(IMG_INIT_PNG);
 
     if (_options.headless) {
@@ -190,7 +189,13 @@ void Host::RunFrame() {
         Draw();
         Present();
     }
-    if (!_options.headless) {
+    bool lastFrame = _options.frames >= 0 && _framesRun >= _options.frames;
+    if (!_audio && _framesDrawn > 0 && !lastFrame) {
+        // Probing for a sound card can take longer than everything else at start-up; it waits
+        // until the first frame is on screen.
+        _audio = std::make_unique<Engine::AudioDevice>();
+    }
+    if (!_options.headless && !lastFrame) {
         // Hold the target rate; a minimised window ticks slowly.
         int fps = _minimised ? 10 : _app->TargetFrameRate();
         unsigned long long frameMs = 1000ull / static_cast<unsigned>(fps);

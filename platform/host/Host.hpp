@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace Platform::Engine {
+class AudioDevice;
+}
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -30,6 +34,9 @@ public:
     Engine::Application& App() { return *_app; }
     SDL_Renderer* Renderer() const { return _renderer; }
     bool Headless() const { return _options.headless; }
+    // The audio output, opened once the first frame is on screen (null before, or closed when
+    // there is no device).
+    Engine::AudioDevice* Audio() const { return _audio.get(); }
 
     // Draws the application into the renderer; set by the composition root (the default only
     // clears the screen).
@@ -57,6 +64,7 @@ private:
 
     Options _options;
     std::unique_ptr<Engine::Application> _app;
+    std::unique_ptr<Engine::AudioDevice> _audio;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _offscreen = nullptr;
