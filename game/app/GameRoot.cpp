@@ -33,6 +33,7 @@ GameRoot::GameRoot(Platform::Engine::Application& app, Platform::Store::Preferen
 
     _project.Bind<Data::Player::Preferences>().FromInstance(prefs);
     _project.Bind<Platform::Core::IClock>().FromInstance(_clock);
+    _project.Bind<Tindrel::Components::SingletonRegistry>().FromInstance(_singletons);
     _project.Bind<Platform::Core::Random>().FromInstance(_random);
     _project.Bind<Platform::Core::Device>().FromInstance(_device);
     _project.Bind<Data::Preset::IResourceReader>().FromInstance(*_resources);

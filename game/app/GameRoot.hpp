@@ -4,6 +4,7 @@
 // tween manager, the remote-configuration service, analytics) and the hooks that drive them
 // each frame, the component injector, and the two game scenes. The program (and tests) own
 // one, after the application and the preferences store, which must outlive it.
+#include "framework/components/BaseSingleton.hpp"
 #include "game/app/LoadingComponent.hpp"
 #include "game/app/SettableClock.hpp"
 #include "game/content/IResourceReader.hpp"
@@ -64,6 +65,7 @@ private:
     Platform::Engine::Application* _app;
     GameRootSettings _settings;
     SettableClock _clock;
+    Tindrel::Components::SingletonRegistry _singletons;
     Platform::Core::Random _random;
     Platform::Core::Device _device;
     std::unique_ptr<Data::Preset::IResourceReader> _resources;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/content/SubtractiveRandom.hpp"
+#include "framework/components/ExtensionsMethods.hpp"
 
 namespace Lantrove::Data::Preset {
 
@@ -32,19 +32,7 @@ class OrderedCounts {
 
 }  // namespace
 
-std::u16string Shuffle(std::u16string_view text) {
-  SubtractiveRandom random(1);
-  std::u16string a(text);
-  std::u16string result;
-  const auto n = static_cast<std::int32_t>(a.size());
-  result.reserve(a.size());
-  for (std::int32_t i = 0; i < n; ++i) {
-    const std::int32_t j = random.Next(i, n);
-    result.push_back(a[static_cast<std::size_t>(j)]);
-    a[static_cast<std::size_t>(j)] = a[static_cast<std::size_t>(i)];
-  }
-  return result;
-}
+std::u16string Shuffle(std::u16string_view text) { return Tindrel::Components::ExtensionsMethods::Shuffle(text); }
 
 std::u16string CollectSetLetters(const std::vector<std::u16string>& words) {
   OrderedCounts needed;

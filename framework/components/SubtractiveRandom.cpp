@@ -1,8 +1,8 @@
-#include "game/content/SubtractiveRandom.hpp"
+#include "framework/components/SubtractiveRandom.hpp"
 
 #include <cstdlib>
 
-namespace Lantrove::Data::Preset {
+namespace Tindrel::Components {
 
 namespace {
 constexpr std::int32_t SeedConstant = 161803398;
@@ -65,4 +65,4 @@ std::int32_t SubtractiveRandom::Next(std::int32_t lo, std::int32_t hi) {
   return static_cast<std::int32_t>(static_cast<std::int64_t>(Sample() * static_cast<double>(range)) + lo);
 }
 
-}  // namespace Lantrove::Data::Preset
+}  // namespace Tindrel::Components
