@@ -40,6 +40,8 @@ void LoadingComponent::Awake() {
         _device->SetMultiTouch(false);
     }
     if (_tweens != nullptr) {
+        // Errors only: misuse warnings off.
+        _tweens->SetWarnings(false);
         _tweens->SetCapacity(TweensCapacity, SequencesCapacity);
     }
     _container = Object().GetComponentInChildren<Platform::Engine::CanvasGroup>(true);

@@ -1,8 +1,8 @@
 #pragma once
 // The loading scene's component. When created it prepares the engine (screen kept awake,
-// 30 frames per second, single touch, tween capacity 500 tweens and 300 sequences); when
-// started it shows progress 0 and fades its canvas group in over 0.5 s; when the fade ends it
-// starts the remote-configuration service's dependency check, whose completion (whatever the
+// 30 frames per second, single touch, tweens logging errors only, capacity 500 tweens and 300
+// sequences); when started it shows progress 0 and fades its canvas group in over 0.5 s;
+// when the fade ends it starts the remote-configuration service's dependency check, whose completion (whatever the
 // outcome) releases the loading routine: switch on the objects of ActivateAfter, wait for the
 // check, load "GameScene" asynchronously, and show the load's progress each frame as a fill
 // and as one letter of "a".."z".
