@@ -182,3 +182,48 @@ TEST(InjectFromPlaceTest, TagsFindComponentsOnTheObjectItsChildrenAndItsParents)
 
 }  // namespace
 }  // namespace Tindrel::Components
+
+namespace Tindrel::Components {
+namespace {
+
+// A service with the initialise-at-start contract, and a component that looks at it.
+struct StartService {
+    int initialised = 0;
+    void Initialize() { ++initialised; }
+};
+
+class Observer : public BaseEnvTindrelComponent<TestEnvironment> {
+public:
+    StartService* service = nullptr;
+    int initialisedAtInjection = -1;
+    int initialisedAtFirstInitialisation = -1;
+
+protected:
+    void Construct(Platform::DI::Injector& in) override {
+        service = in.Get<StartService>();
+        initialisedAtInjection = service ? service->initialised : -1;
+    }
+    void FirstInitialisation() override { initialisedAtFirstInitialisation = service ? service->initialised : -1; }
+};
+
+TEST(InitializeAtStartTest, ServicesAreInitialisedOnceAfterEveryInjectionAndBeforeComponentsWake) {
+    FrameworkScene scene;
+    Observer* early = nullptr;
+    Observer* late = nullptr;
+    scene.Build([&](GameObject& root) {
+        root.GetComponent<Platform::DI::SceneContext>()->AddInstaller(
+            [](Platform::DI::Container& c) { c.Bind<StartService>().InitializeAtStart(); });
+        early = &root.AddChild("Early").AddComponent<Observer>();
+        late = &root.AddChild("Late").AddComponent<Observer>();
+    });
+    ASSERT_NE(early->service, nullptr);
+    EXPECT_EQ(early->service, late->service);  // one instance
+    EXPECT_EQ(early->initialisedAtInjection, 0);
+    EXPECT_EQ(late->initialisedAtInjection, 0);
+    EXPECT_EQ(early->initialisedAtFirstInitialisation, 1);
+    scene.Frame();
+    EXPECT_EQ(early->service->initialised, 1);
+}
+
+}  // namespace
+}  // namespace Tindrel::Components
