@@ -337,7 +337,8 @@ VERB_ENDINGS = {
     "pt": ("ANDO", "ENDO", "INDO", "AVA", "AVAM", "ÁVAMOS", "ÍAMOS", "RIA", "RIAM", "RÍAMOS",
            "RÃO", "RÁ", "RÁS", "REMOS", "ARAM", "ERAM", "IRAM", "ASTE", "ESTE", "ISTE", "ASSE",
            "ESSE", "ISSE", "ÁSSEMOS", "LO", "LA", "LOS", "LAS", "-SE", "ARMOS", "ERMOS", "IRMOS"),
-    "pl": ("ŁAŚ", "ŁEŚ", "ŁEM", "ŁAM", "LIŚMY", "ŁYŚMY", "LIŚCIE", "SZŁA", "SZŁO", "SZEDŁ"),
+    "pl": ("ŁAŚ", "ŁEŚ", "ŁEM", "ŁAM", "LIŚMY", "ŁYŚMY", "LIŚCIE", "SZŁA", "SZŁO", "SZEDŁ",
+           "Ę", "Ą"),  # accusative and instrumental endings (neuter nouns in -ę are listed)
     "de": ("NNTE", "NNTEN"),
     "fr": ("ERAIT", "ERAIS", "ERONT", "ERONS", "EREZ", "ERAI", "ERAS", "ERIONS", "ERIEZ",
            "AIENT", "ASSE", "ASSES", "ÂMES", "ÂTES", "ÈRENT"),
