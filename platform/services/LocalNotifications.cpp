@@ -1,0 +1,300 @@
+#include "platform/services/LocalNotifications.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+namespace Platform::Services {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string FormatLocal(Core::DateTime time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
+                  time.Hour(), time.Minute(), time.Second());
+    return text;
+}
+
+std::optional<std::int64_t> ParseTicks(const Json& node) {
+    if (!node.is_string()) {
+        return std::nullopt;
+    }
+    const auto& text = node.get_ref<const std::string&>();
+    std::int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (error != std::errc() || end != text.data() + text.size() || ticks < Core::DateTime::MinTicks ||
+        ticks > Core::DateTime::MaxTicks) {
+        return std::nullopt;
+    }
+    return ticks;
+}
+
+bool ReadString(const Json& object, const char* key, std::string& out) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) {
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+// A flag that is absent or not a boolean reads as off.
+bool ReadFlag(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+Json ChannelToJson(const NotificationChannel& channel) {
+    Json node = Json::object();
+    node["id"] = channel.Id;
+    node["name"] = channel.Name;
+    node["description"] = channel.Description;
+    node["importance"] = static_cast<std::int32_t>(channel.Importance);
+    node["can_bypass_dnd"] = channel.CanBypassDnd;
+    node["can_show_badge"] = channel.CanShowBadge;
+    node["enable_lights"] = channel.EnableLights;
+    node["enable_vibration"] = channel.EnableVibration;
+    return node;
+}
+
+std::optional<NotificationChannel> ChannelFromJson(const Json& node) {
+    if (!node.is_object()) {
+        return std::nullopt;
+    }
+    NotificationChannel channel;
+    if (!ReadString(node, "id", channel.Id) || channel.Id.empty()) {
+        return std::nullopt;
+    }
+    ReadString(node, "name", channel.Name);
+    ReadString(node, "description", channel.Description);
+    const auto importance = node.find("importance");
+    if (importance != node.end() && importance->is_number_integer()) {
+        const auto level = importance->get<std::int64_t>();
+        if (level >= 0 && level <= static_cast<std::int64_t>(NotificationImportance::High)) {
+            channel.Importance = static_cast<NotificationImportance>(level);
+        }
+    }
+    channel.CanBypassDnd = ReadFlag(node, "can_bypass_dnd");
+    channel.CanShowBadge = ReadFlag(node, "can_show_badge");
+    channel.EnableLights = ReadFlag(node, "enable_lights");
+    channel.EnableVibration = ReadFlag(node, "enable_vibration");
+    return channel;
+}
+
+Json PlannedToJson(const PlannedNotification& planned) {
+    Json node = Json::object();
+    node["id"] = planned.Id;
+    node["channel"] = planned.ChannelId;
+    node["title"] = planned.Content.Title;
+    node["text"] = planned.Content.Text;
+    node["small_icon"] = planned.Content.SmallIcon;
+    node["fire_time"] = FormatLocal(planned.Content.FireTime);
+    node["fire_ticks"] = std::to_string(planned.Content.FireTime.Ticks());
+    return node;
+}
+
+std::optional<PlannedNotification> PlannedFromJson(const Json& node) {
+    if (!node.is_object()) {
+        return std::nullopt;
+    }
+    PlannedNotification planned;
+    const auto id = node.find("id");
+    if (id == node.end() || !id->is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto value = id->get<std::int64_t>();
+    if (value <= 0 || value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    planned.Id = static_cast<std::int32_t>(value);
+    const auto ticks = node.contains("fire_ticks") ? ParseTicks(node["fire_ticks"]) : std::nullopt;
+    if (!ticks || !ReadString(node, "channel", planned.ChannelId)) {
+        return std::nullopt;
+    }
+    planned.Content.FireTime = Core::DateTime(*ticks);
+    ReadString(node, "title", planned.Content.Title);
+    ReadString(node, "text", planned.Content.Text);
+    ReadString(node, "small_icon", planned.Content.SmallIcon);
+    return planned;
+}
+
+// Reads the entries of one array member; answers how many could not be read.
+template <class T, class Read>
+int ReadArray(const Json& document, const char* key, std::vector<T>& out, Read read) {
+    const auto it = document.find(key);
+    if (it == document.end()) {
+        return 0;
+    }
+    if (!it->is_array()) {
+        return 1;
+    }
+    int dropped = 0;
+    for (const auto& element : *it) {
+        if (auto entry = read(element)) {
+            out.push_back(std::move(*entry));
+        } else {
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
+}  // namespace
+
+LocalNotifications::LocalNotifications(const std::filesystem::path& dataDir, const Core::IClock& clock)
+    : _file(dataDir / FileName), _clock(&clock) {
+    Load();
+    if (MoveDue()) {
+        Save();
+    }
+}
+
+void LocalNotifications::Refresh() {
+    if (MoveDue()) {
+        Save();
+    }
+}
+
+void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+    MoveDue();
+    const auto it = std::find_if(_channels.begin(), _channels.end(),
+                                 [&](const NotificationChannel& known) { return known.Id == channel.Id; });
+    if (it != _channels.end()) {
+        *it = channel;
+    } else {
+        _channels.push_back(channel);
+    }
+    Save();
+}
+
+void LocalNotifications::CancelAllDisplayed() {
+    MoveDue();
+    _displayed.clear();
+    Save();
+}
+
+void LocalNotifications::CancelAllScheduled() {
+    MoveDue();
+    _scheduled.clear();
+    Save();
+}
+
+std::int32_t LocalNotifications::Schedule(const Notification& notification, const std::string& channelId) {
+    const bool moved = MoveDue();
+    const bool known = std::any_of(_channels.begin(), _channels.end(),
+                                   [&](const NotificationChannel& channel) { return channel.Id == channelId; });
+    if (!known) {
+        spdlog::warn("notifications: channel \"{}\" is not registered; \"{}\" is not planned", channelId,
+                     notification.Title);
+        if (moved) {
+            Save();
+        }
+        return 0;
+    }
+    const std::int32_t id = _nextId;
+    _nextId = _nextId == std::numeric_limits<std::int32_t>::max() ? 1 : _nextId + 1;
+    _scheduled.push_back(PlannedNotification{id, channelId, notification});
+    Save();
+    return id;
+}
+
+bool LocalNotifications::MoveDue() {
+    const Core::DateTime now = _clock->Now();
+    const auto due = std::stable_partition(_scheduled.begin(), _scheduled.end(),
+                                           [&](const PlannedNotification& planned) { return planned.Content.FireTime > now; });
+    if (due == _scheduled.end()) {
+        return false;
+    }
+    std::move(due, _scheduled.end(), std::back_inserter(_displayed));
+    _scheduled.erase(due, _scheduled.end());
+    return true;
+}
+
+void LocalNotifications::Load() {
+    std::ifstream in(_file, std::ios::binary);
+    if (!in) {
+        return;  // first run
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Json document = Json::parse(text.str(), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        in.close();
+        std::error_code error;
+        auto aside = _file;
+        aside += ".damaged";
+        std::filesystem::rename(_file, aside, error);
+        spdlog::error("notifications: {} is damaged (moved to {}); starting with no channel and no reminder",
+                      _file.string(), aside.string());
+        return;
+    }
+    int dropped = ReadArray(document, "channels", _channels, ChannelFromJson);
+    dropped += ReadArray(document, "scheduled", _scheduled, PlannedFromJson);
+    dropped += ReadArray(document, "displayed", _displayed, PlannedFromJson);
+    if (dropped > 0) {
+        spdlog::warn("notifications: {} unreadable entries of {} dropped", dropped, _file.string());
+    }
+    std::int32_t highest = 0;
+    for (const auto* list : {&_scheduled, &_displayed}) {
+        for (const auto& planned : *list) {
+            highest = std::max(highest, planned.Id);
+        }
+    }
+    _nextId = highest == std::numeric_limits<std::int32_t>::max() ? 1 : highest + 1;
+    const auto next = document.find("next_id");
+    if (next != document.end() && next->is_number_integer()) {
+        const auto value = next->get<std::int64_t>();
+        if (value > highest && value <= std::numeric_limits<std::int32_t>::max()) {
+            _nextId = static_cast<std::int32_t>(value);
+        }
+    }
+}
+
+void LocalNotifications::Save() const {
+    Json document = Json::object();
+    document["next_id"] = _nextId;
+    Json channels = Json::array();
+    for (const auto& channel : _channels) {
+        channels.push_back(ChannelToJson(channel));
+    }
+    document["channels"] = std::move(channels);
+    for (const auto& [key, list] : {std::pair{"scheduled", &_scheduled}, std::pair{"displayed", &_displayed}}) {
+        Json entries = Json::array();
+        for (const auto& planned : *list) {
+            entries.push_back(PlannedToJson(planned));
+        }
+        document[key] = std::move(entries);
+    }
+
+    std::error_code error;
+    std::filesystem::create_directories(_file.parent_path(), error);
+    auto temporary = _file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.dump(2) << '\n';
+        if (!out.flush()) {
+            spdlog::error("notifications: cannot write {}; the planned reminders will not outlive this run",
+                          temporary.string());
+            return;
+        }
+    }
+    // The rename replaces the old file in one step, so a crash leaves the old or the new one.
+    std::filesystem::rename(temporary, _file, error);
+    if (error) {
+        spdlog::error("notifications: cannot replace {}: {}", _file.string(), error.message());
+    }
+}
+
+}  // namespace Platform::Services
