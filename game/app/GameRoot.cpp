@@ -30,6 +30,9 @@ GameRoot::GameRoot(Platform::Engine::Application& app, Platform::Store::Preferen
     }
     _metrica = std::make_unique<Helpers::MetricaHelper::Binding>(
         Helpers::MetricaServices{.EventsAndProfile = _events.get(), .Typed = _typed.get(), .Third = _third.get()});
+    _notifications = std::make_unique<Platform::Services::LocalNotifications>(_settings.dataDir, _clock);
+    _notificationBinding = std::make_unique<Helpers::NotificationHelper::Binding>(
+        Helpers::NotificationServices{.Notifications = _notifications.get(), .Clock = &_clock});
 
     _project.Bind<Data::Player::Preferences>().FromInstance(prefs);
     _project.Bind<Platform::Core::IClock>().FromInstance(_clock);

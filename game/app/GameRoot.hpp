@@ -1,7 +1,7 @@
 #pragma once
 // The composition root of a run: the project container with the services that outlive the
 // scenes (the preferences store, the clock, the random source, the device, the resources, the
-// tween manager, the remote-configuration service, analytics) and the hooks that drive them
+// tween manager, the remote-configuration service, analytics, local notifications) and the hooks that drive them
 // each frame, the component injector, and the two game scenes. The program (and tests) own
 // one, after the application and the preferences store, which must outlive it.
 #include "framework/components/BaseSingleton.hpp"
@@ -9,11 +9,13 @@
 #include "game/app/SettableClock.hpp"
 #include "game/content/IResourceReader.hpp"
 #include "game/online/MetricaHelper.hpp"
+#include "game/online/NotificationHelper.hpp"
 #include "platform/core/Device.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/di/ComponentInjector.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/services/LocalAnalytics.hpp"
+#include "platform/services/LocalNotifications.hpp"
 #include "platform/services/LocalRemoteConfig.hpp"
 #include "platform/tween/TweenManager.hpp"
 
@@ -58,6 +60,7 @@ public:
     SettableClock& Clock() { return _clock; }
     Platform::Tween::TweenManager& Tweens() { return *_tweens; }
     Platform::Services::LocalRemoteConfig& RemoteService() { return *_remote; }
+    Platform::Services::LocalNotifications& Notifications() { return *_notifications; }
     // The storage of the game scene, once it is the active scene; null before.
     Data::Player::Storage* ActiveStorage() const;
 
@@ -76,6 +79,8 @@ private:
     std::unique_ptr<Platform::Services::LocalTypedAnalytics> _typed;
     std::unique_ptr<Platform::Services::LocalInitOnlyAnalytics> _third;
     std::unique_ptr<Helpers::MetricaHelper::Binding> _metrica;
+    std::unique_ptr<Platform::Services::LocalNotifications> _notifications;
+    std::unique_ptr<Helpers::NotificationHelper::Binding> _notificationBinding;
     Platform::DI::Container _project;
     std::unique_ptr<Platform::DI::ComponentInjector> _injector;
     int _pollHook = 0;

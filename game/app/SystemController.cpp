@@ -2,6 +2,7 @@
 
 #include "game/data/Storage.hpp"
 #include "game/online/MetricaHelper.hpp"
+#include "game/online/NotificationHelper.hpp"
 #include "game/online/network/BasePlatform.hpp"
 #include "game/online/network/WrapperNetworks.hpp"
 #include "platform/core/Clock.hpp"
@@ -53,6 +54,9 @@ void SystemController::OnStartSession() {
     }
     if (env->Events() != nullptr) {
         env->Events()->Fire(Tindrel::Environment::StartSessionSignal{});
+    }
+    if (auto* storage = env->Storage()) {
+        Helpers::NotificationHelper::ResetAllNotification(*storage);
     }
 }
 

@@ -2,8 +2,9 @@
 // Counts play sessions. The first starts when the game scene starts; a later one when the
 // application resumes more than 5 minutes after it was paused. A session start asks the
 // platform game services to push their data, resets the statistics' per-session counters and
-// counts the session, saves the player record and fires StartSessionSignal. "Now" comes from
-// the injected clock, so tests and the automation driver can set it.
+// counts the session, saves the player record, fires StartSessionSignal and re-plans the
+// reminder notifications. "Now" comes from the injected clock, so tests and the automation
+// driver can set it.
 #include "game/app/BaseGameComponent.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/core/TimeSpan.hpp"

@@ -210,6 +210,26 @@ TEST_F(StartUpTest, SessionsFollowPauseAndResumeWithTheFiveMinuteRule) {
     EXPECT_EQ(StoredSessions(), 2);
 }
 
+TEST_F(StartUpTest, EverySessionStartReplansTheReminders) {
+    ASSERT_TRUE(RunToGameScene());
+    const auto& planned = root->Notifications().Scheduled();
+    ASSERT_EQ(planned.size(), 4u);
+    EXPECT_EQ(planned[0].Content.FireTime, start + TimeSpan::FromDays(1)) << "timed from the start-up";
+    EXPECT_EQ(planned[3].Content.FireTime, start + TimeSpan::FromDays(28));
+
+    const DateTime later = root->Clock().Now() + TimeSpan::FromHours(2);
+    app.SetPaused(true);
+    root->Clock().Set(later);
+    app.SetPaused(false);
+    ASSERT_EQ(planned.size(), 4u) << "the new plan replaces the old one";
+    EXPECT_EQ(planned[0].Content.FireTime, later + TimeSpan::FromDays(1));
+    EXPECT_EQ(planned[1].Content.FireTime, later + TimeSpan::FromDays(3));
+    EXPECT_EQ(planned[2].Content.FireTime, later + TimeSpan::FromDays(7));
+    EXPECT_EQ(planned[3].Content.FireTime, later + TimeSpan::FromDays(28));
+    EXPECT_EQ(planned[0].Content.Title, "Your daily puzzle is ready");
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "notifications.json"));
+}
+
 TEST_F(StartUpTest, StoredSessionsCarryOverToTheNextRun) {
     ASSERT_TRUE(RunToGameScene());
     root.reset();
