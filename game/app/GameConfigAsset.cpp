@@ -110,7 +110,7 @@ GameConfigAsset::GameConfigAsset()
       monthAwards(BuiltInAwards()) {}
 
 const ColorPaletteGame& GameConfigAsset::Palette(ThemeType theme) const {
-    return palettes[theme == ThemeType::Light ? 0 : 1];
+    return Theme::PaletteOf(palettes, theme);
 }
 
 GameConfigAsset GameConfigAsset::FromTexts(const std::optional<std::string>& gameConfig,

@@ -59,8 +59,11 @@ StorageServices::StorageServices(Platform::DI::Injector& in)
     }
     if (auto* config = in.TryGet<GameConfigAsset>()) {
         _config.Packs = config->Packs();
+        _config.Palettes = config->palettes;
     } else {
-        _config.Packs = GameConfigAsset().Packs();
+        GameConfigAsset builtIn;
+        _config.Packs = builtIn.Packs();
+        _config.Palettes = builtIn.palettes;
     }
     if (auto* device = in.TryGet<Platform::Core::Device>()) {
         _language = device->SystemLanguage();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/data/PackInfo.hpp"
+#include "game/theme/ColorPaletteGame.hpp"
 #include "platform/core/Clock.hpp"
 
 namespace Lantrove::Data::Player {
@@ -63,10 +64,11 @@ class IPlatformSaves {
   virtual void SaveData() = 0;
 };
 
-// The game configuration the records need: the ordered pack list (the palette comes with the
-// theme work).
+// The game configuration the records need: the ordered pack list and the palette of each
+// colour theme.
 struct GameConfig {
   std::vector<PackInfo> Packs;
+  Lantrove::Theme::ThemePalettes Palettes;
 };
 
 struct PlayerServices {

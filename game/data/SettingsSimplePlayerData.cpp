@@ -1,6 +1,7 @@
 #include "game/data/SettingsSimplePlayerData.hpp"
 
 #include "game/data/PlayerData.hpp"
+#include "game/theme/ThemeType.hpp"
 #include "game/online/MetricaHelper.hpp"
 
 namespace Lantrove::Data::Player {
@@ -45,6 +46,10 @@ PlayerData& SettingsSimplePlayerData::SetMusic(bool music) {
     SetHasUpdate();
   }
   return Player();
+}
+
+const Lantrove::Theme::ColorPaletteGame& SettingsSimplePlayerData::Palette() const {
+  return Lantrove::Theme::PaletteOf(Player().Config().Palettes, Lantrove::Theme::ThemeFromNumber(_theme));
 }
 
 PlayerData& SettingsSimplePlayerData::SetTheme(std::int32_t theme) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/data/BaseSimplePlayerData.hpp"
+#include "game/theme/ColorPaletteGame.hpp"
 
 namespace Lantrove::Data::Player {
 
@@ -16,6 +17,9 @@ class SettingsSimplePlayerData final : public BaseSimplePlayerData {
   bool Sound() const { return _sound; }
   bool Music() const { return _music; }
   std::int32_t Theme() const { return _theme; }
+  // The palette of the stored theme (any number but the dark theme's reads as light), from the
+  // game configuration.
+  const Lantrove::Theme::ColorPaletteGame& Palette() const;
 
   PlayerData& SetSound(bool sound);
   PlayerData& SetMusic(bool music);

@@ -1,83 +1,81 @@
 #pragma once
-// The colour palette: one colour per palette type, and the opacity factor of disabled
-// elements. The game configuration holds one palette per theme, with the same colour types;
-// the palette setters read the one of the stored theme.
-#include "platform/engine/Math.hpp"
-#include "platform/json/Json.hpp"
-
+// One colour palette of the game: a colour (red, green, blue, opacity, each 0..1) for every
+// palette type from ShadingBackground to StarElement, and the factor by which a disabled
+// element's opacity is multiplied. The game configuration holds one palette per theme, with the
+// same colour types; the palette setters read the one of the stored theme.
+//
+// Lookup: Empty is fully transparent, White opaque white, every other type the colour of the
+// field marked with it; a type no field is marked with (or a colour nobody set) shows pure red,
+// so a forgotten colour is plain to see.
 #include <array>
-#include <cstdint>
-#include <string>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "game/theme/ColorPaletteType.hpp"
+#include "game/theme/ThemeType.hpp"
+#include "platform/engine/Math.hpp"
+
+namespace Platform::Json {
+class Node;
+}
 
 namespace Lantrove::Theme {
 
-enum class ColorPaletteType : std::int32_t {
-    Empty = 0,
-    White = 1,
-    ShadingBackground = 2,
-    ChangeBackground = 3,
-    PrimaryElement = 4,
-    SecondaryElement = 5,
-    Accent = 6,
-    AccentElement = 7,
-    SecondAccent = 8,
-    SecondAccentElement = 9,
-    Positive = 10,
-    PositiveElement = 11,
-    Attention = 12,
-    AttentionElement = 13,
-    Divider = 14,
-    SimpleBackground = 15,
-    TopBackground = 16,
-    BottomBackground = 17,
-    EmptyLetterFieldBackground = 18,
-    PreviewLetterFieldBackground = 19,
-    PreviewLetterFieldElement = 20,
-    CorrectLetterFieldBackground = 21,
-    ErrorLetterFieldBackground = 22,
-    WarningLetterFieldBackground = 23,
-    ExtraLetterFieldBackground = 24,
-    LightedLetterFieldElement = 25,
-    StarBackground = 26,
-    StarElement = 27,
-};
-
-inline constexpr std::int32_t ColorPaletteTypeCount = 28;
-
-enum class ThemeType : std::int32_t { Light = 0, Dark = 1 };
-
-// The theme of a stored number; anything but 0 and 1 reads as Dark, the settings' default.
-ThemeType ThemeFromNumber(std::int32_t theme);
-
 class ColorPaletteGame {
-public:
-    static constexpr Platform::Engine::Color Clear{0, 0, 0, 0};
-    static constexpr Platform::Engine::Color White{1, 1, 1, 1};
-    // What a type without a colour field gives.
-    static constexpr Platform::Engine::Color Missing{1, 0, 0, 1};
+ public:
+  using Color = Platform::Engine::Color;
 
-    // The built-in palette of a theme (the values the game ships with).
-    static ColorPaletteGame BuiltIn(ThemeType theme);
-    // Reads a palette object ({"shadingBackground": [r, g, b, a], ..., "disable": 0.4}); a
-    // member that is missing or not a colour keeps the value of `fallback`, with a log line
-    // naming `what` and the member.
-    static ColorPaletteGame Parse(const Platform::Json::Node& node, const ColorPaletteGame& fallback,
-                                  const std::string& what);
+  static constexpr Color Clear{0, 0, 0, 0};
+  static constexpr Color White{1, 1, 1, 1};
+  // What a type without a colour shows.
+  static constexpr Color Missing{1, 0, 0, 1};
 
-    // Empty gives Clear, White gives White, every other type its field's colour.
-    Platform::Engine::Color GetColor(ColorPaletteType type) const;
-    void SetColor(ColorPaletteType type, Platform::Engine::Color color);
-    float Disable() const { return _disable; }
-    void SetDisable(float disable) { _disable = disable; }
+  // A colour field of the palette: its key in the asset and the palette type it is marked with.
+  struct Field {
+    std::string_view name;
+    ColorPaletteType type;
+  };
+  static constexpr std::size_t FieldCount = 26;
+  // The marked fields, in asset order (a fixed table, so the markers are looked up only once).
+  static std::span<const Field> Fields();
+  // The asset key of the field marked with `type` ("correctLetterFieldElement" for
+  // CorrectLetterFieldBackground); empty for Empty, White and unmarked values.
+  static std::string_view FieldName(ColorPaletteType type);
 
-    // The JSON member name of a type's field ("shadingBackground", ...; "correctLetterFieldElement"
-    // for CorrectLetterFieldBackground); empty for Empty and White.
-    static const char* FieldName(ColorPaletteType type);
+  // Every colour missing (red), `disable` 1.
+  ColorPaletteGame();
 
-private:
-    std::array<Platform::Engine::Color, ColorPaletteTypeCount> _colors{};
-    std::array<bool, ColorPaletteTypeCount> _has{};
-    float _disable = 0.4f;
+  // The palette of a theme as the game ships it, for a configuration file that lacks it.
+  static ColorPaletteGame BuiltIn(ThemeType theme);
+
+  // Reads one palette object: {"<field>": [r, g, b, a], ..., "disable": number}. A colour of
+  // three numbers is opaque; numbers are clamped to 0..1. A missing or malformed member keeps
+  // the value of `fallback`, with a log line naming `what` and the member.
+  static ColorPaletteGame Parse(const Platform::Json::Node& obj, const ColorPaletteGame& fallback,
+                                std::string_view what);
+  // Parse with nothing to fall back on: missing colours show red, `disable` is 1.
+  static ColorPaletteGame FromJSON(const Platform::Json::Node& obj, std::string_view what) {
+    return Parse(obj, ColorPaletteGame(), what);
+  }
+
+  Color GetColor(ColorPaletteType type) const;
+  float Disable() const { return _disable; }
+
+  // Sets the colour of the field marked with `type`; false (and nothing set) when there is none.
+  bool SetColor(ColorPaletteType type, Color color);
+  void SetDisable(float disable) { _disable = disable; }
+
+ private:
+  std::array<Color, FieldCount> _colors;
+  float _disable = 1;
 };
+
+// The palettes of both themes, indexed by ThemeType.
+using ThemePalettes = std::array<ColorPaletteGame, 2>;
+
+inline const ColorPaletteGame& PaletteOf(const ThemePalettes& palettes, ThemeType theme) {
+  return palettes[theme == ThemeType::Dark ? 1 : 0];
+}
 
 }  // namespace Lantrove::Theme
