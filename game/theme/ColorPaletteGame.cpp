@@ -68,20 +68,35 @@ int IndexOf(Type type) {
   return FieldIndex[static_cast<std::size_t>(value)];
 }
 
-float Unit(const Node& n) { return std::clamp(n.AsFloat(), 0.0f, 1.0f); }
+// A number in 0..1, or nothing.
+std::optional<float> Unit(const Node& n) {
+  if (!n.IsNumber()) {
+    return std::nullopt;
+  }
+  double v = n.AsDouble();
+  if (!(v >= 0.0 && v <= 1.0)) {
+    return std::nullopt;
+  }
+  return static_cast<float>(v);
+}
 
 std::optional<Platform::Engine::Color> ReadColor(const Node& n) {
   if (!n.IsArray() || (n.Count() != 3 && n.Count() != 4)) {
     return std::nullopt;
   }
+  std::array<float, 4> v{0, 0, 0, 1};
   for (std::size_t i = 0; i < n.Count(); ++i) {
-    if (!n[i].IsNumber()) {
+    std::optional<float> c = Unit(n[i]);
+    if (!c) {
       return std::nullopt;
     }
+    v[i] = *c;
   }
-  return Platform::Engine::Color{Unit(n[0]), Unit(n[1]), Unit(n[2]), n.Count() == 4 ? Unit(n[3]) : 1.0f};
+  return Platform::Engine::Color{v[0], v[1], v[2], v[3]};
 }
 
+// The palettes the game ships with (assets/config/GameConfig.json), indexed by palette type, for
+// a configuration file that lacks a colour.
 constexpr Platform::Engine::Color BuiltInLight[ColorPaletteTypeCount] = {
   {0, 0, 0, 0},
   {0, 0, 0, 0},
@@ -169,7 +184,7 @@ std::string_view ColorPaletteGame::FieldName(ColorPaletteType type) {
 ColorPaletteGame ColorPaletteGame::Parse(const Node& obj, const ColorPaletteGame& fallback, std::string_view what) {
   ColorPaletteGame palette = fallback;
   if (!obj.IsObject()) {
-    spdlog::error("palette '{}' is missing or not an object; its fallback is used", what);
+    spdlog::warn("palette {} is missing or not an object; its fallback is used", what);
     return palette;
   }
   for (std::size_t f = 0; f < FieldTable.size(); ++f) {
@@ -178,15 +193,14 @@ ColorPaletteGame ColorPaletteGame::Parse(const Node& obj, const ColorPaletteGame
     if (std::optional<Color> color = ReadColor(value)) {
       palette._colors[f] = *color;
     } else {
-      spdlog::error("palette '{}': colour '{}' is missing or not [r, g, b(, a)] ({}); the fallback colour is used",
-                    what, field.name, value.IsMissing() ? "absent" : value.ToString());
+      spdlog::warn("palette {}.{} is missing or not an [r, g, b(, a)] colour in 0..1 ({}); the fallback colour is used",
+                   what, field.name, value.IsMissing() ? "absent" : value.ToString());
     }
   }
-  Node disable = obj["disable"];
-  if (disable.IsNumber()) {
-    palette._disable = Unit(disable);
+  if (std::optional<float> disable = Unit(obj["disable"])) {
+    palette._disable = *disable;
   } else {
-    spdlog::error("palette '{}' has no number 'disable'; {} is used", what, palette._disable);
+    spdlog::warn("palette {}.disable is missing or not a number in 0..1; {} is used", what, palette._disable);
   }
   return palette;
 }

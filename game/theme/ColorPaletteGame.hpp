@@ -50,8 +50,8 @@ class ColorPaletteGame {
   static ColorPaletteGame BuiltIn(ThemeType theme);
 
   // Reads one palette object: {"<field>": [r, g, b, a], ..., "disable": number}. A colour of
-  // three numbers is opaque; numbers are clamped to 0..1. A missing or malformed member keeps
-  // the value of `fallback`, with a log line naming `what` and the member.
+  // three numbers is opaque. A member that is missing or malformed (numbers outside 0..1
+  // included) keeps the value of `fallback`, with a warning naming `what` and the member.
   static ColorPaletteGame Parse(const Platform::Json::Node& obj, const ColorPaletteGame& fallback,
                                 std::string_view what);
   // Parse with nothing to fall back on: missing colours show red, `disable` is 1.

@@ -83,7 +83,8 @@ TEST(ColorPaletteGame, MissingOrMalformedColoursShowRed) {
            BadColourCase{R"({"accent": "blue"})", red},
            BadColourCase{R"({"accent": [0.5, 0.5]})", red},
            BadColourCase{R"({"accent": [0.5, "x", 0.5]})", red},
-           BadColourCase{R"({"accent": [2, -1, 0.5, 7]})", Color{1, 0, 0.5f, 1}},
+           BadColourCase{R"({"accent": [2, 0, 0.5, 1]})", red},
+           BadColourCase{R"({"accent": [0.2, 0.4, 0.6]})", Color{0.2f, 0.4f, 0.6f, 1}},
            BadColourCase{R"([1, 2, 3])", red},
        }) {
     ColorPaletteGame p = ColorPaletteGame::FromJSON(Parse(c.json, "t"), "test");
@@ -92,6 +93,7 @@ TEST(ColorPaletteGame, MissingOrMalformedColoursShowRed) {
   }
   EXPECT_FLOAT_EQ(ColorPaletteGame::FromJSON(Parse(R"({"disable": 0.3})", "t"), "t").Disable(), 0.3f);
   EXPECT_FLOAT_EQ(ColorPaletteGame::FromJSON(Parse(R"({"disable": "low"})", "t"), "t").Disable(), 1.0f);
+  EXPECT_FLOAT_EQ(ColorPaletteGame::FromJSON(Parse(R"({"disable": 1.5})", "t"), "t").Disable(), 1.0f);
 }
 
 TEST(ColorPaletteGame, ParseKeepsTheFallbackForWhatIsMissing) {
