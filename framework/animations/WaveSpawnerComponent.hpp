@@ -1,0 +1,80 @@
+#pragma once
+// Spawns waves from the wave context's pool: each wave takes the spawner's picture, plays the
+// wave sound, grows to the width of the spawner's rectangle while fading out, and goes back to
+// the pool when its tween completes. Each time the spawner becomes active every wave of the
+// pool goes back. TWave: see SimpleWaveComponent.
+#include "framework/animations/SimpleWaveComponent.hpp"
+#include "framework/animations/TweenHelper.hpp"
+#include "framework/sound/BaseSoundManager.hpp"
+#include "platform/di/ComponentPool.hpp"
+#include "platform/engine/AudioClip.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Tindrel::Animations {
+
+template <class TWave>
+class WaveSpawnerComponent final : public Components::BaseTindrelComponent {
+public:
+    using Wave = SimpleWaveComponent<TWave>;
+    using WavePool = Platform::DI::ComponentPool<Wave>;
+    using ColorType = typename TWave::ColorType;
+
+    WaveSpawnerComponent() = default;
+    WaveSpawnerComponent(std::string sprite, std::shared_ptr<Platform::Engine::AudioClip> sound)
+        : waveSprite(std::move(sprite)), waveSound(std::move(sound)) {}
+
+    // The tween of one wave of `color` over `duration`.
+    Platform::Tween::Sequence AnimationWave(ColorType color, float duration) {
+        if (_tweens == nullptr) {
+            return {};
+        }
+        Wave* wave = _pool != nullptr ? _pool->Spawn() : nullptr;
+        if (wave == nullptr) {
+            return TweenHelper::SpecialSequence(*_tweens);
+        }
+        wave->Init(waveSprite, 1, color);
+        const std::uint64_t use = wave->Use();
+        std::weak_ptr<int> waveAlive = wave->Lifetime();
+        WavePool* pool = _pool;
+        Tindrel::Sound::BaseSoundManager* sound = _sound;
+        std::shared_ptr<Platform::Engine::AudioClip> clip = waveSound;
+        const float size = Transform().Size().x;
+        Platform::Tween::Sequence sequence = _tweens->CreateSequence();
+        sequence.AppendCallback([sound, clip] { TWave::PlaySound(sound, clip); });
+        sequence.Append(wave->AnimationWave(0, size, duration));
+        sequence.OnComplete([pool, wave, use, waveAlive] {
+            // Not if the wave went back already (and maybe out again for another use).
+            if (!waveAlive.expired() && wave->IsSpawned() && wave->Use() == use) {
+                pool->Despawn(wave);
+            }
+        });
+        return sequence;
+    }
+
+    WavePool* Pool() const { return _pool; }
+
+    std::string waveSprite;
+    std::shared_ptr<Platform::Engine::AudioClip> waveSound;
+
+protected:
+    void Construct(Platform::DI::Injector& in) override {
+        _tweens = in.Get<Platform::Tween::TweenManager>();
+        _pool = in.Get<WavePool>();
+        _sound = in.TryGet<Tindrel::Sound::BaseSoundManager>();
+    }
+    void OnEnable() override {
+        if (_pool != nullptr) {
+            _pool->DespawnAll();
+        }
+    }
+
+private:
+    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's, outlives the scene
+    WavePool* _pool = nullptr;                         // the wave context's
+    Tindrel::Sound::BaseSoundManager* _sound = nullptr;
+};
+
+}  // namespace Tindrel::Animations
