@@ -1,8 +1,9 @@
 #pragma once
 // The shader clock of animated materials: each frame every material gets "_CurrentTime" grown
 // by the frame's time step, while the time kept here wraps at one period of the material's
-// wave (2 pi / "_Speed"), so the stored time stays small however long the game runs.
-#include "framework/components/BaseTindrelComponent.hpp"
+// wave (2 pi / "_Speed"), so the stored time stays small however long the game runs. A
+// singleton: it lives for the rest of the run once created, and a second one removes itself.
+#include "framework/components/BaseSingleton.hpp"
 
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@ class Material;
 
 namespace Tindrel::Animations {
 
-class SetCurrentTimeToMaterial final : public Components::BaseTindrelComponent {
+class SetCurrentTimeToMaterial final : public Components::BaseSingleton {
 public:
     static constexpr const char* SpeedParameter = "_Speed";
     static constexpr const char* CurrentTimeParameter = "_CurrentTime";

@@ -6,7 +6,7 @@
 #include "framework/animations/SimpleWaveComponent.hpp"
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
-#include "platform/di/ComponentPool.hpp"
+#include "framework/components/SpecialPools.hpp"
 #include "platform/engine/AudioClip.hpp"
 
 #include <memory>
@@ -19,7 +19,7 @@ template <class TWave>
 class WaveSpawnerComponent final : public Components::BaseTindrelComponent {
 public:
     using Wave = SimpleWaveComponent<TWave>;
-    using WavePool = Platform::DI::ComponentPool<Wave>;
+    using WavePool = Components::SpecialComponentPool<Wave>;
     using ColorType = typename TWave::ColorType;
 
     WaveSpawnerComponent() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // A framework scene with the application's tween manager bound in the project context, and a
 // frame step that moves the engine and the tweens by the same exact time.
+#include "framework/components/BaseSingleton.hpp"
 #include "framework/components/FrameworkSceneSupport.hpp"
 #include "platform/tween/TweenManager.hpp"
 
@@ -12,10 +13,17 @@ namespace Tindrel::Testing {
 struct AnimationScene {
     // Declared first: it outlives the scene, as the composition root's does.
     Platform::Tween::TweenManager tweens;
+    Components::SingletonRegistry singletons;
     FrameworkScene scene;
 
-    AnimationScene() { scene.project.Bind<Platform::Tween::TweenManager>().FromInstance(tweens); }
-    ~AnimationScene() { scene.app.ActiveScene().DestroyAll(); }
+    AnimationScene() {
+        scene.project.Bind<Platform::Tween::TweenManager>().FromInstance(tweens);
+        scene.project.Bind<Components::SingletonRegistry>().FromInstance(singletons);
+    }
+    ~AnimationScene() {
+        scene.app.ActiveScene().DestroyAll();
+        scene.app.PersistentScene().DestroyAll();
+    }
 
     void Build(const std::function<void(Platform::Engine::GameObject& root)>& build) { scene.Build(build); }
 
