@@ -338,7 +338,7 @@ VERB_ENDINGS = {
            "RÃO", "RÁ", "RÁS", "REMOS", "ARAM", "ERAM", "IRAM", "ASTE", "ESTE", "ISTE", "ASSE",
            "ESSE", "ISSE", "ÁSSEMOS", "LO", "LA", "LOS", "LAS", "-SE", "ARMOS", "ERMOS", "IRMOS"),
     "pl": ("ŁAŚ", "ŁEŚ", "ŁEM", "ŁAM", "LIŚMY", "ŁYŚMY", "LIŚCIE", "SZŁA", "SZŁO", "SZEDŁ",
-           "Ę", "Ą"),  # accusative and instrumental endings (neuter nouns in -ę are listed)
+           "Ę", "Ą", "EGO", "EMU"),  # case endings (neuter nouns in -ę are listed)
     "de": ("NNTE", "NNTEN"),
     "fr": ("ERAIT", "ERAIS", "ERONT", "ERONS", "EREZ", "ERAI", "ERAS", "ERIONS", "ERIEZ",
            "AIENT", "ASSE", "ASSES", "ÂMES", "ÂTES", "ÈRENT"),
