@@ -1,0 +1,17 @@
+#include "game/theme/ImageSetColorFromPaletteComponent.hpp"
+
+#include "platform/engine/Image.hpp"
+
+namespace Lantrove::Theme {
+
+void ImageSetColorFromPaletteComponent::ConstructTarget(Platform::DI::Injector& in) {
+  _image = Tindrel::Components::InjectFromSibling<Platform::Engine::Image>(in);
+}
+
+void ImageSetColorFromPaletteComponent::Set(Color color) {
+  if (_image != nullptr) {
+    _image->SetColor(color);
+  }
+}
+
+}  // namespace Lantrove::Theme
