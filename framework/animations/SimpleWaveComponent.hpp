@@ -50,6 +50,9 @@ public:
 
     // Together over `duration`: the opacity to `endAlpha` and the size to (size, size).
     Platform::Tween::Sequence AnimationWave(float endAlpha, float size, float duration) {
+        if (_tweens == nullptr) {
+            return {};
+        }
         Platform::Tween::Sequence sequence = _tweens->CreateSequence();
         if (_image != nullptr) {
             sequence.Append(TWave::AnimationAlpha(*_image, endAlpha, duration).SetOwner(this));
@@ -73,7 +76,9 @@ public:
     }
     void OnDespawned() {
         _spawned = false;
-        _tweens->Forget(this);
+        if (_tweens != nullptr) {
+            _tweens->Forget(this);
+        }
     }
 
 protected:

@@ -191,6 +191,16 @@ TEST_F(WaveTest, ReactivatedSpawnerReturnsEveryWaveAndOldTweensLeaveReusedWavesA
     EXPECT_TRUE(Near(wave->Transform().SizeDelta().x, 300 * (1 - (1 - 0.75f / 4) * (1 - 0.75f / 4)), 0.5f));
 }
 
+TEST_F(WaveTest, WavesDestroyedMidAnimationAreLeftAlone) {
+    spawner->AnimationWave(TestColor::Accent, 1.0f);
+    s.Tweens(0);
+    s.Tweens(0.25f);
+    waves->Destroy();
+    s.Step(1.0f / 60);
+    s.Tweens(1.0f);  // the spawner's sequence ends after its wave and pool are gone
+    EXPECT_EQ(s.tweens.AliveCount(), 0);
+}
+
 TEST_F(WaveTest, AutoSpawnerSendsWavesWhileActiveAndReturnsThemWhenInactive) {
     GameObject& idle = autoSpawner->Object();
     idle.SetActive(true);
