@@ -54,10 +54,16 @@ struct LocaleScene : ::testing::Test {
       titleObject = &canvas.AddChild("Title");
       title = &titleObject->AddComponent<Text>();
       titleObject->AddComponent<LocaleText>("TITLE");
+      float y = 100;
       for (const char* lang : {"en", "ru"}) {
         GameObject& b = canvas.AddChild(std::string("Language_") + lang);
+        b.Transform().SetAnchoredPosition({0, y});
+        b.Transform().SetSizeDelta({200, 60});
+        y -= 200;
         buttons.push_back(&b.AddComponent<ChangeLanguageComponent>(lang));
-        labels.push_back(&b.AddChild("Label").AddComponent<Text>(lang));
+        GameObject& label = b.AddChild("Label");
+        label.Transform().SetSizeDelta({200, 60});
+        labels.push_back(&label.AddComponent<Text>(lang));
       }
     });
   }
@@ -82,7 +88,10 @@ TEST_F(LocaleScene, LanguageButtonSwitchesTheLanguageAndTextsRefresh) {
   EXPECT_FALSE(labels[1]->Bold());
   titleObject->SetActive(false);
 
-  buttons[1]->Select();
+  // A click on the Russian button's label (100 units below the centre of the view).
+  scene.app.QueuePointerDown({270, 580});
+  scene.app.QueuePointerUp({270, 580});
+  scene.Frame();
   EXPECT_EQ(scene.Player().Lang(), "ru");
   EXPECT_EQ(scene.data.Stored("lang"), "ru");
   EXPECT_EQ(progress->GetText(), "3 из 5");

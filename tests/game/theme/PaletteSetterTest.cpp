@@ -218,16 +218,21 @@ TEST(ChangePaletteButton, PictureFollowsTheThemeAndAClickSwitchesAndSaves) {
   Text* label = nullptr;
   scene.Build([&](GameObject& canvas) {
     GameObject& o = canvas.AddChild("ThemeButton");
+    o.Transform().SetSizeDelta({100, 100});
     picture = &o.AddComponent<Image>();
     button = &o.AddComponent<ChangePaletteButtonComponent>("ui/theme_light", "ui/theme_dark");
     GameObject& l = canvas.AddChild("Caption");
+    l.Transform().SetAnchoredPosition({0, 300});  // not over the button
     label = &l.AddComponent<Text>("Theme");
     l.AddComponent<TextSetColorFromPaletteComponent>(Type::PrimaryElement);
   });
   EXPECT_EQ(picture->Sprite(), "ui/theme_dark");
   EXPECT_EQ(label->GetColor(), scene.Palette(ThemeType::Dark).GetColor(Type::PrimaryElement));
 
-  button->Switch();
+  // A click on the button (the centre of the view).
+  scene.app.QueuePointerDown({270, 480});
+  scene.app.QueuePointerUp({270, 480});
+  scene.Frame();
   EXPECT_EQ(picture->Sprite(), "ui/theme_light");
   EXPECT_EQ(scene.Player().Settings().Theme(), 0);
   EXPECT_EQ(label->GetColor(), scene.Palette(ThemeType::Light).GetColor(Type::PrimaryElement));
