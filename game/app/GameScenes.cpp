@@ -8,6 +8,8 @@
 #include "game/app/LoadingComponent.hpp"
 #include "game/app/SystemController.hpp"
 #include "game/app/SystemInstaller.hpp"
+#include "framework/screens/IAdsSplashController.hpp"
+#include "game/system/ScreensScene.hpp"
 #include "game/online/network/ServerHelper.hpp"
 #include "platform/di/Binder.hpp"
 #include "platform/di/ContextComponent.hpp"
@@ -96,14 +98,20 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
         sceneContext.AddInstaller(installer);
         environment.AddChild("SoundManager").AddComponent<SilentSoundManager>();
         environment.AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
+        environment.AddChild("AdsSplash").AddComponent<Tindrel::GameSystem::NullAdsSplashController>();
         environment.AddChild("ServerRequestManager").AddComponent<Environment::Network::Server::ServerRequestManager>();
     });
     def.stages.push_back([](Scene& scene) { scene.CreateObject("System").AddComponent<GameSystem::SystemController>(); });
     def.stages.push_back([](Scene& scene) {
         GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Canvas>(kReferenceResolution, 0.5f);
-        Stretch(canvas.AddChild("Screens"));
-        Stretch(canvas.AddChild("Dialogs"));
+        GameObject& screens = canvas.AddChild("Screens");
+        Stretch(screens);
+        GameSystem::BuildScreens(screens);
+        GameObject& dialogs = canvas.AddChild("Dialogs");
+        Stretch(dialogs);
+        GameSystem::BuildDialogs(dialogs);
+        GameSystem::BuildChangeScreen(canvas);
     });
     return def;
 }

@@ -5,9 +5,10 @@
 //                  with Progress (filled Image) and Letter (Text)
 //   GameScene      Context (SceneContext, SystemInstaller, the game configuration asset)
 //                  Environment (EnvironmentComponent, EnvironmentInstaller) with children
-//                      SoundManager, Advertising, ServerRequestManager
+//                      SoundManager, Advertising, AdsSplash, ServerRequestManager
 //                  System (SystemController)
-//                  Canvas (1080x1920) with Screens (the screens go here) and Dialogs
+//                  Canvas (1080x1920) with Screens, Dialogs and the cover ChangeScreen
+//                  (game/system/ScreensScene.hpp)
 //
 // The game scene is built in stages (context and environment, system, canvas) so that its
 // asynchronous load shows progress; nothing in it wakes before the last stage has run.

@@ -33,6 +33,8 @@ namespace Lantrove::GameSystem {
 struct DeviceHooks {
     std::function<void()> KeepScreenAwake;
     std::function<void(bool enabled)> SetMultiTouch;
+    // Sends the game to the background without quitting (the desktop minimises the window).
+    std::function<void()> MoveTaskToBack;
 };
 
 class LoadingComponent final : public Platform::Engine::Component, public Platform::DI::Injectable {

@@ -98,6 +98,7 @@ int RunProgram(const std::vector<std::string>& args) {
         settings.tweens = &tweens;
         settings.resources = &assets;
         settings.device.KeepScreenAwake = [] { SDL_DisableScreenSaver(); };
+        settings.device.MoveTaskToBack = [&host] { host.Minimise(); };
         game = std::make_unique<GameRoot>(app, prefs, std::move(settings));
         game->Start();
     }

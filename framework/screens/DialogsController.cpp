@@ -1,0 +1,81 @@
+#include "framework/screens/DialogsController.hpp"
+
+#include "framework/components/InjectFromPlaceEnum.hpp"
+#include "framework/environment/Signals.hpp"
+#include "framework/screens/IAdsSplashController.hpp"
+#include "framework/screens/IDialogController.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/tween/TweenRoutine.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace Tindrel::GameSystem {
+
+using Platform::Engine::Routine;
+using Platform::Engine::Until;
+
+void DialogsController::Construct(Platform::DI::Injector& in) {
+    _dialogs = Components::InjectArrayFromChildren<IDialogController>(in);
+    _adsSplash = in.TryGet<IAdsSplashController>();
+}
+
+void DialogsController::FirstInitialisation() {
+    AddLocalSubscriber<OnAnyDialogClosedSignal>([this] { OnAnyDialogClosed(); });
+    for (IDialogController* dialog : _dialogs) {
+        dialog->FastHide();
+    }
+}
+
+void DialogsController::PostOpenDialog(const Platform::Engine::RectTransform* from, DialogGetter dialogGetter,
+                                       std::optional<std::int32_t> placeInterstitial) {
+    StartRoutine(OpenRoutine(from, std::move(dialogGetter), placeInterstitial));
+}
+
+Routine DialogsController::OpenRoutine(const Platform::Engine::RectTransform* from, DialogGetter getter,
+                                       std::optional<std::int32_t> place) {
+    IDialogController* dialog = getter ? getter() : nullptr;
+    if (dialog == nullptr) {
+        spdlog::error("dialog open: no dialog");
+        co_return;
+    }
+    // Shown, or still playing its hide animation: nothing opens.
+    if (dialog->DialogObject().ActiveSelf()) {
+        co_return;
+    }
+    if (place && _adsSplash != nullptr) {
+        co_await Until{_adsSplash->ShowInterstitial(*place, InterstitialDelay)};
+    }
+    dialog->DialogObject().SetActive(true);
+    dialog->SetFromTo(from);
+    co_await dialog->AnimationShow();
+}
+
+void DialogsController::FastCloseAll() {
+    for (IDialogController* dialog : _dialogs) {
+        dialog->FastHide();
+    }
+}
+
+bool DialogsController::CloseFirstShownSimpleDialog() {
+    for (auto it = _dialogs.rbegin(); it != _dialogs.rend(); ++it) {
+        if ((*it)->Shown()) {
+            if (!(*it)->SimpleDialog()) {
+                return false;
+            }
+            (*it)->AnimationHide();
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogsController::OnAnyDialogClosed() {
+    for (IDialogController* dialog : _dialogs) {
+        if (dialog->Shown()) {
+            return;
+        }
+    }
+    FireLocalSignal<OnScreenResumeAfterDialogSignal>();
+}
+
+}  // namespace Tindrel::GameSystem

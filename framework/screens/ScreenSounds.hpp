@@ -1,0 +1,31 @@
+#pragma once
+// The sound calls of screens, dialogs and buttons, in one place until the sound manager offers
+// them itself: effects by clip path, and the music start and stop tweens. For now they play
+// nothing and the music tweens are empty; callers already go through these so that wiring the
+// real manager changes only this file's implementation.
+#include "platform/tween/Tween.hpp"
+
+#include <string>
+#include <vector>
+
+namespace Platform::Tween {
+class TweenManager;
+}
+namespace Tindrel::Sound {
+class BaseSoundManager;
+}
+
+namespace Tindrel::GameSystem::Sounds {
+
+// Plays `clip` once (nothing for an empty clip, no manager, or sound switched off).
+void Play(Sound::BaseSoundManager* sound, const std::string& clip);
+// The manager's default pointer-down sound (one of several at random) and pointer-up sound.
+void PlayDefaultPointerDown(Sound::BaseSoundManager* sound);
+void PlayDefaultPointerUp(Sound::BaseSoundManager* sound);
+// A tween that puts `clip` on the music source and starts it.
+Platform::Tween::Tween StartMusic(Platform::Tween::TweenManager& tweens, Sound::BaseSoundManager* sound,
+                                  const std::string& clip);
+// A tween that fades the music out and stops it.
+Platform::Tween::Tween StopMusic(Platform::Tween::TweenManager& tweens, Sound::BaseSoundManager* sound);
+
+}  // namespace Tindrel::GameSystem::Sounds

@@ -1,0 +1,23 @@
+#include "game/select/SelectLevelController.hpp"
+
+#include "game/data/Storage.hpp"
+#include "game/system/DialogsOpenerComponent.hpp"
+#include "platform/engine/GameObject.hpp"
+
+namespace Lantrove::GameSystem::Screens::SelectLevel {
+
+void SelectLevelController::Construct(Platform::DI::Injector& in) {
+    BaseScreenController::Construct(in);
+    _dialogs = in.TryGet<DialogsOpenerComponent>();
+}
+
+Platform::Tween::Tween SelectLevelController::AnimationShow(float duration) {
+    auto tween = BaseScreenController::AnimationShow(duration);
+    auto* storage = Env() != nullptr ? Env()->Storage() : nullptr;
+    if (storage != nullptr && storage->Player().AskLocale() && _dialogs != nullptr) {
+        _dialogs->OpenLanguageDialog(&Object().Transform());
+    }
+    return tween;
+}
+
+}  // namespace Lantrove::GameSystem::Screens::SelectLevel

@@ -1,0 +1,24 @@
+#pragma once
+// The select-level screen's controller. For now a shell holding a play button; the pack list
+// and the calendar come with their own components. While the player has never chosen a
+// language, showing the screen opens the language dialog.
+#include "game/system/BaseScreenController.hpp"
+
+namespace Lantrove::GameSystem {
+class DialogsOpenerComponent;
+}
+
+namespace Lantrove::GameSystem::Screens::SelectLevel {
+
+class SelectLevelController final : public BaseScreenController {
+public:
+    Platform::Tween::Tween AnimationShow(float duration) override;
+
+protected:
+    void Construct(Platform::DI::Injector& in) override;
+
+private:
+    DialogsOpenerComponent* _dialogs = nullptr;
+};
+
+}  // namespace Lantrove::GameSystem::Screens::SelectLevel

@@ -1,0 +1,76 @@
+#pragma once
+// Buttons that switch screens (on the button's parent, under its ClickComponent). A button
+// marked `_openByBack` also answers the back key while it is active: the back key first closes
+// the topmost dialog if that is a simple one, and otherwise presses the button from the bottom
+// middle of the view.
+#include "game/app/BaseGameComponent.hpp"
+#include "game/level/GameMode.hpp"
+#include "game/online/PlaceInterstitial.hpp"
+#include "platform/engine/Math.hpp"
+#include "platform/engine/PointerEvents.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace Tindrel::GameSystem {
+class DialogsController;
+class IAdsSplashController;
+}
+
+namespace Lantrove::GameSystem {
+
+class ScreensOpenerComponent;
+
+class BaseOpenScreenByClickComponent : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+public:
+    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    virtual void OpenScreen(Platform::Engine::Vector2 viewPosition) = 0;
+
+    bool _openByBack = false;
+
+protected:
+    void Construct(Platform::DI::Injector& in) override;
+    void Update() override;
+    ScreensOpenerComponent* Screens() const { return _screens; }
+
+private:
+    Tindrel::GameSystem::IAdsSplashController* _adsSplash = nullptr;
+    ScreensOpenerComponent* _screens = nullptr;
+    Tindrel::GameSystem::DialogsController* _dialogsController = nullptr;
+};
+
+class OpenGameScreenByClickComponent final : public BaseOpenScreenByClickComponent {
+public:
+    OpenGameScreenByClickComponent& Init(Screens::Game::GameMode mode, std::int32_t param1, std::int32_t param2);
+    // Restarts the pack first when a finished pack is opened again at its first level.
+    void OpenScreen(Platform::Engine::Vector2 viewPosition) override;
+    void OpenScreen() { OpenScreen({0, 0}); }
+
+    std::optional<Environment::Ads::PlaceInterstitial> place;
+
+private:
+    Screens::Game::GameMode _mode = Screens::Game::GameMode::Pack;
+    std::int32_t _param1 = 0;
+    std::int32_t _param2 = 0;
+};
+
+class OpenSelectLevelScreenByClickComponent final : public BaseOpenScreenByClickComponent {
+public:
+    void OpenScreen(Platform::Engine::Vector2 viewPosition) override;
+};
+
+// Sends the game to the background (the phone's "move task to back", the desktop's minimise);
+// the game does not quit.
+class CloseApplicationByClickComponent final : public BaseOpenScreenByClickComponent {
+public:
+    void OpenScreen(Platform::Engine::Vector2 viewPosition) override;
+
+protected:
+    void Construct(Platform::DI::Injector& in) override;
+
+private:
+    std::function<void()> _moveTaskToBack;
+};
+
+}  // namespace Lantrove::GameSystem

@@ -1,0 +1,165 @@
+// The real game scene, headless: the first screen's reveal, screen switches behind the cover,
+// dialogs opening and closing, and the back key.
+#include "framework/environment/Signals.hpp"
+#include "framework/screens/ChangeScreenComponent.hpp"
+#include "framework/screens/DialogsController.hpp"
+#include "framework/screens/ScreensController.hpp"
+#include "game/app/GameRoot.hpp"
+#include "game/app/GameScenes.hpp"
+#include "game/screen/GameController.hpp"
+#include "game/select/SelectLevelController.hpp"
+#include "game/system/DialogsOpenerComponent.hpp"
+#include "game/system/ScreensOpenerComponent.hpp"
+#include "game/theme/LanguageDialogController.hpp"
+#include "platform/engine/Application.hpp"
+#include "platform/engine/CanvasGroup.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/store/PreferencesStore.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Lantrove::GameSystem {
+namespace {
+
+using namespace Platform::Engine;
+using ChangeScreenComponent = Tindrel::GameSystem::ChangeScreenComponent;
+
+struct ScreensTest : ::testing::Test {
+    TempDir data;
+    Platform::Store::PreferencesStore prefs{""};
+    Application app{540, 960};
+    std::unique_ptr<App::GameRoot> root;
+
+    void SetUp() override {
+        data.Write("remote_config.json", R"({"group": "b"})");
+        App::GameRootSettings settings;
+        settings.dataDir = data.Path();
+        const char* env = std::getenv("LANTROVE_ASSETS");
+        settings.assetsRoot = env ? env : "assets";
+        root = std::make_unique<App::GameRoot>(app, prefs, settings);
+        root->Start();
+    }
+    void TearDown() override { root.reset(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app.Step(1.0 / 60.0);
+    }
+    bool RunToGameScene() {
+        for (int i = 0; i < 600 && app.ActiveScene().Name() != App::GameSceneName; ++i) Frames(1);
+        return app.ActiveScene().Name() == App::GameSceneName;
+    }
+    GameObject& Find(const char* path) {
+        GameObject* o = app.ActiveScene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    ChangeScreenComponent& Cover() { return *Find("Canvas/ChangeScreen").GetComponent<Tindrel::GameSystem::ChangeScreenComponent>(); }
+    Tindrel::GameSystem::ScreensController& Screens() { return *Find("Canvas/Screens").GetComponent<Tindrel::GameSystem::ScreensController>(); }
+    Tindrel::GameSystem::DialogsController& Dialogs() { return *Find("Canvas/Dialogs").GetComponent<Tindrel::GameSystem::DialogsController>(); }
+    Theme::LanguageDialogController& Language() { return *Find("Canvas/Dialogs/Language").GetComponent<Theme::LanguageDialogController>(); }
+    void PressBack() {
+        app.GetInput().PressKey(Key::Escape);
+        Frames(1);
+    }
+};
+
+TEST_F(ScreensTest, FirstScreenIsRevealedFromTheCentreWithTheFirstColourAndTheProgressBarFading) {
+    ASSERT_TRUE(RunToGameScene());
+    ChangeScreenComponent& cover = Cover();
+    EXPECT_TRUE(cover.FirstScreen());
+    EXPECT_TRUE(cover.Object().ActiveSelf());
+    // Fully shown, or at most a frame into the reveal that starts the frame after start.
+    EXPECT_GE(cover.Progress(), 1.0f);
+    EXPECT_LT(cover.Progress(), 1.2f);
+    auto* image = cover.Object().GetComponent<Image>();
+    EXPECT_FLOAT_EQ(image->GetColor().r * 255.0f, 35.0f);
+    const Vector4 position = image->MaterialInstance().GetVector("_Position");
+    EXPECT_FLOAT_EQ(position.x, 0.5f);
+    EXPECT_FLOAT_EQ(position.y, 0.5f);
+    auto* bar = Find("Canvas/ChangeScreen/Progress").GetComponent<CanvasGroup>();
+    EXPECT_TRUE(bar->Object().ActiveSelf());
+    EXPECT_EQ(app.TargetFrameRate(), 60);
+
+    // Only the reveal plays (0.3 s); the bar fades out over its first 0.15 s.
+    Frames(3);
+    EXPECT_GT(cover.Progress(), 1.0f);
+    EXPECT_GT(bar->Alpha(), 0.0f);
+    Frames(8);
+    EXPECT_FLOAT_EQ(bar->Alpha(), 0.0f);
+    EXPECT_LT(cover.Progress(), 2.0f);
+    Frames(12);
+    EXPECT_FALSE(cover.Object().ActiveSelf());
+    EXPECT_NE(Screens().CurrentScreen(), nullptr);
+    EXPECT_TRUE(Find("Canvas/Screens/SelectLevel").ActiveSelf());
+    EXPECT_FALSE(Find("Canvas/Screens/Game").ActiveSelf());
+    // No language was ever chosen: the language dialog opened over the screen.
+    EXPECT_TRUE(Language().Shown());
+}
+
+TEST_F(ScreensTest, SwitchWithADialogOpenClosesItAtOnceWithoutTheClosedSignal) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    ASSERT_TRUE(Language().Shown());
+    int resumed = 0;
+    int closed = 0;
+    Dialogs().LocalBus()->Subscribe<Tindrel::GameSystem::OnAnyDialogClosedSignal>([&] { ++closed; });
+    Dialogs().LocalBus()->Subscribe<Tindrel::GameSystem::OnScreenResumeAfterDialogSignal>([&] { ++resumed; });
+    auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
+    opener->OpenGameScreen({0.2f, 0.8f}, Screens::Game::GameMode::Pack, 0, 3);
+    Frames(1);
+    EXPECT_FALSE(Cover().FirstScreen());
+    EXPECT_EQ(Screens().CurrentScreen(), nullptr);
+    EXPECT_FLOAT_EQ(Cover().Object().GetComponent<Image>()->MaterialInstance().GetVector("_Position").x, 0.2f);
+    Frames(40);
+    EXPECT_FALSE(Language().Shown());
+    EXPECT_FALSE(Language().Object().ActiveSelf());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(resumed, 0);
+    auto* game = Find("Canvas/Screens/Game").GetComponent<Screens::Game::GameController>();
+    EXPECT_EQ(Screens().CurrentScreen(), game);
+    EXPECT_EQ(game->Param2(), 3);
+    EXPECT_FALSE(Find("Canvas/Screens/SelectLevel").ActiveSelf());
+    EXPECT_FALSE(Cover().Object().ActiveSelf());
+}
+
+TEST_F(ScreensTest, BackKeyClosesTheSimpleDialogFirstThenActsAsTheScreensBackButton) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
+    opener->OpenGameScreen({0.5f, 0.5f}, Screens::Game::GameMode::Pack, 0, 0);
+    Frames(60);
+    ASSERT_EQ(Screens().CurrentScreen(), opener->Game());
+    int resumed = 0;
+    Dialogs().LocalBus()->Subscribe<Tindrel::GameSystem::OnScreenResumeAfterDialogSignal>([&] { ++resumed; });
+
+    // A simple dialog over the game screen: the back key closes it, the screen stays.
+    auto* dialogs = Find("Canvas/Dialogs").GetComponent<DialogsOpenerComponent>();
+    dialogs->OpenLanguageDialog(nullptr);
+    Frames(40);
+    ASSERT_TRUE(Language().Shown());
+    PressBack();
+    EXPECT_FALSE(Language().Shown());
+    EXPECT_TRUE(Language().Object().ActiveSelf());  // still hiding
+
+    // Re-opening while it hides does nothing.
+    dialogs->OpenLanguageDialog(nullptr);
+    Frames(1);
+    EXPECT_FALSE(Language().Shown());
+    Frames(40);
+    EXPECT_FALSE(Language().Object().ActiveSelf());
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(Screens().CurrentScreen(), opener->Game());
+
+    // No dialog: the back key returns to the select-level screen.
+    PressBack();
+    Frames(60);
+    EXPECT_EQ(Screens().CurrentScreen(), opener->SelectLevel());
+}
+
+}  // namespace
+}  // namespace Lantrove::GameSystem
