@@ -6,6 +6,7 @@
 #include "game/data/InjectFromPrefsAttribute.hpp"
 #include "platform/di/Binder.hpp"
 #include "platform/engine/Application.hpp"
+#include "platform/engine/ResourceCache.hpp"
 #include "platform/store/PreferencesStore.hpp"
 
 namespace Lantrove::App {
@@ -41,6 +42,9 @@ GameRoot::GameRoot(Platform::Engine::Application& app, Platform::Store::Preferen
     _project.Bind<Platform::Core::Device>().FromInstance(_device);
     _project.Bind<Data::Preset::IResourceReader>().FromInstance(*_resources);
     _project.Bind<Platform::Tween::TweenManager>().FromInstance(*_tweens);
+    if (_settings.resources != nullptr) {
+        _project.Bind<Platform::Engine::ResourceCache>().FromInstance(*_settings.resources);
+    }
     _project.Bind<Platform::Services::IRemoteConfigService>().FromInstance(*_remote);
     _project.Bind<GameSystem::DeviceHooks>().FromInstance(_settings.device);
     _injector = std::make_unique<Platform::DI::ComponentInjector>(_project, app);

@@ -1,11 +1,12 @@
 #include "game/app/GameScenes.hpp"
 
 #include "framework/ads/BaseAdvertisingComponent.hpp"
-#include "framework/sound/BaseSoundManager.hpp"
+#include "framework/sound/SoundInstaller.hpp"
 #include "game/app/EnvironmentComponent.hpp"
 #include "game/app/EnvironmentInstaller.hpp"
 #include "game/app/GameConfigAsset.hpp"
 #include "game/app/LoadingComponent.hpp"
+#include "game/app/SoundManager.hpp"
 #include "game/app/SystemController.hpp"
 #include "game/app/SystemInstaller.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
@@ -27,13 +28,6 @@ using namespace Platform::Engine;
 namespace {
 
 constexpr Vector2 kReferenceResolution{1080, 1920};
-
-// Stands in for the sound manager until the sound module provides the game's: plays nothing.
-class SilentSoundManager final : public Tindrel::Sound::BaseSoundManager {
-public:
-    bool SoundOn() const override { return false; }
-    bool MusicOn() const override { return false; }
-};
 
 void Stretch(GameObject& object) {
     object.Transform().SetAnchors({0, 0}, {1, 1});
@@ -83,6 +77,7 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
         auto& sceneContext = context.AddComponent<Platform::DI::SceneContext>();
         auto& system = context.AddComponent<GameSystem::SystemInstaller>();
         sceneContext.AddInstaller(system);
+        sceneContext.AddInstaller(context.AddComponent<Tindrel::Sound::SoundInstaller>());
         auto config = std::make_shared<std::unique_ptr<GameConfigAsset>>(
             std::make_unique<GameConfigAsset>(GameConfigAsset::Load(assetsRoot)));
         sceneContext.AddInstaller([config](Platform::DI::Container& c) {
@@ -96,7 +91,7 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
         auto& installer =
             environment.AddComponent<Environment::EnvironmentInstaller>(Environment::EnvironmentSettings::Load(assetsRoot));
         sceneContext.AddInstaller(installer);
-        environment.AddChild("SoundManager").AddComponent<SilentSoundManager>();
+        environment.AddChild("SoundManager").AddComponent<Environment::SoundManager>();
         environment.AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
         environment.AddChild("AdsSplash").AddComponent<Tindrel::GameSystem::NullAdsSplashController>();
         environment.AddChild("ServerRequestManager").AddComponent<Environment::Network::Server::ServerRequestManager>();

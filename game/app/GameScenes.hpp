@@ -3,7 +3,8 @@
 //
 //   LoadingScene   Canvas (1080x1920) / Loading (LoadingComponent) / Container (CanvasGroup)
 //                  with Progress (filled Image) and Letter (Text)
-//   GameScene      Context (SceneContext, SystemInstaller, the game configuration asset)
+//   GameScene      Context (SceneContext, SystemInstaller, SoundInstaller with the pooled "Sound"
+//                  audio sources below it, the game configuration asset)
 //                  Environment (EnvironmentComponent, EnvironmentInstaller) with children
 //                      SoundManager, Advertising, AdsSplash, ServerRequestManager
 //                  System (SystemController)

@@ -1,0 +1,34 @@
+#pragma once
+// The sound switch of the settings dialog. Shows the off picture (0) or the on picture (1) of
+// its switch each time it becomes active and after each click. A click while sound is on
+// plays the off sound first (still audible), then switches sound off and saves; while sound is
+// off it switches sound on and saves first, then plays the on sound (now audible).
+#include "framework/sound/BaseSoundManager.hpp"
+#include "game/app/BaseGameComponent.hpp"
+#include "platform/engine/PointerEvents.hpp"
+
+namespace Tindrel::Sound {
+class SwitchImageComponent;
+}
+
+namespace Lantrove::GameSystem::Dialogs {
+
+class SoundSettingsComponent final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+public:
+    Tindrel::Sound::AudioClipPtr onSound;
+    Tindrel::Sound::AudioClipPtr offSound;
+
+    void Click();
+    void OnPointerClick(Platform::Engine::PointerEventData& event) override;
+
+protected:
+    void Construct(Platform::DI::Injector& in) override;
+    void Reinitialise() override { Refresh(); }
+
+private:
+    void Refresh();
+
+    Tindrel::Sound::SwitchImageComponent* _switch = nullptr;  // among the children
+};
+
+}  // namespace Lantrove::GameSystem::Dialogs
