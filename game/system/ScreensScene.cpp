@@ -36,15 +36,17 @@ void Stretch(GameObject& object) {
     object.Transform().SetSizeDelta({0, 0});
 }
 
-// A button: `object` gets the behaviour; its children Image (press tint) and Label.
+// A button: an image with the behaviour, and its children Image (the press tint) and Label.
 GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, const std::string& label,
                    Color color) {
     GameObject& button = parent.AddChild(name);
     button.Transform().SetAnchoredPosition(position);
     button.Transform().SetSizeDelta(size);
+    button.AddComponent<Image>().SetColor(color);
+    // The press tint: a clear overlay that darkens while pressed.
     GameObject& image = button.AddChild("Image");
     Stretch(image);
-    image.AddComponent<Image>().SetColor(color);
+    image.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
     image.AddComponent<ClickComponent>();
     GameObject& text = button.AddChild("Label");
     Stretch(text);

@@ -8,7 +8,10 @@
 #include "game/app/GameScenes.hpp"
 #include "game/screen/GameController.hpp"
 #include "game/select/SelectLevelController.hpp"
+#include "game/system/ClickComponent.hpp"
+#include "game/system/ContainerDialogComponents.hpp"
 #include "game/system/DialogsOpenerComponent.hpp"
+#include "game/system/ShadingDialogComponent.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
 #include "platform/engine/Application.hpp"
@@ -29,6 +32,34 @@ namespace {
 using namespace Platform::Engine;
 using ChangeScreenComponent = Tindrel::GameSystem::ChangeScreenComponent;
 
+// Counts the clicks that reach the object it sits on.
+struct ClickCounter final : Component, IPointerClickHandler {
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+// A second dialog with a shade that does not close it, drawn above the language dialog.
+class SecondDialogController final : public BaseDialogController {
+public:
+    bool SimpleDialog() const override { return simple; }
+    bool simple = true;
+};
+
+void AddSecondDialog(Scene& scene) {
+    GameObject* dialogs = scene.Find("Canvas/Dialogs");
+    GameObject& second = dialogs->AddChild("Second");
+    second.Transform().SetAnchors({0, 0}, {1, 1});
+    second.Transform().SetSizeDelta({0, 0});
+    second.AddComponent<SecondDialogController>();
+    second.AddComponent<ClickCounter>();
+    GameObject& shading = second.AddChild("Shading");
+    shading.Transform().SetAnchors({0, 0}, {1, 1});
+    shading.Transform().SetSizeDelta({0, 0});
+    shading.AddComponent<Image>();
+    shading.AddComponent<ShadingDialogComponent>()._closable = false;
+    second.AddChild("Container").AddComponent<FastContainerDialogComponent>();
+}
+
 struct ScreensTest : ::testing::Test {
     TempDir data;
     Platform::Store::PreferencesStore prefs{""};
@@ -43,6 +74,10 @@ struct ScreensTest : ::testing::Test {
         settings.assetsRoot = env ? env : "assets";
         root = std::make_unique<App::GameRoot>(app, prefs, settings);
         root->Start();
+        // The game scene as the game builds it, plus one more dialog.
+        SceneDefinition def = App::GameSceneDefinition(settings.assetsRoot);
+        def.stages.push_back(AddSecondDialog);
+        app.RegisterScene(App::GameSceneName, std::move(def));
     }
     void TearDown() override { root.reset(); }
 
@@ -62,6 +97,17 @@ struct ScreensTest : ::testing::Test {
     Tindrel::GameSystem::ScreensController& Screens() { return *Find("Canvas/Screens").GetComponent<Tindrel::GameSystem::ScreensController>(); }
     Tindrel::GameSystem::DialogsController& Dialogs() { return *Find("Canvas/Dialogs").GetComponent<Tindrel::GameSystem::DialogsController>(); }
     Theme::LanguageDialogController& Language() { return *Find("Canvas/Dialogs/Language").GetComponent<Theme::LanguageDialogController>(); }
+    SecondDialogController& Second() { return *Find("Canvas/Dialogs/Second").GetComponent<SecondDialogController>(); }
+    Vector2 ScreenCentre(const char* path) {
+        const Rect r = Find(path).Transform().WorldBounds();
+        return app.MainCamera().WorldToScreen(r.Center());
+    }
+    void Tap(Vector2 at) {
+        app.QueuePointerDown(at);
+        Frames(1);
+        app.QueuePointerUp(at);
+        Frames(1);
+    }
     void PressBack() {
         app.GetInput().PressKey(Key::Escape);
         Frames(1);
@@ -159,6 +205,76 @@ TEST_F(ScreensTest, BackKeyClosesTheSimpleDialogFirstThenActsAsTheScreensBackBut
     PressBack();
     Frames(60);
     EXPECT_EQ(Screens().CurrentScreen(), opener->SelectLevel());
+}
+
+TEST_F(ScreensTest, TwoDialogsResumeTheScreenOnceWhenTheLastClosesAndAFixedShadePassesClicksUp) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    ASSERT_TRUE(Language().Shown());
+    int resumed = 0;
+    Dialogs().LocalBus()->Subscribe<Tindrel::GameSystem::OnScreenResumeAfterDialogSignal>([&] { ++resumed; });
+    Dialogs().PostOpenDialog(nullptr, [this]() -> Tindrel::GameSystem::IDialogController* { return &Second(); });
+    Frames(40);
+    ASSERT_TRUE(Second().Shown());
+
+    // A tap on the shade that may not close its dialog reaches the dialog's own click handler.
+    Tap({20, 20});
+    EXPECT_EQ(Second().Object().GetComponent<ClickCounter>()->clicks, 1);
+    EXPECT_TRUE(Second().Shown());
+
+    // Closing the upper dialog leaves the other shown: the screen does not resume yet.
+    Second().AnimationHide();
+    Frames(40);
+    EXPECT_FALSE(Second().Object().ActiveSelf());
+    EXPECT_EQ(resumed, 0);
+    Language().AnimationHide();
+    Frames(40);
+    EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(ScreensTest, BackKeyWithADialogThatIsNotSimpleOnTopSwitchesTheScreenAndClosesAllAtOnce) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
+    opener->OpenGameScreen({0.5f, 0.5f}, Screens::Game::GameMode::Pack, 0, 1);
+    Frames(60);
+    ASSERT_EQ(Screens().CurrentScreen(), opener->Game());
+    Second().simple = false;
+    Dialogs().PostOpenDialog(nullptr, [this]() -> Tindrel::GameSystem::IDialogController* { return &Second(); });
+    Frames(40);
+    ASSERT_TRUE(Second().Shown());
+    int closed = 0;
+    Dialogs().LocalBus()->Subscribe<Tindrel::GameSystem::OnAnyDialogClosedSignal>([&] { ++closed; });
+
+    PressBack();
+    EXPECT_TRUE(Second().Shown());  // not closed by the key itself
+    Frames(60);
+    EXPECT_FALSE(Second().Object().ActiveSelf());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(Screens().CurrentScreen(), opener->SelectLevel());
+}
+
+TEST_F(ScreensTest, TapOnPlayTintsThePressAndSwitchesToTheGameScreenFromThatPoint) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    Language().FastHide();
+    const Vector2 at = ScreenCentre("Canvas/Screens/SelectLevel/Play");
+    app.QueuePointerDown(at);
+    Frames(10);
+    auto* tint = Find("Canvas/Screens/SelectLevel/Play/Image").GetComponent<Image>();
+    EXPECT_NEAR(tint->GetColor().a, 0.3f, 1e-3f);
+    app.QueuePointerUp(at);
+    Frames(1);
+    const Vector4 from = Cover().Object().GetComponent<Image>()->MaterialInstance().GetVector("_Position");
+    EXPECT_NEAR(from.x, at.x / 540.0f, 1e-3f);
+    EXPECT_NEAR(from.y, 1.0f - at.y / 960.0f, 1e-3f);
+    Frames(60);
+    auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
+    EXPECT_EQ(Screens().CurrentScreen(), opener->Game());
+    EXPECT_EQ(opener->Game()->Mode(), Screens::Game::GameMode::Pack);
+    EXPECT_EQ(opener->Game()->Param1(), 0);
+    EXPECT_EQ(opener->Game()->Param2(), 0);
+    EXPECT_NEAR(tint->GetColor().a, 0.0f, 1e-3f);
 }
 
 }  // namespace
