@@ -5,17 +5,46 @@
 
 namespace Tindrel::GameSystem::Sounds {
 
-void Play(Sound::BaseSoundManager* /*sound*/, const std::string& /*clip*/) {}
-void PlayDefaultPointerDown(Sound::BaseSoundManager* /*sound*/) {}
-void PlayDefaultPointerUp(Sound::BaseSoundManager* /*sound*/) {}
+namespace {
 
-Platform::Tween::Tween StartMusic(Platform::Tween::TweenManager& tweens, Sound::BaseSoundManager* /*sound*/,
-                                  const std::string& /*clip*/) {
-    return tweens.Interval(0);
+// No path, no clip (a screen without music, a button without a sound of its own).
+Sound::AudioClipPtr ClipOf(Sound::BaseSoundManager& sound, const std::string& clip) {
+    return clip.empty() ? nullptr : sound.Clip(clip);
 }
 
-Platform::Tween::Tween StopMusic(Platform::Tween::TweenManager& tweens, Sound::BaseSoundManager* /*sound*/) {
-    return tweens.Interval(0);
+}  // namespace
+
+void Play(Sound::BaseSoundManager* sound, const std::string& clip) {
+    if (sound != nullptr && !clip.empty()) {
+        sound->Play(ClipOf(*sound, clip));
+    }
+}
+
+void PlayDefaultPointerDown(Sound::BaseSoundManager* sound) {
+    if (sound != nullptr) {
+        sound->Play(sound->DefaultPointerDownSound());
+    }
+}
+
+void PlayDefaultPointerUp(Sound::BaseSoundManager* sound) {
+    if (sound != nullptr) {
+        sound->Play(sound->DefaultPointerUpSound());
+    }
+}
+
+Platform::Tween::Tween StartMusic(Platform::Tween::TweenManager& tweens, Sound::BaseSoundManager* sound,
+                                  const std::string& clip) {
+    if (sound == nullptr) {
+        return tweens.Interval(0);
+    }
+    return sound->StartMusic(ClipOf(*sound, clip));
+}
+
+Platform::Tween::Tween StopMusic(Platform::Tween::TweenManager& tweens, Sound::BaseSoundManager* sound) {
+    if (sound == nullptr) {
+        return tweens.Interval(0);
+    }
+    return sound->StopMusic();
 }
 
 }  // namespace Tindrel::GameSystem::Sounds

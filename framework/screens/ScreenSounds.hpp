@@ -1,8 +1,7 @@
 #pragma once
-// The sound calls of screens, dialogs and buttons, in one place until the sound manager offers
-// them itself: effects by clip path, and the music start and stop tweens. For now they play
-// nothing and the music tweens are empty; callers already go through these so that wiring the
-// real manager changes only this file's implementation.
+// The sound calls of screens, dialogs and buttons, which name their clips by path under the
+// assets root ("sounds/pop.ogg"): effects and the music start and stop tweens, through the
+// environment's sound manager (no manager: nothing plays and the music tweens are empty).
 #include "platform/tween/Tween.hpp"
 
 #include <string>

@@ -55,6 +55,9 @@ struct SoundTest : ::testing::Test {
         ASSERT_NE(env, nullptr);
         sound = env->Sound();
         ASSERT_NE(dynamic_cast<Environment::SoundManager*>(sound), nullptr);
+        // The first screen's show sounds end; its music plays on.
+        for (int i = 0; i < 180; ++i) app.Step(1.0 / 60.0);
+        ASSERT_EQ(sound->PlayingEffects(), 0u);
     }
     void TearDown() override { root.reset(); }
 
@@ -74,6 +77,9 @@ TEST_F(SoundTest, SwitchesOfTheSettingsRecordAreReadAtEachUse) {
     sound->Play(click);
     EXPECT_EQ(sound->PlayingEffects(), 1u) << "sound off: nothing more plays";
 
+    sound->StopMusic();
+    root->Tweens().Update(0.5f, 0.5f);
+    ASSERT_FALSE(sound->Music()->IsPlaying());
     Settings().SetMusic(false);
     sound->StartMusic(sound->Clip("sounds/music_calm.ogg"));
     root->Tweens().Update(0.5f, 0.5f);
@@ -81,6 +87,13 @@ TEST_F(SoundTest, SwitchesOfTheSettingsRecordAreReadAtEachUse) {
     Settings().SetMusic(true);
     sound->ResumeMusic();
     root->Tweens().Update(0.5f, 0.5f);
+    EXPECT_TRUE(sound->Music()->IsPlaying());
+    EXPECT_FLOAT_EQ(sound->Music()->Volume(), 0.5f);
+}
+
+TEST_F(SoundTest, TheFirstScreenStartsItsMusic) {
+    ASSERT_NE(sound->Music()->Clip(), nullptr);
+    EXPECT_EQ(sound->Music()->Clip()->Path(), "sounds/music_calm.ogg");
     EXPECT_TRUE(sound->Music()->IsPlaying());
     EXPECT_FLOAT_EQ(sound->Music()->Volume(), 0.5f);
 }
