@@ -10,7 +10,7 @@
 //                  "enable_lights": false, "enable_vibration": false}],
 //    "scheduled": [{"id": 1, "channel": "...", "title": "...", "text": "...",
 //                   "small_icon": "icon_small", "fire_time": "2026-12-24T10:19:32",
-//                   "fire_ticks": "638706059720000000"}],
+//                   "fire_ticks": "639337043720000000"}],
 //    "displayed": [ ...entries as in "scheduled"... ]}
 //
 // "fire_ticks" (local ticks as decimal text) is what is read back; "fire_time" is the same
