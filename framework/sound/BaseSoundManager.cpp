@@ -1,5 +1,6 @@
 #include "framework/sound/BaseSoundManager.hpp"
 
+#include "framework/animations/TweenHelper.hpp"
 #include "framework/sound/SoundPool.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -105,17 +106,9 @@ void BaseSoundManager::ReturnEffect(AudioSource* source) {
     _pool->Despawn(source);
 }
 
-void BaseSoundManager::CompleteMusicTweens() {
-    // A completion may start another music tween; a few rounds settle everything.
-    for (int round = 0; round < 16 && _tweens->Complete(_music, true) > 0; ++round) {
-    }
-}
+void BaseSoundManager::CompleteMusicTweens() { Animations::TweenHelper::FullComplete(*_tweens, _music, true); }
 
-Sequence BaseSoundManager::EmptySequence() {
-    Sequence sequence = _tweens->CreateSequence();
-    sequence.AppendCallback([] {});
-    return sequence;
-}
+Sequence BaseSoundManager::EmptySequence() { return Animations::TweenHelper::SpecialSequence(*_tweens); }
 
 Sequence BaseSoundManager::StartMusic(AudioClipPtr clip) {
     if (_tweens == nullptr) {
