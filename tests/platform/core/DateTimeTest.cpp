@@ -129,8 +129,10 @@ TEST(SystemClock, NowIsTheLocalWallClock) {
         std::time_t before = std::time(nullptr);
         DateTime now = clock.Now();
         std::time_t after = std::time(nullptr);
-        EXPECT_GE(now, LocalFromTimeT(before)) << tz;
-        EXPECT_LT(now, LocalFromTimeT(after) + TimeSpan::FromSeconds(1)) << tz;
+        // std::time may read a coarser clock that lags the precise one by a few milliseconds
+        // around a second boundary; a second of slack either way still pins the zone offset.
+        EXPECT_GE(now, LocalFromTimeT(before) - TimeSpan::FromSeconds(1)) << tz;
+        EXPECT_LT(now, LocalFromTimeT(after) + TimeSpan::FromSeconds(2)) << tz;
     }
 }
 
