@@ -14,10 +14,14 @@
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
+#include "framework/sound/BaseSoundManager.hpp"
 #include "platform/engine/Application.hpp"
+#include "platform/engine/AudioClip.hpp"
+#include "platform/engine/AudioSource.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
+#include "platform/engine/ResourceCache.hpp"
 #include "platform/store/PreferencesStore.hpp"
 #include "support/TempDir.hpp"
 
@@ -64,6 +68,7 @@ struct ScreensTest : ::testing::Test {
     TempDir data;
     Platform::Store::PreferencesStore prefs{""};
     Application app{540, 960};
+    std::unique_ptr<ResourceCache> assets;
     std::unique_ptr<App::GameRoot> root;
 
     void SetUp() override {
@@ -72,6 +77,8 @@ struct ScreensTest : ::testing::Test {
         settings.dataDir = data.Path();
         const char* env = std::getenv("LANTROVE_ASSETS");
         settings.assetsRoot = env ? env : "assets";
+        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
+        settings.resources = assets.get();
         root = std::make_unique<App::GameRoot>(app, prefs, settings);
         root->Start();
         // The game scene as the game builds it, plus one more dialog.
@@ -79,7 +86,10 @@ struct ScreensTest : ::testing::Test {
         def.stages.push_back(AddSecondDialog);
         app.RegisterScene(App::GameSceneName, std::move(def));
     }
-    void TearDown() override { root.reset(); }
+    void TearDown() override {
+        app.ActiveScene().DestroyAll();
+        root.reset();
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app.Step(1.0 / 60.0);
@@ -275,6 +285,21 @@ TEST_F(ScreensTest, TapOnPlayTintsThePressAndSwitchesToTheGameScreenFromThatPoin
     EXPECT_EQ(opener->Game()->Param1(), 0);
     EXPECT_EQ(opener->Game()->Param2(), 0);
     EXPECT_NEAR(tint->GetColor().a, 0.0f, 1e-3f);
+}
+
+TEST_F(ScreensTest, EachScreenStartsItsMusicWhenShown) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    auto* sound = Find("Environment/SoundManager").GetComponent<Tindrel::Sound::BaseSoundManager>();
+    ASSERT_NE(sound->Music(), nullptr);
+    ASSERT_NE(sound->Music()->Clip(), nullptr);
+    EXPECT_EQ(sound->Music()->Clip()->Path(), "sounds/music_calm.ogg");
+    EXPECT_FLOAT_EQ(sound->Music()->Volume(), Tindrel::Sound::BaseSoundManager::MusicVolume);
+
+    Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>()->OpenGameScreen({0.5f, 0.5f},
+                                                                                   Screens::Game::GameMode::Pack, 0, 0);
+    Frames(60);
+    EXPECT_EQ(sound->Music()->Clip()->Path(), "sounds/music_dreamy.ogg");
 }
 
 }  // namespace
