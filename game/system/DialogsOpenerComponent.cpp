@@ -5,6 +5,8 @@
 #include "game/online/MetricaHelper.hpp"
 #include "game/theme/LanguageDialogController.hpp"
 
+#include <spdlog/spdlog.h>
+
 namespace Lantrove::GameSystem {
 
 void DialogsOpenerComponent::Construct(Platform::DI::Injector& in) {
@@ -18,14 +20,35 @@ void DialogsOpenerComponent::HideBanner() {
     }
 }
 
-void DialogsOpenerComponent::OpenLanguageDialog(const Platform::Engine::RectTransform* from) {
-    Helpers::MetricaHelper::Event("open_language_dialog");
+void DialogsOpenerComponent::OpenDialog(const Platform::Engine::RectTransform* from,
+                                        Tindrel::GameSystem::IDialogController* dialog, const std::string& eventName,
+                                        std::function<void()> init,
+                                        std::optional<Environment::Ads::PlaceInterstitial> place) {
+    if (!eventName.empty()) {
+        Helpers::MetricaHelper::Event(eventName);
+    }
     HideBanner();
-    if (_controller == nullptr || _languageDialog == nullptr) {
+    if (_controller == nullptr || dialog == nullptr) {
+        spdlog::error("dialog opener: the dialog or its controller is missing from the scene");
         return;
     }
-    auto* dialog = _languageDialog;
-    _controller->PostOpenDialog(from, [dialog]() -> Tindrel::GameSystem::IDialogController* { return dialog; });
+    std::optional<std::int32_t> placeNumber;
+    if (place) {
+        placeNumber = static_cast<std::int32_t>(*place);
+    }
+    _controller->PostOpenDialog(
+        from,
+        [dialog, init = std::move(init)]() -> Tindrel::GameSystem::IDialogController* {
+            if (init) {
+                init();
+            }
+            return dialog;
+        },
+        placeNumber);
+}
+
+void DialogsOpenerComponent::OpenLanguageDialog(const Platform::Engine::RectTransform* from) {
+    OpenDialog(from, _languageDialog, "open_language_dialog");
 }
 
 }  // namespace Lantrove::GameSystem

@@ -3,14 +3,20 @@
 // the open routine with a getter that initialises the dialog when the routine needs it. It sits
 // above the dialogs, each found among its children. The dialogs that are not in the scene yet
 // (settings, simple message, confirm, rate us, the completion and gift dialogs) come with their
-// own components; their openers are added with them.
+// own components; their operations are added with them on top of OpenDialog.
 #include "game/app/BaseGameComponent.hpp"
+#include "game/online/PlaceInterstitial.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace Platform::Engine {
 class RectTransform;
 }
 namespace Tindrel::GameSystem {
 class DialogsController;
+class IDialogController;
 }
 namespace Lantrove::Theme {
 class LanguageDialogController;
@@ -23,6 +29,13 @@ class BaseDialogController;
 class DialogsOpenerComponent final : public BaseGameComponent {
 public:
     void OpenLanguageDialog(const Platform::Engine::RectTransform* from);
+
+    // What every operation does: reports `eventName` (none when empty), hides the banner, and
+    // starts the open routine; `init` (optional) initialises the dialog inside the routine,
+    // just before it is checked and shown.
+    void OpenDialog(const Platform::Engine::RectTransform* from, Tindrel::GameSystem::IDialogController* dialog,
+                    const std::string& eventName, std::function<void()> init = {},
+                    std::optional<Environment::Ads::PlaceInterstitial> place = std::nullopt);
 
     Lantrove::Theme::LanguageDialogController* LanguageDialog() const { return _languageDialog; }
 

@@ -11,6 +11,10 @@
 #include "game/system/ClickComponent.hpp"
 #include "game/system/ContainerDialogComponents.hpp"
 #include "game/system/DialogsOpenerComponent.hpp"
+#include "game/system/OpenScreenByClickComponents.hpp"
+#include "game/data/PacksProgressSimplePlayerData.hpp"
+#include "game/data/Storage.hpp"
+#include "game/app/EnvironmentComponent.hpp"
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
@@ -300,6 +304,40 @@ TEST_F(ScreensTest, EachScreenStartsItsMusicWhenShown) {
                                                                                    Screens::Game::GameMode::Pack, 0, 0);
     Frames(60);
     EXPECT_EQ(sound->Music()->Clip()->Path(), "sounds/music_dreamy.ogg");
+}
+
+TEST_F(ScreensTest, OpeningTheFirstLevelOfAnEarlierPackRestartsThatPackOnly) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    auto& packs = Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->Player().PacksProgress();
+    packs.CompleteLevel(0, 0);
+    packs.StartPack(1);
+    packs.CompleteLevel(1, 0);
+    ASSERT_EQ(packs.CountOpenedPacks(), 2);
+    ASSERT_EQ(packs.GetCurrentLevel(0), 1);
+    ASSERT_EQ(packs.GetCurrentLevel(1), 1);
+    auto* play = Find("Canvas/Screens/SelectLevel/Play").GetComponent<OpenGameScreenByClickComponent>();
+
+    play->Init(Screens::Game::GameMode::Pack, 1, 0).OpenScreen();  // the last opened pack
+    EXPECT_EQ(packs.GetCurrentLevel(1), 1);
+    play->Init(Screens::Game::GameMode::Pack, 0, 1).OpenScreen();  // not its first level
+    EXPECT_EQ(packs.GetCurrentLevel(0), 1);
+    play->Init(Screens::Game::GameMode::Pack, 0, 0).OpenScreen();
+    EXPECT_EQ(packs.GetCurrentLevel(0), 0);
+    EXPECT_EQ(packs.GetCurrentLevel(1), 1);
+}
+
+TEST_F(ScreensTest, ADialogOpenedFromNowhereClosesOneViewHeightBelowTheCentre) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    const Vector2 closed = Second().ClosedPosition();
+    EXPECT_NEAR(closed.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(closed.y, -2 * Camera::OrthographicSize, 1e-3f);
+    // Opened from a button, it flies back towards that button.
+    auto& play = Find("Canvas/Screens/SelectLevel/Play").Transform();
+    Second().SetFromTo(&play);
+    EXPECT_NEAR(Second().ClosedPosition().x, play.Position().x, 1e-4f);
+    EXPECT_NEAR(Second().ClosedPosition().y, play.Position().y, 1e-4f);
 }
 
 }  // namespace
