@@ -1,6 +1,7 @@
 #include "game/app/GameScenes.hpp"
 
 #include "framework/ads/BaseAdvertisingComponent.hpp"
+#include "framework/animations/GrayscaleMaterials.hpp"
 #include "framework/sound/SoundInstaller.hpp"
 #include "game/app/EnvironmentComponent.hpp"
 #include "game/app/EnvironmentInstaller.hpp"
@@ -82,6 +83,11 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
             std::make_unique<GameConfigAsset>(GameConfigAsset::Load(assetsRoot)));
         sceneContext.AddInstaller([config](Platform::DI::Container& c) {
             if (*config) {
+                // The grayscale components share the configured materials of this scene.
+                const Lantrove::Materials& m = (*config)->GetMaterials();
+                c.Bind<Tindrel::Animations::GrayscaleMaterials>().FromInstance(
+                    std::make_unique<Tindrel::Animations::GrayscaleMaterials>(Tindrel::Animations::GrayscaleMaterialNames{
+                        m.simple, m.grayscale, m.halfGrayscale, m.dynamicGrayscale}));
                 c.Bind<GameConfigAsset>().FromInstance(std::move(*config));
             }
         });

@@ -2,6 +2,7 @@
 // palettes, and a setter placed in the scene follows a theme switch.
 #include <gtest/gtest.h>
 
+#include "framework/animations/GrayscalableImagesComponent.hpp"
 #include "game/app/EnvironmentComponent.hpp"
 #include "game/app/GameConfigAsset.hpp"
 #include "game/app/GameRoot.hpp"
@@ -52,6 +53,15 @@ TEST(ThemeInGameScene, SettersFollowTheThemeOfTheStorage) {
 
   player.Settings().SetTheme(0);
   EXPECT_EQ(image.GetColor(), config.Palette(ThemeType::Light).GetColor(ColorPaletteType::SimpleBackground));
+
+  // Grayscale components in the scene share the scene's materials, named by the configuration.
+  object.AddComponent<Tindrel::Animations::GrayscalableImagesComponent>().SetGrayscale(true);
+  Platform::Engine::GameObject& other = app.ActiveScene().Find("Canvas")->AddChild("Other");
+  auto& otherImage = other.AddComponent<Platform::Engine::Image>();
+  other.AddComponent<Tindrel::Animations::GrayscalableImagesComponent>().SetGrayscale(true);
+  ASSERT_NE(image.GetMaterial(), nullptr);
+  EXPECT_EQ(image.GetMaterial()->Effect(), config.GetMaterials().grayscale);
+  EXPECT_EQ(image.GetMaterial(), otherImage.GetMaterial());
   root.reset();
 }
 
