@@ -15,6 +15,7 @@
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/theme/ChangeLanguageComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
+#include "game/theme/LocaleText.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -37,8 +38,9 @@ void Stretch(GameObject& object) {
 }
 
 // A button: an image with the behaviour, and its children Image (the press tint) and Label.
+// `label` is a localisation key when `localised`, otherwise the text itself.
 GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, const std::string& label,
-                   Color color) {
+                   Color color, bool localised = false) {
     GameObject& button = parent.AddChild(name);
     button.Transform().SetAnchoredPosition(position);
     button.Transform().SetSizeDelta(size);
@@ -57,6 +59,9 @@ GameObject& Button(GameObject& parent, const std::string& name, Vector2 position
     t.SetRaycastTarget(false);
     t.SetHorizontalAlignment(Text::HorizontalAlignment::Center);
     t.SetVerticalAlignment(Text::VerticalAlignment::Middle);
+    if (localised) {
+        text.AddComponent<Localization::LocaleText>(label);
+    }
     return button;
 }
 
@@ -82,7 +87,7 @@ void BuildScreens(GameObject& screens) {
     Background(select, kSelectBackground);
     auto& selectController = select.AddComponent<Screens::SelectLevel::SelectLevelController>();
     selectController._music = "sounds/music_calm.ogg";
-    GameObject& play = Button(select, "Play", {0, 0}, {520, 180}, "Play", kButton);
+    GameObject& play = Button(select, "Play", {0, 0}, {520, 180}, "BUTTON.PLAY", kButton, true);
     play.AddComponent<OpenGameScreenByClickComponent>().Init(Screens::Game::GameMode::Pack, 0, 0);
     GameObject& back = select.AddChild("Close");
     back.AddComponent<CloseApplicationByClickComponent>()._openByBack = true;
@@ -122,7 +127,7 @@ void BuildDialogs(GameObject& dialogs) {
         button.AddComponent<Localization::ChangeLanguageComponent>(code);
         y -= 130;
     }
-    GameObject& close = Button(container, "Close", {0, -560}, {400, 110}, "OK", kButton);
+    GameObject& close = Button(container, "Close", {0, -560}, {400, 110}, "BUTTON.OK", kButton, true);
     close.AddComponent<CloseDialogByClick>();
 }
 
