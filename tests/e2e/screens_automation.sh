@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the screens through the automation driver: the select-level screen comes
-# up with the language dialog, a language is chosen, Play switches to the game screen and the
+# up with the language dialog, a language is chosen (the labels follow it), Play switches to the
+# game screen and the
 # back key returns.
 set -euo pipefail
 bin=$1
@@ -31,5 +32,7 @@ check() {
 check 2 "1 0 1 0"   # select-level screen, language dialog asking, cover gone
 check 9 "0 1 0 0"   # Play: the game screen
 check 12 "1 0 0 0"  # back key: the select-level screen again; a language is chosen, so no dialog
+echo "$answers" | sed -n 12p | grep -q '"path":"Canvas/Screens/SelectLevel/Play/Label","active":true,"rect":\[[^]]*\],"text":"Spielen"' ||
+  { echo "the Play label did not follow the language"; exit 1; }
 echo "$answers" | sed -n 13p | grep -q '"value":"de"' || { echo "language not stored"; echo "$answers" | sed -n 13p; exit 1; }
 echo "screens automation ok"
