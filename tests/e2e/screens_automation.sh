@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the screens through the automation driver: the select-level screen comes
 # up with the language dialog, a language is chosen (the labels follow it), Play switches to the
-# game screen and the
-# back key returns.
+# game screen and the back key returns.
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
