@@ -1,11 +1,10 @@
 #include "game/app/EnvironmentSettings.hpp"
 
+#include "platform/core/Files.hpp"
 #include "platform/json/Json.hpp"
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace Lantrove::Environment {
 
@@ -52,13 +51,7 @@ EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::strin
 }
 
 EnvironmentSettings EnvironmentSettings::Load(const std::filesystem::path& assetsRoot) {
-    std::ifstream in(assetsRoot / "config" / "Environment.json", std::ios::binary);
-    if (!in) {
-        return FromText(std::nullopt);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str());
+    return FromText(Platform::Core::ReadFile(assetsRoot / "config" / "Environment.json"));
 }
 
 std::string EnvironmentSettings::MediationAddress() const {

@@ -1,12 +1,11 @@
 #include "game/app/GameConfigAsset.hpp"
 
 #include "game/data/CalendarHelper.hpp"
+#include "platform/core/Files.hpp"
 #include "platform/json/Json.hpp"
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace Lantrove {
 
@@ -15,6 +14,8 @@ using Theme::ColorPaletteGame;
 using Theme::ThemeType;
 
 namespace {
+
+using Platform::Core::ReadFile;
 
 std::vector<Data::PackInfo> BuiltInPacks() {
     // One ordinary pack over the first level pack of every language.
@@ -35,15 +36,6 @@ MonthAwards BuiltInAwards() {
     return awards;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void ReadMaterials(const Node& node, Materials& materials) {
     if (!node.IsObject()) {

@@ -1,7 +1,6 @@
 #include "game/content/IResourceReader.hpp"
 
-#include <fstream>
-#include <sstream>
+#include "platform/core/Files.hpp"
 
 namespace Lantrove::Data::Preset {
 
@@ -18,13 +17,11 @@ std::optional<std::string> FileResourceReader::ReadText(const std::string& path)
     if (!std::filesystem::is_regular_file(file, ec)) {
       continue;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> read = Platform::Core::ReadFile(file);
+    if (!read) {
       continue;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
+    std::string text = std::move(*read);
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
       text.erase(0, 3);
     }

@@ -1,17 +1,19 @@
 #include "platform/services/LocalRemoteConfig.hpp"
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 namespace Platform::Services {
 
 namespace {
+
+using Platform::Core::ReadFile;
 
 using Values = std::map<std::string, std::string>;
 
@@ -50,15 +52,6 @@ std::optional<Values> ParseValues(const std::string& text, const std::string& or
     return values;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 

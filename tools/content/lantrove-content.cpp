@@ -30,10 +30,13 @@
 #include "game/content/Utf16.hpp"
 #include "game/content/WordsContainer.hpp"
 #include "game/data/PackInfo.hpp"
+#include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/json/Json.hpp"
 
 namespace {
+
+using Platform::Core::ReadFile;
 
 using Lantrove::Data::PackInfo;
 using Lantrove::Data::Preset::FileResourceReader;
@@ -67,15 +70,6 @@ class Faults {
   std::vector<std::string> _items;
 };
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> out;
