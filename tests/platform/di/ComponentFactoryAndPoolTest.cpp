@@ -4,7 +4,7 @@
 #include "platform/di/ContextComponent.hpp"
 #include "platform/di/Injectable.hpp"
 
-#include "platform/di/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/Scene.hpp"
 
@@ -19,7 +19,7 @@ namespace {
 
 using Engine::Component;
 using Engine::GameObject;
-using Testing::LogCapture;
+using TestSupport::LogCapture;
 
 struct Palette {
     std::string name = "light";

@@ -1,6 +1,6 @@
 #include "platform/di/Container.hpp"
 
-#include "platform/di/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace Platform::DI {
 namespace {
 
-using Testing::LogCapture;
+using TestSupport::LogCapture;
 
 // A record of what happened, in order, shared by the test objects below.
 struct Journal {

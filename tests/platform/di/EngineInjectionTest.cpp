@@ -3,7 +3,7 @@
 #include "platform/di/ContextComponent.hpp"
 #include "platform/di/Injectable.hpp"
 
-#include "platform/di/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/Scene.hpp"
@@ -20,7 +20,7 @@ namespace {
 using Engine::CanvasGroup;
 using Engine::Component;
 using Engine::GameObject;
-using Testing::LogCapture;
+using TestSupport::LogCapture;
 
 struct Journal {
     std::vector<std::string> events;

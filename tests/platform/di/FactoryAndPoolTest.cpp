@@ -2,7 +2,7 @@
 #include "platform/di/Factory.hpp"
 #include "platform/di/ObjectPool.hpp"
 
-#include "platform/di/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace Platform::DI {
 namespace {
 
-using Testing::LogCapture;
+using TestSupport::LogCapture;
 
 struct Palette {
     std::string name = "light";

@@ -1,7 +1,7 @@
 #include "platform/di/Container.hpp"
 #include "platform/di/SignalBus.hpp"
 
-#include "platform/di/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace Platform::DI {
 namespace {
 
-using Testing::LogCapture;
+using TestSupport::LogCapture;
 
 struct LocaleChangedSignal {};
 struct OnAnyDialogClosedSignal {};
