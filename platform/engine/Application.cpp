@@ -140,6 +140,16 @@ void Application::SetScreenSize(int width, int height) {
     RequestRedraw();
 }
 
+Rect Application::SafeArea() const {
+    float w = static_cast<float>(_camera.Width());
+    float h = static_cast<float>(_camera.Height());
+    float left = std::clamp(_safeAreaInsets.left, 0.0f, w);
+    float bottom = std::clamp(_safeAreaInsets.bottom, 0.0f, h);
+    float right = std::clamp(w - _safeAreaInsets.right, left, w);
+    float top = std::clamp(h - _safeAreaInsets.top, bottom, h);
+    return {left, bottom, right - left, top - bottom};
+}
+
 void Application::QueuePointerDown(Vector2 screen) { _inputQueue.push_back({InputEvent::Down, screen, {}}); }
 void Application::QueuePointerMove(Vector2 screen) { _inputQueue.push_back({InputEvent::Move, screen, {}}); }
 void Application::QueuePointerUp(Vector2 screen) { _inputQueue.push_back({InputEvent::Up, screen, {}}); }

@@ -22,6 +22,12 @@ namespace Platform::Engine {
 
 enum class FramePhase { BeforeUpdate, AfterRoutines, Layout };
 
+// Distances in screen pixels from each edge of the screen.
+struct ScreenInsets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    constexpr bool operator==(const ScreenInsets&) const = default;
+};
+
 // A scene is built in stages; an asynchronous load runs one stage per frame, so its progress
 // is the share of stages done.
 struct SceneDefinition {
@@ -78,6 +84,13 @@ public:
     Camera& MainCamera() { return _camera; }
     const Camera& MainCamera() const { return _camera; }
     void SetScreenSize(int width, int height);
+    // The safe area: the part of the screen that notches and rounded corners leave free, in
+    // screen pixels with the origin at the bottom-left and y up. On the desktop it is the whole
+    // window; a host on a phone (or a test) sets the insets the device reports, and the area
+    // follows the screen size.
+    void SetSafeAreaInsets(ScreenInsets insets) { _safeAreaInsets = insets; RequestRedraw(); }
+    ScreenInsets SafeAreaInsets() const { return _safeAreaInsets; }
+    Rect SafeArea() const;
     EventSystem& Events() { return _events; }
     Input& GetInput() { return _input; }
     const Input& GetInput() const { return _input; }
@@ -155,6 +168,7 @@ private:
     bool _componentsHaveHoles = false;
     std::vector<GameObject*> _destroyQueue;
     std::function<void(Component&)> _injector;
+    ScreenInsets _safeAreaInsets;
     int _targetFrameRate = 60;
     bool _paused = false;
     bool _redraw = true;
