@@ -1,5 +1,6 @@
 #include "framework/layout/BaseUILayout.hpp"
 
+#include "platform/di/Injector.hpp"
 #include "platform/engine/GameObject.hpp"
 
 namespace Tindrel::UI {
@@ -7,6 +8,11 @@ namespace Tindrel::UI {
 using namespace Platform::Engine;
 
 RectTransform& BaseUILayout::UiRect() const { return _uiRect ? *_uiRect : Object().Transform(); }
+
+void BaseUILayout::Inject(Platform::DI::Injector& in) {
+    if (auto* rect = in.TryGet<RectTransform>()) _uiRect = rect;
+    Construct(in);
+}
 
 void BaseUILayout::SetDirty() {
     if (!IsActiveAndEnabled()) return;

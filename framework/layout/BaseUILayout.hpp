@@ -19,6 +19,7 @@
 // must call the base version.
 #include "framework/layout/DrivenRectTransformTracker.hpp"
 #include "framework/layout/IUILayout.hpp"
+#include "platform/di/Injectable.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Math.hpp"
@@ -32,12 +33,15 @@ class RectTransform;
 
 namespace Tindrel::UI {
 
-class BaseUILayout : public Platform::Engine::Component, public IUILayout {
+class BaseUILayout : public Platform::Engine::Component, public Platform::DI::Injectable, public IUILayout {
 public:
-    // The rectangle this layout works on: the one set before the component wakes, else its
-    // own object's.
+    // The rectangle this layout works on: the injected one (or one set before the component
+    // wakes), else its own object's.
     Platform::Engine::RectTransform& UiRect() const;
     void SetUiRect(Platform::Engine::RectTransform* rect) { _uiRect = rect; }
+    // Called by the container before the component wakes (in scenes with injection); fills
+    // UiRect, then Construct.
+    void Inject(Platform::DI::Injector& in) final;
     const DrivenRectTransformTracker& Tracker() const { return _tracker; }
 
     // Computes and applies the layout now, whatever the state.
@@ -50,6 +54,8 @@ public:
     bool RebuildPending() const { return _delayedPending; }
 
 protected:
+    // A subclass's own injection.
+    virtual void Construct(Platform::DI::Injector& /*in*/) {}
     // Once, when the layout is created (woken).
     virtual void FirstInitialisation() {}
 
