@@ -2,7 +2,7 @@
 
 #include "framework/components/FrameworkSceneSupport.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
-#include "platform/di/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST_F(BaseEnvTindrelComponentTest, DisablingUnsubscribesThenRunsOnDisabled) {
 }
 
 TEST_F(BaseEnvTindrelComponentTest, SecondHandlerForOneSignalIsRefusedWithALogLine) {
-    Platform::DI::Testing::LogCapture log;
+    TestSupport::LogCapture log;
     Listener* late = nullptr;
     {
         Platform::Engine::Scene::BuildScope scope(scene.app.ActiveScene());

@@ -1,7 +1,7 @@
 #include "framework/components/ExtensionsMethods.hpp"
 
 #include "framework/components/CommonHelper.hpp"
-#include "platform/di/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST(ExtensionsMethodsTest, DictionaryChainingAndClones) {
     EXPECT_EQ(clone.size(), 3u);
     EXPECT_EQ(params.size(), 2u);  // the source is unchanged
 
-    Platform::DI::Testing::LogCapture log;
+    TestSupport::LogCapture log;
     ExtensionsMethods::AddKeyValue(params, "level", 9);
     EXPECT_EQ(params.at("level"), 3);
     EXPECT_EQ(log.Count(spdlog::level::err, "already in the dictionary"), 1u);

@@ -2,7 +2,7 @@
 
 #include "game/app/EnvironmentSettings.hpp"
 #include "game/data/CalendarHelper.hpp"
-#include "platform/di/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace Lantrove {
 namespace {
 
-using Platform::DI::Testing::LogCapture;
+using TestSupport::LogCapture;
 using Theme::ColorPaletteGame;
 using Theme::ColorPaletteType;
 using Theme::ThemeType;
