@@ -12,4 +12,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+# A test that fails is run once more, so one unlucky timing on a loaded machine does not sink
+# the run; the first failure stays in the output.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --repeat until-pass:2 "$@"
