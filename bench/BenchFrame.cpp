@@ -41,18 +41,21 @@ double CpuSeconds() {
 struct Percentiles {
     std::vector<double> samples;
     void Report(benchmark::State& state) {
-        if (samples.empty()) return;
+        if (samples.empty())
+            return;
         std::sort(samples.begin(), samples.end());
-        auto at = [&](double q) { return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))]; };
+        auto at = [&](double q) {
+            return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
+        };
         state.counters["p50_ms"] = at(0.50) * 1e3;
         state.counters["p99_ms"] = at(0.99) * 1e3;
     }
 };
 
 const char* IconSvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
-    "<circle cx='32' cy='32' r='28' fill='#f0a020'/><path d='M20 34 L30 44 L46 22' stroke='#ffffff' "
-    "stroke-width='6' fill='none'/></svg>";
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
+        "<circle cx='32' cy='32' r='28' fill='#f0a020'/><path d='M20 34 L30 44 L46 22' stroke='#ffffff' "
+        "stroke-width='6' fill='none'/></svg>";
 
 struct GalleryFrame {
     std::filesystem::path assets;
@@ -99,14 +102,16 @@ struct GalleryFrame {
             float y = 1200.0f - static_cast<float>(i / 4) * 100;
             card.Transform().SetAnchoredPosition({x, y});
             card.Transform().SetSizeDelta({230, 90});
-            if (i % 10 == 0) card.AddComponent<CanvasGroup>().SetAlpha(0.6f);
+            if (i % 10 == 0)
+                card.AddComponent<CanvasGroup>().SetAlpha(0.6f);
             Image& frame = card.AddComponent<Image>();
             frame.SetColor({0.9f, 0.9f, 0.95f, 1});
             GameObject& icon = card.AddChild("Icon");
             icon.Transform().SetAnchoredPosition({-70, 0});
             icon.Transform().SetSizeDelta({70, 70});
             icon.AddComponent<Image>("ui/icon.svg").SetPreserveAspect(true);
-            if (i % 5 == 0) icon.Transform().SetLocalEulerAngles({0, 0, 15});
+            if (i % 5 == 0)
+                icon.Transform().SetLocalEulerAngles({0, 0, 15});
             GameObject& bar = card.AddChild("Bar");
             bar.Transform().SetAnchoredPosition({40, -25});
             bar.Transform().SetSizeDelta({120, 16});
@@ -141,8 +146,8 @@ struct GalleryFrame {
             Line& line = o.AddComponent<Line>();
             std::vector<Vector2> points;
             for (int k = 0; k < 8; ++k) {
-                points.push_back({-450.0f + 128.0f * static_cast<float>(k), -800.0f + 40.0f * static_cast<float>(l) +
-                                                                               static_cast<float>((k % 2) * 60)});
+                points.push_back({-450.0f + 128.0f * static_cast<float>(k),
+                                  -800.0f + 40.0f * static_cast<float>(l) + static_cast<float>((k % 2) * 60)});
             }
             line.SetPoints(points);
             line.SetWidth(12);
@@ -178,7 +183,8 @@ void BM_FrameDraw(benchmark::State& state) {
     }
     p.Report(state);
     state.counters["graphics"] = f.renderer->LastDrawCount();
-    if (const char* shot = std::getenv("LANTROVE_BENCH_SHOT")) f.target.SavePng(shot);
+    if (const char* shot = std::getenv("LANTROVE_BENCH_SHOT"))
+        f.target.SavePng(shot);
 }
 BENCHMARK(BM_FrameDraw)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 

@@ -23,133 +23,134 @@ namespace {
 
 // 100,000 distinct words of 4 to 9 letters, half Latin and half Cyrillic, one per line.
 std::string MakeWordList(int count) {
-  std::string text;
-  std::uint64_t state = 88172645463325252ULL;
-  for (int i = 0; i < count; ++i) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    const int length = 4 + static_cast<int>(state % 6);
-    std::u16string word;
-    std::uint64_t v = state;
-    const char16_t base = (i % 2 == 0) ? u'A' : u'\u0410';
-    for (int k = 0; k < length; ++k) {
-      word.push_back(static_cast<char16_t>(base + (v % 26)));
-      v /= 26;
+    std::string text;
+    std::uint64_t state = 88172645463325252ULL;
+    for (int i = 0; i < count; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const int length = 4 + static_cast<int>(state % 6);
+        std::u16string word;
+        std::uint64_t v = state;
+        const char16_t base = (i % 2 == 0) ? u'A' : u'\u0410';
+        for (int k = 0; k < length; ++k) {
+            word.push_back(static_cast<char16_t>(base + (v % 26)));
+            v /= 26;
+        }
+        word += Lantrove::Text::ToUtf16(std::to_string(i % 7));  // keeps words distinct enough
+        text += Lantrove::Text::ToUtf8(word);
+        text += '\n';
     }
-    word += Lantrove::Text::ToUtf16(std::to_string(i % 7));  // keeps words distinct enough
-    text += Lantrove::Text::ToUtf8(word);
-    text += '\n';
-  }
-  return text;
+    return text;
 }
 
 const std::string& WordList() {
-  static const std::string list = MakeWordList(100000);
-  return list;
+    static const std::string list = MakeWordList(100000);
+    return list;
 }
 
 void BM_WordsIndex100k(benchmark::State& state) {
-  const std::string& list = WordList();
-  for (auto _ : state) {
-    WordsContainer words(list);
-    benchmark::DoNotOptimize(words.Count());
-  }
+    const std::string& list = WordList();
+    for (auto _ : state) {
+        WordsContainer words(list);
+        benchmark::DoNotOptimize(words.Count());
+    }
 }
 BENCHMARK(BM_WordsIndex100k)->Unit(benchmark::kMillisecond);
 
 void BM_CheckWord(benchmark::State& state) {
-  static const WordsContainer words(WordList());
-  const bool hit = state.range(0) == 1;
-  std::vector<std::u16string> probes;
-  for (int i = 0; i < 1024; ++i) {
-    std::u16string w = *words.FindWord(i * 97);
-    if (!hit) {
-      w.back() = u'#';
+    static const WordsContainer words(WordList());
+    const bool hit = state.range(0) == 1;
+    std::vector<std::u16string> probes;
+    for (int i = 0; i < 1024; ++i) {
+        std::u16string w = *words.FindWord(i * 97);
+        if (!hit) {
+            w.back() = u'#';
+        }
+        probes.push_back(w);
     }
-    probes.push_back(w);
-  }
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(words.CheckWord(probes[i++ & 1023]));
-  }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(words.CheckWord(probes[i++ & 1023]));
+    }
 }
 BENCHMARK(BM_CheckWord)->ArgName("hit")->Arg(1)->Arg(0);
 
 void BM_FindIndex(benchmark::State& state) {
-  static const WordsContainer words(WordList());
-  std::vector<std::u16string> probes;
-  for (int i = 0; i < 1024; ++i) {
-    probes.push_back(*words.FindWord(i * 89));
-  }
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(words.FindIndex(probes[i++ & 1023]));
-  }
+    static const WordsContainer words(WordList());
+    std::vector<std::u16string> probes;
+    for (int i = 0; i < 1024; ++i) {
+        probes.push_back(*words.FindWord(i * 89));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(words.FindIndex(probes[i++ & 1023]));
+    }
 }
 BENCHMARK(BM_FindIndex);
 
 struct DataFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("lantrove_data_bench_" + std::to_string(::getpid()));
-  DataFolder() { std::filesystem::create_directories(path); }
-  ~DataFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("lantrove_data_bench_" + std::to_string(::getpid()));
+    DataFolder() { std::filesystem::create_directories(path); }
+    ~DataFolder() { std::filesystem::remove_all(path); }
 };
 
 GameConfig Packs() {
-  GameConfig config;
-  for (int i = 0; i < 10; ++i) {
-    Lantrove::Data::PackInfo pack;
-    pack.CountLevels = 40;
-    config.Packs.push_back(pack);
-  }
-  return config;
+    GameConfig config;
+    for (int i = 0; i < 10; ++i) {
+        Lantrove::Data::PackInfo pack;
+        pack.CountLevels = 40;
+        config.Packs.push_back(pack);
+    }
+    return config;
 }
 
 void BM_SaveOneChangedRecord(benchmark::State& state) {
-  DataFolder folder;
-  Platform::Store::PreferencesStore prefs(folder.path / "prefs.db");
-  const GameConfig config = Packs();
-  PlayerServices services;
-  services.Config = &config;
-  PlayerData player(prefs, services);
-  player.Save();
-  for (auto _ : state) {
-    player.Stat().AddShuffle(GameMode::Pack);
+    DataFolder folder;
+    Platform::Store::PreferencesStore prefs(folder.path / "prefs.db");
+    const GameConfig config = Packs();
+    PlayerServices services;
+    services.Config = &config;
+    PlayerData player(prefs, services);
     player.Save();
-  }
+    for (auto _ : state) {
+        player.Stat().AddShuffle(GameMode::Pack);
+        player.Save();
+    }
 }
 BENCHMARK(BM_SaveOneChangedRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_RestoreLevelRecord(benchmark::State& state) {
-  DataFolder folder;
-  Platform::Store::PreferencesStore prefs(folder.path / "prefs.db");
-  const GameConfig config = Packs();
-  PlayerServices services;
-  services.Config = &config;
-  const FileResourceReader resources(std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "game" /
-                                     "fixtures" / "Resources");
-  Storage storage(prefs, resources, services);
-  storage.Init();
-  CurrentGameData game(storage, nullptr);
-  game.Init(GameMode::Pack, 0, 4, false);
-  game.List().Words()[0]->Select();
-  game.List().Words()[2]->LetterAt(1)->Open();
-  game.Extra().AddWord(3);
-  game.SaveProgress();
-  for (auto _ : state) {
-    // Reopening the level: read and parse its record, rebuild the words and apply the states.
+    DataFolder folder;
+    Platform::Store::PreferencesStore prefs(folder.path / "prefs.db");
+    const GameConfig config = Packs();
+    PlayerServices services;
+    services.Config = &config;
+    const FileResourceReader resources(std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "game" /
+                                       "fixtures" / "Resources");
+    Storage storage(prefs, resources, services);
+    storage.Init();
+    CurrentGameData game(storage, nullptr);
     game.Init(GameMode::Pack, 0, 4, false);
-    benchmark::DoNotOptimize(game.IsContinue());
-  }
+    game.List().Words()[0]->Select();
+    game.List().Words()[2]->LetterAt(1)->Open();
+    game.Extra().AddWord(3);
+    game.SaveProgress();
+    for (auto _ : state) {
+        // Reopening the level: read and parse its record, rebuild the words and apply the states.
+        game.Init(GameMode::Pack, 0, 4, false);
+        benchmark::DoNotOptimize(game.IsContinue());
+    }
 }
 BENCHMARK(BM_RestoreLevelRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  spdlog::set_level(spdlog::level::warn);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+    spdlog::set_level(spdlog::level::warn);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -27,7 +27,8 @@ std::string MakeDocument(std::size_t targetBytes) {
             level.Set("tutorial", Node::Boolean(i % 17 == 0));
             level.Set("ratio", Node::Float(i / 7.0));
             levels.Append(level);
-            texts.Set("KEY_" + std::to_string(i), Node::String("Text number " + std::to_string(i) + " \"quoted\" \xC3\xA9"));
+            texts.Set("KEY_" + std::to_string(i),
+                      Node::String("Text number " + std::to_string(i) + " \"quoted\" \xC3\xA9"));
         }
     }
     return root.ToString();

@@ -20,8 +20,8 @@ struct Fixture {
     Fixture() {
         std::filesystem::create_directories(dir);
         std::ofstream(dir / Platform::Services::LocalRemoteConfig::ConfigFileName)
-            << R"({"ads_show_splash_before_interstitial":1,"ads_probability_show_interstitial":[0,0,0,0,0,100,100],)"
-               R"("economic_size_gift":[40,60]})";
+                << R"({"ads_show_splash_before_interstitial":1,"ads_probability_show_interstitial":[0,0,0,0,0,100,100],)"
+                   R"("economic_size_gift":[40,60]})";
         service.FetchAndActivate(nullptr);
         service.Poll();
     }
@@ -43,7 +43,8 @@ BENCHMARK(BM_ReadFlag);
 void BM_ReadPlacementProbability(benchmark::State& state) {
     Fixture f;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(f.config.GetProbabilityInterstitial(PlaceInterstitial::StartInnerCompletePackLevelDialog));
+        benchmark::DoNotOptimize(
+                f.config.GetProbabilityInterstitial(PlaceInterstitial::StartInnerCompletePackLevelDialog));
     }
 }
 BENCHMARK(BM_ReadPlacementProbability);
@@ -62,8 +63,9 @@ void BM_EventToLocalServices(benchmark::State& state) {
         Platform::Services::LocalEventProfileAnalytics events(dir);
         Platform::Services::LocalTypedAnalytics typed(dir);
         Lantrove::Helpers::MetricaHelper::Binding binding({&events, &typed, nullptr});
-        Lantrove::Helpers::MetricaParams params{{"game_mode", "pack"}, {"game_mode_param1", 3}, {"game_mode_param2", 7},
-                                                 {"session", 12}, {"theme", 0}, {"ab_group", "none"}};
+        Lantrove::Helpers::MetricaParams params{
+                {"game_mode", "pack"}, {"game_mode_param1", 3}, {"game_mode_param2", 7}, {"session", 12},
+                {"theme", 0},          {"ab_group", "none"}};
         for (auto _ : state) {
             Lantrove::Helpers::MetricaHelper::Event("game_select_word", params);
         }

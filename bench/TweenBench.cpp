@@ -38,15 +38,14 @@ void BM_TweenUpdateAtCapacity(benchmark::State& state) {
                 m.To<float>([&it] { return it.value; }, [&it](float v) { it.value = v; }, 1.0f, d).SetLoops(-1);
                 break;
             case 1:
-                m.To<Vector3>([&it] { return it.position; }, [&it](Vector3 v) { it.position = v; },
-                              Vector3{1, 2, 0}, d)
-                    .SetEase(Ease::OutBack)
-                    .SetLoops(-1);
+                m.To<Vector3>([&it] { return it.position; }, [&it](Vector3 v) { it.position = v; }, Vector3{1, 2, 0}, d)
+                        .SetEase(Ease::OutBack)
+                        .SetLoops(-1);
                 break;
             default:
                 m.To<Color>([&it] { return it.color; }, [&it](Color c) { it.color = c; }, Color{0, 0, 0, 0}, d)
-                    .SetEase(Ease::InOutSine)
-                    .SetLoops(-1);
+                        .SetEase(Ease::InOutSine)
+                        .SetLoops(-1);
                 break;
         }
     }
@@ -56,8 +55,8 @@ void BM_TweenUpdateAtCapacity(benchmark::State& state) {
         Sequence s = m.CreateSequence();
         s.Append(m.To<Vector3>([&it] { return it.position; }, [&it](Vector3 v) { it.position = v; },
                                Vector3{0.9f, 0.9f, 0.9f}, d)
-                     .SetEase(Ease::InOutSine))
-            .AppendCallback([&calls] { ++calls; });
+                         .SetEase(Ease::InOutSine))
+                .AppendCallback([&calls] { ++calls; });
         if (two) {
             s.Append(m.To<Vector3>([&it] { return it.position; }, [&it](Vector3 v) { it.position = v; },
                                    Vector3{1, 1, 1}, d));

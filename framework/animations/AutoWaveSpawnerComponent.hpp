@@ -14,7 +14,7 @@ public:
     using ColorType = typename TWave::ColorType;
 
     AutoWaveSpawnerComponent(ColorType color, float duration, float period)
-        : color(color), duration(duration), period(period) {}
+            : color(color), duration(duration), period(period) {}
 
     ColorType color;
     float duration;

@@ -8,9 +8,7 @@
 
 namespace Tindrel::Animations {
 
-void BaseLoopedAnimation::Construct(Platform::DI::Injector& in) {
-    _tweens = in.Get<Platform::Tween::TweenManager>();
-}
+void BaseLoopedAnimation::Construct(Platform::DI::Injector& in) { _tweens = in.Get<Platform::Tween::TweenManager>(); }
 
 void BaseLoopedAnimation::Awake() {
     if (_tweens == nullptr) {

@@ -14,15 +14,15 @@ namespace Tw = Platform::Tween;
 Tw::Tween BaseBlinkColorLoopedAnimation::CreateAnimation() {
     const float half = _settings.blinkDuration / 2;
     return Tweens()
-        .CreateSequence()
-        .AppendInterval(_settings.intervalBefore)
-        .Append(DOColor(_settings.secondColor, half))
-        .Append(DOColor(_settings.firstColor, half))
-        .AppendInterval(_settings.intervalAfter);
+            .CreateSequence()
+            .AppendInterval(_settings.intervalBefore)
+            .Append(DOColor(_settings.secondColor, half))
+            .Append(DOColor(_settings.firstColor, half))
+            .AppendInterval(_settings.intervalAfter);
 }
 
-Tw::Tween BaseBlinkColorLoopedAnimation::ColorGraphic(Platform::Engine::Graphic* graphic,
-                                                      Platform::Engine::Color color, float duration) {
+Tw::Tween BaseBlinkColorLoopedAnimation::ColorGraphic(Platform::Engine::Graphic* graphic, Platform::Engine::Color color,
+                                                      float duration) {
     if (graphic == nullptr) {
         spdlog::error("blink animation without its graphic; it only waits");
         return Tweens().Interval(duration);

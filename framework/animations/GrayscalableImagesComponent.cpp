@@ -28,7 +28,7 @@ void GrayscalableImagesComponent::Awake() { Reinit(); }
 
 void GrayscalableImagesComponent::Reinit() {
     const std::shared_ptr<Platform::Engine::Material>& material =
-        _grayscaleMaterial ? _grayscaleMaterial : _materials->Simple();
+            _grayscaleMaterial ? _grayscaleMaterial : _materials->Simple();
     for (Platform::Engine::Image* image : _images) {
         image->SetMaterial(material);
     }
@@ -56,15 +56,13 @@ Platform::Tween::Sequence GrayscalableImagesComponent::AnimationGrayscaleToColor
     Reinit();
     std::weak_ptr<int> alive = _lifetime;
     Platform::Tween::Tween progress =
-        _tweens
-            ->FromTo<float>(
-                [dynamic](float v) { dynamic->SetFloat(GrayscaleMaterials::ProgressParameter, v); }, 1.0f, 0.0f,
-                duration)
-            .OnComplete([this, alive] {
-                if (!alive.expired()) {
-                    SetGrayscale(false);
-                }
-            });
+            _tweens->FromTo<float>([dynamic](float v) { dynamic->SetFloat(GrayscaleMaterials::ProgressParameter, v); },
+                                   1.0f, 0.0f, duration)
+                    .OnComplete([this, alive] {
+                        if (!alive.expired()) {
+                            SetGrayscale(false);
+                        }
+                    });
     return _tweens->CreateSequence().Append(progress);
 }
 

@@ -29,10 +29,10 @@ public:
 
     GrayscaleMaterials() : GrayscaleMaterials(GrayscaleMaterialNames{}) {}
     explicit GrayscaleMaterials(const GrayscaleMaterialNames& names)
-        : _simple(std::make_shared<Platform::Engine::Material>(names.simple)),
-          _grayscale(std::make_shared<Platform::Engine::Material>(names.grayscale)),
-          _halfGrayscale(std::make_shared<Platform::Engine::Material>(names.halfGrayscale)),
-          _dynamicGrayscale(std::make_shared<Platform::Engine::Material>(names.dynamicGrayscale)) {}
+            : _simple(std::make_shared<Platform::Engine::Material>(names.simple)),
+              _grayscale(std::make_shared<Platform::Engine::Material>(names.grayscale)),
+              _halfGrayscale(std::make_shared<Platform::Engine::Material>(names.halfGrayscale)),
+              _dynamicGrayscale(std::make_shared<Platform::Engine::Material>(names.dynamicGrayscale)) {}
 
     const std::shared_ptr<Platform::Engine::Material>& Simple() const { return _simple; }
     const std::shared_ptr<Platform::Engine::Material>& Grayscale() const { return _grayscale; }

@@ -8,27 +8,27 @@ namespace Tw = Platform::Tween;
 
 Tw::Tween PunchMoveLoopedAnimation::CreateAnimation() {
     return Tweens()
-        .CreateSequence()
-        .AppendInterval(_settings.intervalBefore)
-        .Append(Tw::TweenPunchPosition(Tweens(), Transform(), _settings.move, _settings.punchDuration,
-                                       _settings.vibrato, 1))
-        .AppendInterval(_settings.intervalAfter);
+            .CreateSequence()
+            .AppendInterval(_settings.intervalBefore)
+            .Append(Tw::TweenPunchPosition(Tweens(), Transform(), _settings.move, _settings.punchDuration,
+                                           _settings.vibrato, 1))
+            .AppendInterval(_settings.intervalAfter);
 }
 
 Tw::Tween PunchRotationLoopedAnimation::CreateAnimation() {
     return Tweens()
-        .CreateSequence()
-        .Append(Tw::TweenPunchRotation(Tweens(), Transform(), {0, 0, _settings.angle}, 1, 7, 1))
-        .AppendInterval(_settings.pause);
+            .CreateSequence()
+            .Append(Tw::TweenPunchRotation(Tweens(), Transform(), {0, 0, _settings.angle}, 1, 7, 1))
+            .AppendInterval(_settings.pause);
 }
 
 Tw::Tween PunchScaleLoopedAnimation::CreateAnimation() {
     return Tweens()
-        .CreateSequence()
-        .AppendInterval(_settings.intervalBefore)
-        .Append(Tw::TweenPunchScale(Tweens(), Transform(), {_settings.scale, _settings.scale, 0},
-                                    _settings.punchDuration, _settings.vibrato, 1))
-        .AppendInterval(_settings.intervalAfter);
+            .CreateSequence()
+            .AppendInterval(_settings.intervalBefore)
+            .Append(Tw::TweenPunchScale(Tweens(), Transform(), {_settings.scale, _settings.scale, 0},
+                                        _settings.punchDuration, _settings.vibrato, 1))
+            .AppendInterval(_settings.intervalAfter);
 }
 
 }  // namespace Tindrel::Animations

@@ -8,7 +8,7 @@
 namespace Tindrel::Animations {
 
 SetCurrentTimeToMaterial::SetCurrentTimeToMaterial(std::vector<std::shared_ptr<Platform::Engine::Material>> materials)
-    : _materials(std::move(materials)), _times(_materials.size(), 0.0f) {}
+        : _materials(std::move(materials)), _times(_materials.size(), 0.0f) {}
 
 void SetCurrentTimeToMaterial::Update() { Advance(GetTime().deltaTime); }
 

@@ -21,10 +21,10 @@ Platform::Tween::Tween ShiningLoopedAnimation::CreateAnimation() {
         sequence.AppendInterval(1);
     } else {
         Platform::Engine::Image* shine = _shine;
-        sequence.Append(Tweens()
-                            .FromTo<float>([shine](float v) { shine->MaterialInstance().SetFloat(OffsetParameter, v); },
-                                           -1.0f, 1.0f, 1.0f)
-                            .SetOwner(shine));
+        sequence.Append(
+                Tweens().FromTo<float>([shine](float v) { shine->MaterialInstance().SetFloat(OffsetParameter, v); },
+                                       -1.0f, 1.0f, 1.0f)
+                        .SetOwner(shine));
     }
     return sequence.AppendInterval(_settings.pauseAfter);
 }

@@ -18,8 +18,8 @@ Tw::Tween ShowHideLoopedAnimation::CreateAnimation() {
     Platform::Engine::CanvasGroup* group = _canvasGroup;
     const float half = _duration / 2;
     return sequence.AppendCallback([group] { group->SetAlpha(0); })
-        .Append(Tw::TweenFade(Tweens(), *group, 1, half).SetEase(Tw::Ease::InOutSine))
-        .Append(Tw::TweenFade(Tweens(), *group, 0, half).SetEase(Tw::Ease::InOutSine));
+            .Append(Tw::TweenFade(Tweens(), *group, 1, half).SetEase(Tw::Ease::InOutSine))
+            .Append(Tw::TweenFade(Tweens(), *group, 0, half).SetEase(Tw::Ease::InOutSine));
 }
 
 }  // namespace Tindrel::Animations

@@ -13,7 +13,7 @@ class ShowHideLoopedAnimation final : public BaseLoopedAnimation {
 public:
     // `canvasGroup` (set by the scene) must live as long as this component.
     ShowHideLoopedAnimation(Platform::Engine::CanvasGroup* canvasGroup, float duration)
-        : _canvasGroup(canvasGroup), _duration(duration) {}
+            : _canvasGroup(canvasGroup), _duration(duration) {}
 
 protected:
     Platform::Tween::Tween CreateAnimation() override;

@@ -25,8 +25,7 @@ int TweenHelper::FullComplete(Platform::Tween::TweenManager& tweens, const void*
         }
         total += completed;
     }
-    spdlog::error("FullComplete: the tweens of one target kept starting new ones after {} passes; stopped",
-                  kMaxPasses);
+    spdlog::error("FullComplete: the tweens of one target kept starting new ones after {} passes; stopped", kMaxPasses);
     return total;
 }
 

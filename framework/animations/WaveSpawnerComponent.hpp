@@ -24,7 +24,7 @@ public:
 
     WaveSpawnerComponent() = default;
     WaveSpawnerComponent(std::string sprite, std::shared_ptr<Platform::Engine::AudioClip> sound)
-        : waveSprite(std::move(sprite)), waveSound(std::move(sound)) {}
+            : waveSprite(std::move(sprite)), waveSound(std::move(sound)) {}
 
     // The tween of one wave of `color` over `duration`.
     Platform::Tween::Sequence AnimationWave(ColorType color, float duration) {

@@ -19,11 +19,11 @@ public:
     // `waveTemplate` fills a new wave object (its image, palette colour setter and the
     // SimpleWaveComponent).
     WaveSpawnerInstaller(Platform::DI::ObjectTemplate waveTemplate, std::size_t initWaves)
-        : _waveTemplate(std::move(waveTemplate)), _initWaves(initWaves) {}
+            : _waveTemplate(std::move(waveTemplate)), _initWaves(initWaves) {}
 
     void InstallBindings(Platform::DI::Container& container) override {
         container.BindComponentPool<SimpleWaveComponent<TWave>>(
-            {.initialSize = _initWaves, .object = {.build = _waveTemplate, .parent = nullptr, .name = "Wave"}});
+                {.initialSize = _initWaves, .object = {.build = _waveTemplate, .parent = nullptr, .name = "Wave"}});
     }
 
 private:

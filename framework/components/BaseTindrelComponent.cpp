@@ -17,17 +17,13 @@ Platform::Engine::Routine WaitFrameThen(std::function<void()> action) {
 
 }  // namespace
 
-void BaseTindrelComponent::RunInUpdate(std::function<void()> action) {
-    StartRoutine(WaitFrameThen(std::move(action)));
-}
+void BaseTindrelComponent::RunInUpdate(std::function<void()> action) { StartRoutine(WaitFrameThen(std::move(action))); }
 
 void BaseTindrelComponent::Inject(Platform::DI::Injector& in) {
     InjectBase(in);
     Construct(in);
 }
 
-void BaseTindrelComponent::InjectBase(Platform::DI::Injector& /*in*/) {
-    _uiRect = &Object().Transform();
-}
+void BaseTindrelComponent::InjectBase(Platform::DI::Injector& /*in*/) { _uiRect = &Object().Transform(); }
 
 }  // namespace Tindrel::Components

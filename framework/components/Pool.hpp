@@ -34,7 +34,7 @@ public:
 
     // `parent` (not owned) must outlive the pool.
     Pool(Template build, Platform::Engine::GameObject& parent, std::size_t size, std::string name = "Item")
-        : _template(std::move(build)), _parent(&parent), _name(std::move(name)) {
+            : _template(std::move(build)), _parent(&parent), _name(std::move(name)) {
         for (T* item : parent.GetComponentsInChildren<T>(false)) {
             _fullList.push_back(item);
             _activeList.push_back(item);

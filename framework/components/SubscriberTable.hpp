@@ -15,8 +15,7 @@ namespace Tindrel::Components {
 class SubscriberTable {
 public:
     // `what` names the table in log lines ("global", "local"); `owner` names the component.
-    SubscriberTable(const char* what, const void* owner, std::uint64_t token)
-        : _what(what), _key{owner, token} {}
+    SubscriberTable(const char* what, const void* owner, std::uint64_t token) : _what(what), _key{owner, token} {}
 
     // Adds the handler of S (callable with `const S&` or with nothing). False when S already
     // has one here.

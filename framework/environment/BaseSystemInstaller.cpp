@@ -26,9 +26,9 @@ void BaseSystemInstaller::InstallBindings(Platform::DI::Container& c) {
     c.Bind<Platform::Engine::CanvasGroup>().FromComponentOnOwnObject();
     // Every object has its rectangle; it is not a component, so it is read off the object.
     c.Bind<Platform::Engine::RectTransform>().FromGetter(
-        [](Platform::DI::Injector& in) -> Platform::Engine::RectTransform* {
-            return in.Target() != nullptr ? &in.Target()->Object().Transform() : nullptr;
-        });
+            [](Platform::DI::Injector& in) -> Platform::Engine::RectTransform* {
+                return in.Target() != nullptr ? &in.Target()->Object().Transform() : nullptr;
+            });
 
     c.BindComponentLookup(InjectFromPlaceEnum::Sibling, LookupPlace::OnOwnObject);
     c.BindComponentLookup(InjectFromPlaceEnum::Children, LookupPlace::InChildren);

@@ -13,13 +13,16 @@ using namespace Platform::Engine;
 RectTransform& BaseSafeAreaComponent::UiRect() const { return Object().Transform(); }
 
 void BaseSafeAreaComponent::Inject(Platform::DI::Injector& in) {
-    if (auto* canvas = in.TryGet<Canvas>()) _canvas = canvas;
+    if (auto* canvas = in.TryGet<Canvas>())
+        _canvas = canvas;
     Construct(in);
 }
 
 void BaseSafeAreaComponent::Awake() {
-    if (!_canvas) _canvas = Object().GetComponentInParent<Canvas>();
-    if (!_canvas) spdlog::warn("'{}': safe-area component outside a canvas; the screen size stands in", Object().Path());
+    if (!_canvas)
+        _canvas = Object().GetComponentInParent<Canvas>();
+    if (!_canvas)
+        spdlog::warn("'{}': safe-area component outside a canvas; the screen size stands in", Object().Path());
 }
 
 void BaseSafeAreaComponent::OnEnable() { Refresh(); }
@@ -28,7 +31,8 @@ void BaseSafeAreaComponent::OnRectTransformDimensionsChange() { Refresh(); }
 
 void BaseSafeAreaComponent::Refresh() {
     Rect safe = App().SafeArea();
-    if (_safeArea && *_safeArea == safe) return;
+    if (_safeArea && *_safeArea == safe)
+        return;
     _safeArea = safe;
     UpdateSafeArea(safe);
 }

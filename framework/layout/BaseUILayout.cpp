@@ -10,13 +10,16 @@ using namespace Platform::Engine;
 RectTransform& BaseUILayout::UiRect() const { return _uiRect ? *_uiRect : Object().Transform(); }
 
 void BaseUILayout::Inject(Platform::DI::Injector& in) {
-    if (auto* rect = in.TryGet<RectTransform>()) _uiRect = rect;
+    if (auto* rect = in.TryGet<RectTransform>())
+        _uiRect = rect;
     Construct(in);
 }
 
 void BaseUILayout::SetDirty() {
-    if (!IsActiveAndEnabled()) return;
-    if (_lockDirty > 0) return;
+    if (!IsActiveAndEnabled())
+        return;
+    if (_lockDirty > 0)
+        return;
     ++_lockDirty;
     // An immediate rebuild answers every request made before it.
     _delayedPending = false;
@@ -27,7 +30,8 @@ void BaseUILayout::SetDirty() {
 }
 
 void BaseUILayout::SetDirtyDelayed() {
-    if (!IsActiveAndEnabled() || _lockDirty > 0) return;
+    if (!IsActiveAndEnabled() || _lockDirty > 0)
+        return;
     _delayedPending = true;
     if (_hook == 0) {
         _hook = App().AddFrameHook(FramePhase::Layout, [this](const Time& t) { RunDelayed(t.frameCount); });
@@ -45,7 +49,8 @@ BaseUILayout* BaseUILayout::TopmostPendingAncestor(std::int64_t frame) const {
     BaseUILayout* found = nullptr;
     for (GameObject* o = Object().Parent(); o; o = o->Parent()) {
         for (BaseUILayout* l : o->GetComponents<BaseUILayout>()) {
-            if (l->_delayedPending && l->_delayedFrame != frame && l->IsActiveAndEnabled()) found = l;
+            if (l->_delayedPending && l->_delayedFrame != frame && l->IsActiveAndEnabled())
+                found = l;
         }
     }
     return found;
@@ -56,25 +61,26 @@ void BaseUILayout::RunDelayed(std::int64_t frame) {
         RemoveHook();
         return;
     }
-    if (_delayedFrame == frame) return;  // already rebuilt in this phase: wait for the next frame
+    if (_delayedFrame == frame)
+        return;  // already rebuilt in this phase: wait for the next frame
     // Parents first: their rebuild may resize this layout, which then still rebuilds once.
     while (BaseUILayout* ancestor = TopmostPendingAncestor(frame)) {
         ancestor->RunDelayedNow(frame);
     }
-    if (_delayedPending && _delayedFrame != frame) RunDelayedNow(frame);
+    if (_delayedPending && _delayedFrame != frame)
+        RunDelayedNow(frame);
 }
 
 void BaseUILayout::RunDelayedNow(std::int64_t frame) {
     _delayedFrame = frame;
     RemoveHook();
-    if (!_delayedPending) return;
+    if (!_delayedPending)
+        return;
     _delayedPending = false;
     SetDirty();
 }
 
-void BaseUILayout::Awake() {
-    FirstInitialisation();
-}
+void BaseUILayout::Awake() { FirstInitialisation(); }
 
 void BaseUILayout::OnEnable() {
     _lastSize = UiRect().Size();
@@ -102,7 +108,8 @@ void BaseUILayout::OnDestroy() { RemoveHook(); }
 void BaseUILayout::OnRectTransformDimensionsChange() {
     Vector2 size = UiRect().Size();
     const GameObject* parent = Object().Parent();
-    if (size == _lastSize && parent == _lastParent) return;
+    if (size == _lastSize && parent == _lastParent)
+        return;
     _lastSize = size;
     _lastParent = parent;
     SetDirtyDelayed();

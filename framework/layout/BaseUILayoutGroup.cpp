@@ -10,21 +10,25 @@ using namespace Platform::Engine;
 void BaseUILayoutGroup::RebuildLayout() {
     _rectChildren.clear();
     for (const auto& child : UiRect().Object().Children()) {
-        if (!child->ActiveInHierarchy() || child->IsDestroyPending()) continue;
+        if (!child->ActiveInHierarchy() || child->IsDestroyPending())
+            continue;
         RectTransform& rect = child->Transform();
-        if (CheckChildren(rect)) _rectChildren.push_back(&rect);
+        if (CheckChildren(rect))
+            _rectChildren.push_back(&rect);
     }
     RebuildGroupLayout();
 }
 
 void BaseUILayoutGroup::SetPadding(RectOffset padding) {
-    if (padding == _padding) return;
+    if (padding == _padding)
+        return;
     _padding = padding;
     SetDirtyDelayed();
 }
 
 void BaseUILayoutGroup::SetChildAlignment(ChildAlignment alignment) {
-    if (alignment == _childAlignment) return;
+    if (alignment == _childAlignment)
+        return;
     _childAlignment = alignment;
     SetDirtyDelayed();
 }
@@ -41,7 +45,7 @@ float BaseUILayoutGroup::GetStartOffset(int axis, float requaredSpaceWithoutPadd
 
 void BaseUILayoutGroup::SetChildSize(RectTransform& child, float posX, float posY, float sizeX, float sizeY) {
     MutableTracker().Add(child, DrivenTransformProperties::Anchors | DrivenTransformProperties::AnchoredPosition |
-                             DrivenTransformProperties::SizeDelta);
+                                        DrivenTransformProperties::SizeDelta);
     // Anchored to the top-left corner, so the position is independent of the group's pivot.
     Vector2 pivot = child.Pivot();
     child.SetAnchors({0, 1}, {0, 1});

@@ -2,9 +2,11 @@
 
 namespace Tindrel::UI {
 
-void DrivenRectTransformTracker::Add(const Platform::Engine::RectTransform& rect, DrivenTransformProperties properties) {
+void DrivenRectTransformTracker::Add(const Platform::Engine::RectTransform& rect,
+                                     DrivenTransformProperties properties) {
     auto [it, inserted] = _entries.try_emplace(&rect, properties);
-    if (!inserted) it->second = it->second | properties;
+    if (!inserted)
+        it->second = it->second | properties;
 }
 
 bool DrivenRectTransformTracker::IsDriven(const Platform::Engine::RectTransform& rect,

@@ -11,24 +11,28 @@ using namespace Platform::Engine;
 void FillSafeAreaComponent::Construct(Platform::DI::Injector&) {
     // The canvas carries the scaler.
     _canvasScaler = GetCanvas();
-    if (_canvasScaler) _originalResolution = _canvasScaler->ReferenceResolution();
+    if (_canvasScaler)
+        _originalResolution = _canvasScaler->ReferenceResolution();
 }
 
 void FillSafeAreaComponent::Awake() {
     BaseSafeAreaComponent::Awake();
     if (!_canvasScaler) {
         _canvasScaler = GetCanvas();
-        if (_canvasScaler) _originalResolution = _canvasScaler->ReferenceResolution();
+        if (_canvasScaler)
+            _originalResolution = _canvasScaler->ReferenceResolution();
     }
 }
 
 void FillSafeAreaComponent::UpdateSafeArea(Rect safe) {
     Vector2 px = CanvasPixelSize();
-    if (px.x * px.y < 1e-5f) return;
+    if (px.x * px.y < 1e-5f)
+        return;
     Vector2 min{safe.x / px.x, safe.y / px.y};
     Vector2 max{(safe.x + safe.width) / px.x, (safe.y + safe.height) / px.y};
     UiRect().SetAnchors(min, max);
-    if (!_canvasScaler) return;
+    if (!_canvasScaler)
+        return;
     Vector2 span = max - min;
     if (span.x < 1e-5f || span.y < 1e-5f) {
         spdlog::warn("'{}': empty safe area; the canvas keeps its reference resolution", Object().Path());

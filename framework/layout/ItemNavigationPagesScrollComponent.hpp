@@ -8,7 +8,7 @@
 namespace Tindrel::UI {
 
 class ItemNavigationPagesScrollComponent
-    : public Components::BaseEnvTindrelComponent<Environment::BaseEnvironmentComponent> {
+        : public Components::BaseEnvTindrelComponent<Environment::BaseEnvironmentComponent> {
 public:
     void Init(int color) {
         _color = color;

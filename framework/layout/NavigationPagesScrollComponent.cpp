@@ -21,14 +21,17 @@ const std::vector<ItemNavigationPagesScrollComponent*>& NavigationPagesScrollCom
 }
 
 void NavigationPagesScrollComponent::OnPagesChanged(int pages, int selected) {
-    if (!_pool) return;
+    if (!_pool)
+        return;
     pages = std::max(0, pages);
     if (static_cast<int>(_pool->ActiveInHierarchy().size()) != pages) {
         _pool->BackAll();
-        for (int i = 0; i < pages; ++i) _pool->Activate();
+        for (int i = 0; i < pages; ++i)
+            _pool->Activate();
         _selected = -1;
     }
-    if (selected == _selected) return;
+    if (selected == _selected)
+        return;
     _selected = selected;
     const auto& dots = _pool->ActiveInHierarchy();
     for (std::size_t i = 0; i < dots.size(); ++i) {

@@ -14,7 +14,7 @@
 namespace Tindrel::UI {
 
 class NavigationPagesScrollComponent
-    : public Components::BaseEnvTindrelComponent<Environment::BaseEnvironmentComponent> {
+        : public Components::BaseEnvTindrelComponent<Environment::BaseEnvironmentComponent> {
 public:
     static constexpr std::size_t InitialDots = 3;
 

@@ -25,12 +25,14 @@ void PagesChangedEvent::RemoveListener(ListenerId id) {
 void PagesChangedEvent::Invoke(int pages, int current) const {
     auto listeners = _listeners;  // a listener may add or remove listeners
     for (const auto& l : listeners) {
-        if (l.fn) l.fn(pages, current);
+        if (l.fn)
+            l.fn(pages, current);
     }
 }
 
 void PagesContentLayout::FirstInitialisation() {
-    if (!_scrollView && Object().Parent()) _scrollView = Object().Parent()->GetComponentInParent<ScrollRect>();
+    if (!_scrollView && Object().Parent())
+        _scrollView = Object().Parent()->GetComponentInParent<ScrollRect>();
     if (!_scrollView) {
         spdlog::error("'{}': pages content without a scroll view above it", Object().Path());
         return;
@@ -39,25 +41,29 @@ void PagesContentLayout::FirstInitialisation() {
 }
 
 void PagesContentLayout::OnDestroy() {
-    if (_scrollView && _listener != 0 && !_scrollView->IsDestroyed()) _scrollView->RemoveValueChangedListener(_listener);
+    if (_scrollView && _listener != 0 && !_scrollView->IsDestroyed())
+        _scrollView->RemoveValueChangedListener(_listener);
     _listener = 0;
     BaseUILayoutGroup::OnDestroy();
 }
 
 float PagesContentLayout::CalcAttractorScroll(int index) const {
     int n = PageCount();
-    if (n < 2) return 0;
+    if (n < 2)
+        return 0;
     return std::clamp(static_cast<float>(index) / static_cast<float>(n - 1), 0.0f, 1.0f);
 }
 
 int PagesContentLayout::CalcAttractorIndex(float position) const {
     int n = PageCount();
-    if (n < 2 || !std::isfinite(position)) return 0;
+    if (n < 2 || !std::isfinite(position))
+        return 0;
     return static_cast<int>(std::lround(std::clamp(position, 0.0f, 1.0f) * static_cast<float>(n - 1)));
 }
 
 void PagesContentLayout::UpdateAttractor() {
-    if (!_scrollView) return;
+    if (!_scrollView)
+        return;
     int index = CalcAttractorIndex(_scrollView->HorizontalNormalizedPosition());
     _attractorIndex = index;
     _attractorScroll = CalcAttractorScroll(index);
@@ -70,11 +76,13 @@ RectTransform& PagesContentLayout::Viewport() const {
 
 void PagesContentLayout::OnRectTransformDimensionsChange() {
     BaseUILayoutGroup::OnRectTransformDimensionsChange();
-    if (_scrollView && Viewport().Size() != _pageSize) SetDirtyDelayed();
+    if (_scrollView && Viewport().Size() != _pageSize)
+        SetDirtyDelayed();
 }
 
 void PagesContentLayout::RebuildGroupLayout() {
-    if (!_scrollView) return;
+    if (!_scrollView)
+        return;
     Vector2 page = Viewport().Size();
     _pageSize = page;
     const auto& pages = RectChildren();

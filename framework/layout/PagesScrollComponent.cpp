@@ -41,14 +41,16 @@ void PagesScrollComponent::OnDisabled() {
 }
 
 void PagesScrollComponent::OnDestroy() {
-    if (_scrollView && _listener != 0) _scrollView->RemoveValueChangedListener(_listener);
+    if (_scrollView && _listener != 0)
+        _scrollView->RemoveValueChangedListener(_listener);
     _listener = 0;
 }
 
 void PagesScrollComponent::ClampToBorders() {
     float p = _scrollView->HorizontalNormalizedPosition();
     float clamped = std::clamp(p, _borderFrom, _borderTo);
-    if (clamped != p) _scrollView->SetHorizontalNormalizedPosition(clamped);
+    if (clamped != p)
+        _scrollView->SetHorizontalNormalizedPosition(clamped);
 }
 
 void PagesScrollComponent::UpdateBorders() {
@@ -58,7 +60,8 @@ void PagesScrollComponent::UpdateBorders() {
 }
 
 void PagesScrollComponent::OnBeginDrag(PointerEventData&) {
-    if (!_layout) return;
+    if (!_layout)
+        return;
     _pageTween.Kill();
     _dragging = true;
     UpdateBorders();
@@ -67,11 +70,13 @@ void PagesScrollComponent::OnBeginDrag(PointerEventData&) {
 void PagesScrollComponent::OnEndDrag(PointerEventData&) { _dragging = false; }
 
 void PagesScrollComponent::ScrollToNextPage() {
-    if (_layout) ScrollToPage(_layout->AttractorIndex() + 1);
+    if (_layout)
+        ScrollToPage(_layout->AttractorIndex() + 1);
 }
 
 void PagesScrollComponent::ScrollToPrevPage() {
-    if (_layout) ScrollToPage(_layout->AttractorIndex() - 1);
+    if (_layout)
+        ScrollToPage(_layout->AttractorIndex() - 1);
 }
 
 void PagesScrollComponent::ScrollToPage(int index) {
@@ -87,11 +92,12 @@ void PagesScrollComponent::ScrollToPage(int index) {
     _pageTween = _tweens->To<float>([view] { return view->HorizontalNormalizedPosition(); },
                                     [view](float p) { view->SetHorizontalNormalizedPosition(p); }, target,
                                     PageScrollDuration)
-                     .SetTarget(this);
+                         .SetTarget(this);
 }
 
 void PagesScrollComponent::FastScrollToFirstPage() {
-    if (!_scrollView || !_layout) return;
+    if (!_scrollView || !_layout)
+        return;
     _pageTween.Kill();
     // The allowed range becomes the first page's, or the clamp would hold the view on the
     // neighbours of the page it was on.
@@ -101,27 +107,32 @@ void PagesScrollComponent::FastScrollToFirstPage() {
 }
 
 void PagesScrollComponent::LateUpdate() {
-    if (!_scrollView || !_layout || _dragging) return;
+    if (!_scrollView || !_layout || _dragging)
+        return;
     // A button scroll is already on its way to a page; settling against it would make the
     // view jump back and forth until it passes half-way.
-    if (_pageTween.IsPlaying()) return;
+    if (_pageTween.IsPlaying())
+        return;
     Snap();
 }
 
 void PagesScrollComponent::Snap() {
     float p = _scrollView->HorizontalNormalizedPosition();
     float target = _layout->AttractorScroll();
-    if (std::fabs(p - target) <= Epsilon) return;
+    if (std::fabs(p - target) <= Epsilon)
+        return;
     Vector2 velocity = _scrollView->Velocity();
     RectTransform& viewport = _scrollView->viewport ? *_scrollView->viewport : _scrollView->Object().Transform();
     float hidden = _layout->UiRect().Size().x - viewport.Size().x;
-    if (hidden <= Epsilon) return;  // one page, or none: nothing to settle
+    if (hidden <= Epsilon)
+        return;  // one page, or none: nothing to settle
     float v = velocity.x / hidden;
     float elasticity = _scrollView->elasticity;
     int predicted = _layout->CalcAttractorIndex(p + v * elasticity * -kPi);
-    if (predicted != _layout->AttractorIndex()) return;  // the inertia carries on to another page
-    float next = SmoothDamp(p, target, v, elasticity, std::numeric_limits<float>::infinity(),
-                            GetTime().unscaledDeltaTime);
+    if (predicted != _layout->AttractorIndex())
+        return;  // the inertia carries on to another page
+    float next =
+            SmoothDamp(p, target, v, elasticity, std::numeric_limits<float>::infinity(), GetTime().unscaledDeltaTime);
     _scrollView->SetHorizontalNormalizedPosition(next);
     _scrollView->SetVelocity(velocity);
 }

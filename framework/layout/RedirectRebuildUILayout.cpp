@@ -6,7 +6,8 @@
 namespace Tindrel::UI {
 
 void RedirectRebuildUILayout::RebuildLayout() {
-    if (!_redirectRebuildTo) return;
+    if (!_redirectRebuildTo)
+        return;
     if (_redirecting) {
         spdlog::error("'{}': layout rebuild redirected back to itself; stopped", Object().Path());
         return;

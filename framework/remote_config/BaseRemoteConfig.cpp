@@ -43,7 +43,7 @@ T ReadOr(const IRemoteConfigService* service, const std::string& key, const T& f
 }  // namespace
 
 BaseRemoteConfig::BaseRemoteConfig(IRemoteConfigService* service, Platform::DI::SignalBus* signalBus)
-    : _service(service), _signalBus(signalBus) {}
+        : _service(service), _signalBus(signalBus) {}
 
 BaseRemoteConfig::~BaseRemoteConfig() = default;
 

@@ -11,7 +11,7 @@ template <typename TValue>
 class PropertyRemoteConfig {
 public:
     PropertyRemoteConfig(std::string name, TValue defaultValue)
-        : _name(std::move(name)), _defaultValue(std::move(defaultValue)) {}
+            : _name(std::move(name)), _defaultValue(std::move(defaultValue)) {}
 
     const std::string& Name() const { return _name; }
     const TValue& DefaultValue() const { return _defaultValue; }

@@ -7,7 +7,7 @@
 namespace Platform::Engine {
 class GameObject;
 class RectTransform;
-}
+}  // namespace Platform::Engine
 
 namespace Tindrel::GameSystem {
 

@@ -139,10 +139,9 @@ Sequence BaseSoundManager::ResumeMusic() {
     AudioSource* music = _music;
     Sequence sequence = _tweens->CreateSequence();
     sequence.AppendCallback([music] { music->Play(); });
-    sequence.Append(_tweens
-                        ->To<float>([music] { return music->Volume(); }, [music](float v) { music->SetVolume(v); },
-                                    MusicVolume, MusicFadeSeconds)
-                        .SetOwner(music));
+    sequence.Append(_tweens->To<float>([music] { return music->Volume(); }, [music](float v) { music->SetVolume(v); },
+                                       MusicVolume, MusicFadeSeconds)
+                            .SetOwner(music));
     sequence.SetTarget(_music);
     return sequence;
 }
@@ -157,11 +156,10 @@ Sequence BaseSoundManager::StopMusic() {
     CompleteMusicTweens();
     AudioSource* music = _music;
     Sequence sequence = _tweens->CreateSequence();
-    sequence.Append(_tweens
-                        ->To<float>([music] { return music->Volume(); }, [music](float v) { music->SetVolume(v); }, 0.0f,
-                                    MusicFadeSeconds)
-                        .SetOwner(music)
-                        .OnComplete([music] { music->Stop(); }));
+    sequence.Append(_tweens->To<float>([music] { return music->Volume(); }, [music](float v) { music->SetVolume(v); },
+                                       0.0f, MusicFadeSeconds)
+                            .SetOwner(music)
+                            .OnComplete([music] { music->Stop(); }));
     sequence.SetTarget(_music);
     return sequence;
 }

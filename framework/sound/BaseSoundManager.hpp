@@ -34,7 +34,7 @@ namespace Platform::Engine {
 class AudioClip;
 class AudioSource;
 class ResourceCache;
-}
+}  // namespace Platform::Engine
 namespace Platform::Tween {
 class TweenManager;
 }

@@ -11,12 +11,13 @@ using Platform::Engine::Color;
 using Theme::ColorPaletteType;
 
 EnvironmentConfig::EnvironmentConfig(Platform::DI::Injector& in)
-    : EnvironmentConfig(in.TryGet<EnvironmentSettings>() ? *in.TryGet<EnvironmentSettings>() : EnvironmentSettings{},
-                        in.Get<Data::Player::Storage>(), in.Get<RemoteConfig>(), in.Get<GameConfigAsset>()) {}
+        : EnvironmentConfig(
+                  in.TryGet<EnvironmentSettings>() ? *in.TryGet<EnvironmentSettings>() : EnvironmentSettings{},
+                  in.Get<Data::Player::Storage>(), in.Get<RemoteConfig>(), in.Get<GameConfigAsset>()) {}
 
 EnvironmentConfig::EnvironmentConfig(const EnvironmentSettings& settings, Data::Player::Storage* storage,
                                      RemoteConfig* remote, const GameConfigAsset* gameConfig)
-    : _settings(settings), _storage(storage), _remote(remote), _gameConfig(gameConfig) {
+        : _settings(settings), _storage(storage), _remote(remote), _gameConfig(gameConfig) {
     _ads.MediationUrl = _settings.MediationAddress();
     _ads.BannerId = _settings.bannerId;
     _ads.InterstitialId = _settings.interstitialId;

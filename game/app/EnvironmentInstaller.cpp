@@ -35,7 +35,9 @@ void EnvironmentInstaller::InstallBindings(Platform::DI::Container& c) {
     c.Bind<Network::Server::ServerRequestManager>().FromComponentInChildrenOf(environment).AsSingle();
 
     c.Bind<Network::Platform::BasePlatform>().To<Network::Platform::EmptyPlatform>().InitializeAtStart();
-    c.Bind<Network::SocialNetwork::BaseSocialNetwork>().To<Network::SocialNetwork::NullSocialNetwork>().InitializeAtStart();
+    c.Bind<Network::SocialNetwork::BaseSocialNetwork>()
+            .To<Network::SocialNetwork::NullSocialNetwork>()
+            .InitializeAtStart();
 
     c.Bind<Network::WrapperNetworks>();
 }

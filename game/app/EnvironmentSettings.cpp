@@ -5,7 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-
 namespace Lantrove::Environment {
 
 using Platform::Json::Node;
@@ -45,7 +44,9 @@ EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::strin
     if (good) {
         s.firstScreenColor = {v[0], v[1], v[2], v[3]};
     } else {
-        spdlog::warn("environment settings: firstScreenColor is missing or not four numbers in 0..255; using the built-in colour");
+        spdlog::warn(
+                "environment settings: firstScreenColor is missing or not four numbers in 0..255; using the built-in "
+                "colour");
     }
     return s;
 }

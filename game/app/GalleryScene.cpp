@@ -80,8 +80,8 @@ Image& Solid(GameObject& parent, const std::string& name, Vector2 pos, Vector2 s
     return img;
 }
 
-Text& Label(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size, const std::string& text, float fontSize,
-            bool bold = false) {
+Text& Label(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size, const std::string& text,
+            float fontSize, bool bold = false) {
     auto& t = Box(parent, name, pos, size).AddComponent<Text>(text);
     t.SetFontSize(fontSize);
     t.SetBold(bold);
@@ -127,7 +127,7 @@ void BuildGallery(Scene& scene, Tw::TweenManager& tweens) {
 
     // Texts in several scripts.
     const char* samples[] = {"The quick brown fox", "Съешь же ещё этих булок", "Zażółć gęślą jaźń",
-                             "Straße, Größe, ẞ", "Ça va très bien, élève", "¿Qué tal? Ação, coração"};
+                             "Straße, Größe, ẞ",    "Ça va très bien, élève",  "¿Qué tal? Ação, coração"};
     for (int i = 0; i < 6; ++i) {
         Label(canvas, "Text" + std::to_string(i), {0, 470.0f - i * 62}, {1000, 60}, samples[i], 40, i == 0);
     }
@@ -173,10 +173,10 @@ void BuildGallery(Scene& scene, Tw::TweenManager& tweens) {
     auto seq = tweens.CreateSequence();
     seq.Append(tweens.To<Vector2>([rt] { return rt->AnchoredPosition(); },
                                   [rt](Vector2 v) { rt->SetAnchoredPosition(v); }, Vector2{270, -460}, 0.6f)
-                   .SetEase(Tw::Ease::OutBack));
+                       .SetEase(Tw::Ease::OutBack));
     seq.Append(tweens.To<Vector2>([rt] { return rt->AnchoredPosition(); },
                                   [rt](Vector2 v) { rt->SetAnchoredPosition(v); }, Vector2{270, -560}, 0.6f)
-                   .SetEase(Tw::Ease::InOutSine));
+                       .SetEase(Tw::Ease::InOutSine));
     seq.SetLoops(-1).SetTarget(rt);
 }
 

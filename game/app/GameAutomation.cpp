@@ -14,33 +14,49 @@ namespace Lantrove::App {
 using Platform::Json::Node;
 
 std::optional<std::string> RecordText(Data::Player::PlayerData& p, const std::string& name) {
-    if (name == "common") return p.Common().ToJSONString();
-    if (name == "hints") return p.Hints().ToJSONString();
-    if (name == "ads") return p.Ads().ToJSONString();
-    if (name == "settings") return p.Settings().ToJSONString();
-    if (name == "stat") return p.Stat().ToJSONString();
-    if (name == "social") return p.Social().ToJSONString();
-    if (name == "platform_cache") return p.PlatformCache().ToJSONString();
-    if (name == "cross_promo_cache") return p.CrossPromo().ToJSONString();
-    if (name == "calendar_progress") return p.CalendarProgress().ToJSONString();
-    if (name == "packs_progress") return p.PacksProgress().ToJSONString();
-    if (name == "extra") return p.Extra().ToJSONString();
-    if (name == "gift") return p.Gift().ToJSONString();
+    if (name == "common")
+        return p.Common().ToJSONString();
+    if (name == "hints")
+        return p.Hints().ToJSONString();
+    if (name == "ads")
+        return p.Ads().ToJSONString();
+    if (name == "settings")
+        return p.Settings().ToJSONString();
+    if (name == "stat")
+        return p.Stat().ToJSONString();
+    if (name == "social")
+        return p.Social().ToJSONString();
+    if (name == "platform_cache")
+        return p.PlatformCache().ToJSONString();
+    if (name == "cross_promo_cache")
+        return p.CrossPromo().ToJSONString();
+    if (name == "calendar_progress")
+        return p.CalendarProgress().ToJSONString();
+    if (name == "packs_progress")
+        return p.PacksProgress().ToJSONString();
+    if (name == "extra")
+        return p.Extra().ToJSONString();
+    if (name == "gift")
+        return p.Gift().ToJSONString();
     return std::nullopt;
 }
 
 void InstallGameAutomation(GameRoot& root, Platform::Host::AutomationDriver& driver) {
     driver.AddCommand("record", "record NAME", [&root](const auto& args, const std::string&, Node& answer) {
-        if (args.size() != 1) throw std::runtime_error("record needs one record name");
+        if (args.size() != 1)
+            throw std::runtime_error("record needs one record name");
         Data::Player::Storage* storage = root.ActiveStorage();
-        if (storage == nullptr) throw std::runtime_error("no player record yet (the game scene is not loaded)");
+        if (storage == nullptr)
+            throw std::runtime_error("no player record yet (the game scene is not loaded)");
         std::optional<std::string> text = RecordText(storage->Player(), args[0]);
-        if (!text) throw std::runtime_error("unknown record '" + args[0] + "'");
+        if (!text)
+            throw std::runtime_error("unknown record '" + args[0] + "'");
         answer.Set("record", Node::String(args[0]));
         answer.Set("value", Platform::Json::Parse(*text, "record"));
     });
     driver.AddCommand("now", "now [TICKS]", [&root](const auto& args, const std::string&, Node& answer) {
-        if (args.size() > 1) throw std::runtime_error("now takes at most one value");
+        if (args.size() > 1)
+            throw std::runtime_error("now takes at most one value");
         if (args.size() == 1) {
             std::size_t used = 0;
             long long ticks = -1;

@@ -6,7 +6,6 @@
 
 #include <spdlog/spdlog.h>
 
-
 namespace Lantrove {
 
 using Platform::Json::Node;
@@ -35,7 +34,6 @@ MonthAwards BuiltInAwards() {
     awards.hiddenMonth = "awards/hidden";
     return awards;
 }
-
 
 void ReadMaterials(const Node& node, Materials& materials) {
     if (!node.IsObject()) {
@@ -97,13 +95,11 @@ std::optional<std::string> MonthAwards::GetMonthAward(std::int32_t globalMonth) 
 }
 
 GameConfigAsset::GameConfigAsset()
-    : palettes{ColorPaletteGame::BuiltIn(ThemeType::Light), ColorPaletteGame::BuiltIn(ThemeType::Dark)},
-      packs(BuiltInPacks()),
-      monthAwards(BuiltInAwards()) {}
+        : palettes{ColorPaletteGame::BuiltIn(ThemeType::Light), ColorPaletteGame::BuiltIn(ThemeType::Dark)},
+          packs(BuiltInPacks()),
+          monthAwards(BuiltInAwards()) {}
 
-const ColorPaletteGame& GameConfigAsset::Palette(ThemeType theme) const {
-    return Theme::PaletteOf(palettes, theme);
-}
+const ColorPaletteGame& GameConfigAsset::Palette(ThemeType theme) const { return Theme::PaletteOf(palettes, theme); }
 
 GameConfigAsset GameConfigAsset::FromTexts(const std::optional<std::string>& gameConfig,
                                            const std::optional<std::string>& packsText) {
@@ -143,7 +139,8 @@ GameConfigAsset GameConfigAsset::FromTexts(const std::optional<std::string>& gam
 }
 
 GameConfigAsset GameConfigAsset::Load(const std::filesystem::path& assetsRoot) {
-    return FromTexts(ReadFile(assetsRoot / "config" / "GameConfig.json"), ReadFile(assetsRoot / "config" / "Packs.json"));
+    return FromTexts(ReadFile(assetsRoot / "config" / "GameConfig.json"),
+                     ReadFile(assetsRoot / "config" / "Packs.json"));
 }
 
 }  // namespace Lantrove

@@ -15,25 +15,25 @@ using Platform::Engine::FramePhase;
 
 GameRoot::GameRoot(Platform::Engine::Application& app, Platform::Store::PreferencesStore& prefs,
                    GameRootSettings settings)
-    : _app(&app),
-      _settings(std::move(settings)),
-      _ownTweens(_settings.tweens ? nullptr : std::make_unique<Platform::Tween::TweenManager>()),
-      _tweens(_settings.tweens ? _settings.tweens : _ownTweens.get()),
-      _remote(std::make_unique<Platform::Services::LocalRemoteConfig>(
-          Platform::Services::LocalRemoteConfigSettings{.dataDir = _settings.dataDir, .url = {}, .fetcher = {}})),
-      _events(std::make_unique<Platform::Services::LocalEventProfileAnalytics>(_settings.dataDir)),
-      _typed(std::make_unique<Platform::Services::LocalTypedAnalytics>(_settings.dataDir)),
-      _third(std::make_unique<Platform::Services::LocalInitOnlyAnalytics>()) {
+        : _app(&app),
+          _settings(std::move(settings)),
+          _ownTweens(_settings.tweens ? nullptr : std::make_unique<Platform::Tween::TweenManager>()),
+          _tweens(_settings.tweens ? _settings.tweens : _ownTweens.get()),
+          _remote(std::make_unique<Platform::Services::LocalRemoteConfig>(Platform::Services::LocalRemoteConfigSettings{
+                  .dataDir = _settings.dataDir, .url = {}, .fetcher = {}})),
+          _events(std::make_unique<Platform::Services::LocalEventProfileAnalytics>(_settings.dataDir)),
+          _typed(std::make_unique<Platform::Services::LocalTypedAnalytics>(_settings.dataDir)),
+          _third(std::make_unique<Platform::Services::LocalInitOnlyAnalytics>()) {
     if (_settings.resources != nullptr) {
         _resources = std::make_unique<Data::Preset::EngineResourceReader>(*_settings.resources);
     } else {
         _resources = std::make_unique<Data::Preset::FileResourceReader>(_settings.assetsRoot / "Resources");
     }
     _metrica = std::make_unique<Helpers::MetricaHelper::Binding>(
-        Helpers::MetricaServices{.EventsAndProfile = _events.get(), .Typed = _typed.get(), .Third = _third.get()});
+            Helpers::MetricaServices{.EventsAndProfile = _events.get(), .Typed = _typed.get(), .Third = _third.get()});
     _notifications = std::make_unique<Platform::Services::LocalNotifications>(_settings.dataDir, _clock);
     _notificationBinding = std::make_unique<Helpers::NotificationHelper::Binding>(
-        Helpers::NotificationServices{.Notifications = _notifications.get(), .Clock = &_clock});
+            Helpers::NotificationServices{.Notifications = _notifications.get(), .Clock = &_clock});
 
     _project.Bind<Data::Player::Preferences>().FromInstance(prefs);
     _project.Bind<Platform::Core::IClock>().FromInstance(_clock);

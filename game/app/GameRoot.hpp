@@ -25,7 +25,7 @@
 namespace Platform::Engine {
 class Application;
 class ResourceCache;
-}
+}  // namespace Platform::Engine
 namespace Platform::Store {
 class PreferencesStore;
 }

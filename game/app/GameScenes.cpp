@@ -80,29 +80,31 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
         sceneContext.AddInstaller(system);
         sceneContext.AddInstaller(context.AddComponent<Tindrel::Sound::SoundInstaller>());
         auto config = std::make_shared<std::unique_ptr<GameConfigAsset>>(
-            std::make_unique<GameConfigAsset>(GameConfigAsset::Load(assetsRoot)));
+                std::make_unique<GameConfigAsset>(GameConfigAsset::Load(assetsRoot)));
         sceneContext.AddInstaller([config](Platform::DI::Container& c) {
             if (*config) {
                 // The grayscale components share the configured materials of this scene.
                 const Lantrove::Materials& m = (*config)->GetMaterials();
                 c.Bind<Tindrel::Animations::GrayscaleMaterials>().FromInstance(
-                    std::make_unique<Tindrel::Animations::GrayscaleMaterials>(Tindrel::Animations::GrayscaleMaterialNames{
-                        m.simple, m.grayscale, m.halfGrayscale, m.dynamicGrayscale}));
+                        std::make_unique<Tindrel::Animations::GrayscaleMaterials>(
+                                Tindrel::Animations::GrayscaleMaterialNames{m.simple, m.grayscale, m.halfGrayscale,
+                                                                            m.dynamicGrayscale}));
                 c.Bind<GameConfigAsset>().FromInstance(std::move(*config));
             }
         });
 
         GameObject& environment = scene.CreateObject("Environment");
         environment.AddComponent<Environment::EnvironmentComponent>();
-        auto& installer =
-            environment.AddComponent<Environment::EnvironmentInstaller>(Environment::EnvironmentSettings::Load(assetsRoot));
+        auto& installer = environment.AddComponent<Environment::EnvironmentInstaller>(
+                Environment::EnvironmentSettings::Load(assetsRoot));
         sceneContext.AddInstaller(installer);
         environment.AddChild("SoundManager").AddComponent<Environment::SoundManager>();
         environment.AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
         environment.AddChild("AdsSplash").AddComponent<Tindrel::GameSystem::NullAdsSplashController>();
         environment.AddChild("ServerRequestManager").AddComponent<Environment::Network::Server::ServerRequestManager>();
     });
-    def.stages.push_back([](Scene& scene) { scene.CreateObject("System").AddComponent<GameSystem::SystemController>(); });
+    def.stages.push_back(
+            [](Scene& scene) { scene.CreateObject("System").AddComponent<GameSystem::SystemController>(); });
     def.stages.push_back([](Scene& scene) {
         GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Canvas>(kReferenceResolution, 0.5f);

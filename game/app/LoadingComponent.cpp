@@ -59,10 +59,10 @@ void LoadingComponent::Start() {
     }
     _container->SetAlpha(0);
     Platform::Engine::CanvasGroup* group = _container;
-    _tweens
-        ->To<float>([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.0f, FadeInDuration)
-        .SetTarget(this)
-        .OnComplete([this] { OnFadeIn(); });
+    _tweens->To<float>([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.0f,
+                       FadeInDuration)
+            .SetTarget(this)
+            .OnComplete([this] { OnFadeIn(); });
 }
 
 void LoadingComponent::OnFadeIn() {

@@ -32,14 +32,17 @@ namespace {
 
 void AddProgramCommands(Platform::Host::AutomationDriver& driver, Platform::Store::PreferencesStore& prefs) {
     driver.SetTextReader([](const Platform::Engine::GameObject& o) -> std::optional<std::string> {
-        if (auto* t = o.GetComponent<Platform::Engine::Text>()) return t->GetText();
+        if (auto* t = o.GetComponent<Platform::Engine::Text>())
+            return t->GetText();
         return std::nullopt;
     });
     driver.AddCommand("prefs", "prefs KEY", [&](const auto&, const std::string& key, Platform::Json::Node& a) {
-        if (key.empty()) throw std::runtime_error("missing key");
+        if (key.empty())
+            throw std::runtime_error("missing key");
         a.Set("key", Platform::Json::Node::String(key));
         a.Set("exists", Platform::Json::Node::Boolean(prefs.HasKey(key)));
-        if (prefs.HasKey(key)) a.Set("value", Platform::Json::Node::String(prefs.GetString(key)));
+        if (prefs.HasKey(key))
+            a.Set("value", Platform::Json::Node::String(prefs.GetString(key)));
     });
 }
 
@@ -64,7 +67,8 @@ int RunProgram(const std::vector<std::string>& args) {
         return 0;
     }
     Platform::Log::SetLevel(options->logLevel);
-    if (options->dataDir.empty()) options->dataDir = Platform::Host::DefaultDataDir();
+    if (options->dataDir.empty())
+        options->dataDir = Platform::Host::DefaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(options->dataDir, ec);
     if (ec) {
@@ -76,7 +80,8 @@ int RunProgram(const std::vector<std::string>& args) {
     // the host (window and engine), the tweens and the assets of the renderer.
     Platform::Store::PreferencesStore prefs(std::filesystem::path(options->dataDir) / "prefs.db");
     Platform::Host::Host host(*options);
-    if (!host.Init()) return 1;
+    if (!host.Init())
+        return 1;
     Platform::Engine::Application& app = host.App();
 
     Platform::Tween::TweenManager tweens;
@@ -107,7 +112,8 @@ int RunProgram(const std::vector<std::string>& args) {
     if (options->automation) {
         Platform::Host::AutomationDriver driver(host);
         AddProgramCommands(driver, prefs);
-        if (game) InstallGameAutomation(*game, driver);
+        if (game)
+            InstallGameAutomation(*game, driver);
         if (options->headless) {
             driver.RunBlocking(std::cin, std::cout);
         } else {
@@ -122,7 +128,8 @@ int RunProgram(const std::vector<std::string>& args) {
     app.PersistentScene().DestroyAll();
     game.reset();
     tweens.KillAll();
-    if (!prefs.Save()) spdlog::warn("the preferences could not be saved");
+    if (!prefs.Save())
+        spdlog::warn("the preferences could not be saved");
     return rc;
 }
 

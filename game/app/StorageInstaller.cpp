@@ -21,13 +21,27 @@ namespace Env = Tindrel::Environment;
 
 void BusPlayerSignals::Fire(PlayerSignal signal) {
     switch (signal) {
-        case PlayerSignal::CountHintsUpdate: _bus->Fire(Env::CountHintsUpdateSignal{}); break;
-        case PlayerSignal::NoAdsUpdate: _bus->Fire(Env::NoAdsUpdateSignal{}); break;
-        case PlayerSignal::ThemeUpdate: _bus->Fire(Env::ThemeUpdateSignal{}); break;
-        case PlayerSignal::CrossPromoUpdate: _bus->Fire(Env::CrossPromoUpdateSignal{}); break;
-        case PlayerSignal::NotCylonUpdate: _bus->Fire(Env::NotCylonUpdateSignal{}); break;
-        case PlayerSignal::DataRestore: _bus->Fire(Env::DataRestoreSignal{}); break;
-        case PlayerSignal::LocaleChanged: _bus->Fire(Env::LocaleChangedSignal{}); break;
+        case PlayerSignal::CountHintsUpdate:
+            _bus->Fire(Env::CountHintsUpdateSignal{});
+            break;
+        case PlayerSignal::NoAdsUpdate:
+            _bus->Fire(Env::NoAdsUpdateSignal{});
+            break;
+        case PlayerSignal::ThemeUpdate:
+            _bus->Fire(Env::ThemeUpdateSignal{});
+            break;
+        case PlayerSignal::CrossPromoUpdate:
+            _bus->Fire(Env::CrossPromoUpdateSignal{});
+            break;
+        case PlayerSignal::NotCylonUpdate:
+            _bus->Fire(Env::NotCylonUpdateSignal{});
+            break;
+        case PlayerSignal::DataRestore:
+            _bus->Fire(Env::DataRestoreSignal{});
+            break;
+        case PlayerSignal::LocaleChanged:
+            _bus->Fire(Env::LocaleChangedSignal{});
+            break;
     }
 }
 
@@ -50,10 +64,10 @@ private:
 };
 
 StorageServices::StorageServices(Platform::DI::Injector& in)
-    : _signals(std::make_unique<BusPlayerSignals>(in.Bus())),
-      _platform(std::make_unique<LazyPlatformSaves>(in.Context())),
-      _server(in.TryGet<Environment::Network::Server::ServerHelper>()),
-      _clock(in.TryGet<Platform::Core::IClock>()) {
+        : _signals(std::make_unique<BusPlayerSignals>(in.Bus())),
+          _platform(std::make_unique<LazyPlatformSaves>(in.Context())),
+          _server(in.TryGet<Environment::Network::Server::ServerHelper>()),
+          _clock(in.TryGet<Platform::Core::IClock>()) {
     if (auto* remote = in.TryGet<Environment::RemoteConfig>()) {
         _remote = std::make_unique<Data::Player::RemoteEconomyConfig>(*remote);
     }
@@ -88,19 +102,20 @@ Data::Player::PlayerServices StorageServices::Services() {
 
 void InstallStorage(Platform::DI::Container& sub) {
     sub.Bind<StorageServices>();
-    sub.Bind<Data::Player::Storage>().FromMethod([](Platform::DI::Injector& in) -> std::unique_ptr<Data::Player::Storage> {
-        auto* prefs = in.Get<Data::Player::Preferences>();
-        auto* resources = in.Get<Data::Preset::IResourceReader>();
-        auto* services = in.Get<StorageServices>();
-        if (prefs == nullptr || resources == nullptr || services == nullptr) {
-            spdlog::error("storage: the preferences store or the resources are not bound; no player record");
-            return nullptr;
-        }
-        auto storage = std::make_unique<Data::Player::Storage>(*prefs, *resources, services->Services(),
-                                                               in.TryGet<Platform::Core::Random>());
-        storage->Init();
-        return storage;
-    });
+    sub.Bind<Data::Player::Storage>().FromMethod(
+            [](Platform::DI::Injector& in) -> std::unique_ptr<Data::Player::Storage> {
+                auto* prefs = in.Get<Data::Player::Preferences>();
+                auto* resources = in.Get<Data::Preset::IResourceReader>();
+                auto* services = in.Get<StorageServices>();
+                if (prefs == nullptr || resources == nullptr || services == nullptr) {
+                    spdlog::error("storage: the preferences store or the resources are not bound; no player record");
+                    return nullptr;
+                }
+                auto storage = std::make_unique<Data::Player::Storage>(*prefs, *resources, services->Services(),
+                                                                       in.TryGet<Platform::Core::Random>());
+                storage->Init();
+                return storage;
+            });
 }
 
 }  // namespace Lantrove::App

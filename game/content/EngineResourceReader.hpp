@@ -10,13 +10,13 @@ class ResourceCache;
 namespace Lantrove::Data::Preset {
 
 class EngineResourceReader final : public IResourceReader {
- public:
-  // `cache` outlives the reader.
-  explicit EngineResourceReader(Platform::Engine::ResourceCache& cache) : _cache(&cache) {}
-  std::optional<std::string> ReadText(const std::string& path) const override;
+public:
+    // `cache` outlives the reader.
+    explicit EngineResourceReader(Platform::Engine::ResourceCache& cache) : _cache(&cache) {}
+    std::optional<std::string> ReadText(const std::string& path) const override;
 
- private:
-  Platform::Engine::ResourceCache* _cache;
+private:
+    Platform::Engine::ResourceCache* _cache;
 };
 
 }  // namespace Lantrove::Data::Preset

@@ -11,15 +11,15 @@
 namespace Lantrove::Data::Preset {
 
 class LevelPresetData {
- public:
-  // From a level object {"words": [indices], "tutorial": bool}. Indices outside the list are
-  // dropped (logged).
-  LevelPresetData(std::shared_ptr<const WordsContainer> dictionary, const Platform::Json::Node& level);
+public:
+    // From a level object {"words": [indices], "tutorial": bool}. Indices outside the list are
+    // dropped (logged).
+    LevelPresetData(std::shared_ptr<const WordsContainer> dictionary, const Platform::Json::Node& level);
 
-  std::vector<std::u16string> Words;
-  std::u16string Letters;
-  std::shared_ptr<const WordsContainer> Dictionary;
-  bool Tutorial = false;
+    std::vector<std::u16string> Words;
+    std::u16string Letters;
+    std::shared_ptr<const WordsContainer> Dictionary;
+    bool Tutorial = false;
 };
 
 }  // namespace Lantrove::Data::Preset

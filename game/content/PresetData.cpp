@@ -14,108 +14,109 @@ using Platform::Json::Node;
 namespace {
 
 std::string ToLower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 }  // namespace
 
 PresetData::PresetData(const IResourceReader& resources, const std::string& code, Platform::Core::Random* random)
-    : _resources(&resources),
-      _lang(ToLower(code)),
-      // The word list is read with the lower-case code too: resource paths are case-sensitive.
-      _words(std::make_shared<const WordsContainer>(resources, _lang)),
-      _ownRandom(random == nullptr ? std::make_unique<Platform::Core::Random>() : nullptr),
-      _random(random == nullptr ? _ownRandom.get() : random) {
-  const std::string path = "Locale/" + _lang + "/lang";
-  if (const auto text = resources.ReadText(path)) {
-    _dict = Platform::Json::Parse(*text, path);
-  }
-  if (!_dict.IsObject()) {
-    spdlog::error("localisation dictionary {} is missing or not a JSON object; every text reads \"!!!\"", path);
-    _dict = Node::Object();
-  }
+        : _resources(&resources),
+          _lang(ToLower(code)),
+          // The word list is read with the lower-case code too: resource paths are case-sensitive.
+          _words(std::make_shared<const WordsContainer>(resources, _lang)),
+          _ownRandom(random == nullptr ? std::make_unique<Platform::Core::Random>() : nullptr),
+          _random(random == nullptr ? _ownRandom.get() : random) {
+    const std::string path = "Locale/" + _lang + "/lang";
+    if (const auto text = resources.ReadText(path)) {
+        _dict = Platform::Json::Parse(*text, path);
+    }
+    if (!_dict.IsObject()) {
+        spdlog::error("localisation dictionary {} is missing or not a JSON object; every text reads \"!!!\"", path);
+        _dict = Node::Object();
+    }
 }
 
 std::unique_ptr<LevelPresetData> PresetData::LoadLevel(GameMode mode, std::int32_t param1, std::int32_t param2) {
-  switch (mode) {
-    case GameMode::Pack:
-      return LoadLevelFromPack(param1, param2);
-    case GameMode::Calendar:
-      return LoadLevelFromPack(-1, static_cast<std::int32_t>(static_cast<std::int64_t>(param2) + param1 * 32LL));
-  }
-  return nullptr;
+    switch (mode) {
+        case GameMode::Pack:
+            return LoadLevelFromPack(param1, param2);
+        case GameMode::Calendar:
+            return LoadLevelFromPack(-1, static_cast<std::int32_t>(static_cast<std::int64_t>(param2) + param1 * 32LL));
+    }
+    return nullptr;
 }
 
 std::unique_ptr<LevelPresetData> PresetData::LoadLevelFromPack(std::int32_t packId, std::int32_t level) {
-  const Node levels = LoadPack(packId)["levels"];
-  const auto count = static_cast<std::int64_t>(levels.Count());
-  if (count == 0) {
-    spdlog::error("pack {} of \"{}\" has no levels; level {} cannot be opened", packId, _lang, level);
-    return nullptr;
-  }
-  // Wrap round; a negative index wraps from the end.
-  std::int64_t index = level % count;
-  if (index < 0) {
-    index += count;
-  }
-  return std::make_unique<LevelPresetData>(_words, levels[static_cast<std::size_t>(index)]);
+    const Node levels = LoadPack(packId)["levels"];
+    const auto count = static_cast<std::int64_t>(levels.Count());
+    if (count == 0) {
+        spdlog::error("pack {} of \"{}\" has no levels; level {} cannot be opened", packId, _lang, level);
+        return nullptr;
+    }
+    // Wrap round; a negative index wraps from the end.
+    std::int64_t index = level % count;
+    if (index < 0) {
+        index += count;
+    }
+    return std::make_unique<LevelPresetData>(_words, levels[static_cast<std::size_t>(index)]);
 }
 
 Node PresetData::LoadPack(std::int32_t packId) {
-  if (packId == _lastPackId) {
+    if (packId == _lastPackId) {
+        return _lastPack;
+    }
+    const std::string path = "Locale/" + _lang + "/Levels/pack_" + std::to_string(packId);
+    ++_packReads;
+    Node pack;
+    if (const auto text = _resources->ReadText(path)) {
+        pack = Platform::Json::Parse(*text, path);
+    }
+    if (!pack.IsObject()) {
+        spdlog::error("level pack {} is missing or not a JSON object", path);
+        pack = Node::Object();
+    }
+    _lastPack = pack;
+    _lastPackId = packId;
     return _lastPack;
-  }
-  const std::string path = "Locale/" + _lang + "/Levels/pack_" + std::to_string(packId);
-  ++_packReads;
-  Node pack;
-  if (const auto text = _resources->ReadText(path)) {
-    pack = Platform::Json::Parse(*text, path);
-  }
-  if (!pack.IsObject()) {
-    spdlog::error("level pack {} is missing or not a JSON object", path);
-    pack = Node::Object();
-  }
-  _lastPack = pack;
-  _lastPackId = packId;
-  return _lastPack;
 }
 
 std::string PresetData::Locale(const std::string& key) const {
-  Node node = _dict;
-  std::size_t start = 0;
-  const std::size_t n = key.size();
-  for (std::size_t i = 0; i <= n && !node.IsMissing(); ++i) {
-    if (i < n && key[i] != '.' && key[i] != '[' && key[i] != ']') {
-      continue;
+    Node node = _dict;
+    std::size_t start = 0;
+    const std::size_t n = key.size();
+    for (std::size_t i = 0; i <= n && !node.IsMissing(); ++i) {
+        if (i < n && key[i] != '.' && key[i] != '[' && key[i] != ']') {
+            continue;
+        }
+        if (i > start) {
+            const std::string_view piece(key.data() + start, i - start);
+            if (node.IsArray()) {
+                std::size_t index = 0;
+                const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), index);
+                // A piece that is not a whole number names no element.
+                node = (ec == std::errc{} && end == piece.data() + piece.size()) ? node[index] : Node{};
+            } else {
+                node = node[piece];
+            }
+        }
+        start = i + 1;
     }
-    if (i > start) {
-      const std::string_view piece(key.data() + start, i - start);
-      if (node.IsArray()) {
-        std::size_t index = 0;
-        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), index);
-        // A piece that is not a whole number names no element.
-        node = (ec == std::errc{} && end == piece.data() + piece.size()) ? node[index] : Node{};
-      } else {
-        node = node[piece];
-      }
+    if (node.IsMissing()) {
+        return key.empty() ? std::string() : std::string("!!!");
     }
-    start = i + 1;
-  }
-  if (node.IsMissing()) {
-    return key.empty() ? std::string() : std::string("!!!");
-  }
-  if (node.IsArray()) {
-    const auto count = static_cast<std::int32_t>(node.Count());
-    if (count == 0) {
-      return {};
+    if (node.IsArray()) {
+        const auto count = static_cast<std::int32_t>(node.Count());
+        if (count == 0) {
+            return {};
+        }
+        node = node[static_cast<std::size_t>(std::clamp(_random->Range(0, count), 0, count - 1))];
     }
-    node = node[static_cast<std::size_t>(std::clamp(_random->Range(0, count), 0, count - 1))];
-  }
-  if (node.IsArray() || node.IsObject() || node.IsNull()) {
-    return {};
-  }
-  return node.AsString();
+    if (node.IsArray() || node.IsObject() || node.IsNull()) {
+        return {};
+    }
+    return node.AsString();
 }
 
 }  // namespace Lantrove::Data::Preset

@@ -17,41 +17,41 @@ namespace Lantrove::Data::Preset {
 class IResourceReader;
 
 class PresetData {
- public:
-  using GameMode = Lantrove::GameSystem::Screens::Game::GameMode;
-  // Reads the dictionary and the word list at once. `resources` and `random` outlive the
-  // presets (packs are read on demand). `random` chooses among the phrasings of a text; without
-  // it, a generator seeded by the device is used.
-  PresetData(const IResourceReader& resources, const std::string& code, Platform::Core::Random* random = nullptr);
+public:
+    using GameMode = Lantrove::GameSystem::Screens::Game::GameMode;
+    // Reads the dictionary and the word list at once. `resources` and `random` outlive the
+    // presets (packs are read on demand). `random` chooses among the phrasings of a text; without
+    // it, a generator seeded by the device is used.
+    PresetData(const IResourceReader& resources, const std::string& code, Platform::Core::Random* random = nullptr);
 
-  const std::string& Lang() const { return _lang; }
-  const WordsContainer& Words() const { return *_words; }
-  std::shared_ptr<const WordsContainer> SharedWords() const { return _words; }
+    const std::string& Lang() const { return _lang; }
+    const WordsContainer& Words() const { return *_words; }
+    std::shared_ptr<const WordsContainer> SharedWords() const { return _words; }
 
-  // Pack: (pack id, level index); Calendar: (month, day) -> slot day + month * 32 of pack -1.
-  // Nothing when the pack has no levels.
-  std::unique_ptr<LevelPresetData> LoadLevel(GameMode mode, std::int32_t param1, std::int32_t param2);
-  // The level at `level` modulo the pack's level count.
-  std::unique_ptr<LevelPresetData> LoadLevelFromPack(std::int32_t packId, std::int32_t level);
-  // The parsed pack document; the last one is kept. A missing or unreadable pack gives {}.
-  Platform::Json::Node LoadPack(std::int32_t packId);
-  // How many times a pack resource was actually read (the cache's misses).
-  std::int32_t PackReads() const { return _packReads; }
+    // Pack: (pack id, level index); Calendar: (month, day) -> slot day + month * 32 of pack -1.
+    // Nothing when the pack has no levels.
+    std::unique_ptr<LevelPresetData> LoadLevel(GameMode mode, std::int32_t param1, std::int32_t param2);
+    // The level at `level` modulo the pack's level count.
+    std::unique_ptr<LevelPresetData> LoadLevelFromPack(std::int32_t packId, std::int32_t level);
+    // The parsed pack document; the last one is kept. A missing or unreadable pack gives {}.
+    Platform::Json::Node LoadPack(std::int32_t packId);
+    // How many times a pack resource was actually read (the cache's misses).
+    std::int32_t PackReads() const { return _packReads; }
 
-  // The text for a key such as "NOTIFICATION.DAILY.TITLE" or "MONTH[3]"; "!!!" when missing,
-  // "" for the empty key. An array of phrasings answers one of them at random.
-  std::string Locale(const std::string& key) const;
+    // The text for a key such as "NOTIFICATION.DAILY.TITLE" or "MONTH[3]"; "!!!" when missing,
+    // "" for the empty key. An array of phrasings answers one of them at random.
+    std::string Locale(const std::string& key) const;
 
- private:
-  const IResourceReader* _resources;
-  std::string _lang;
-  Platform::Json::Node _dict;
-  std::shared_ptr<const WordsContainer> _words;
-  std::int32_t _lastPackId = -2;
-  Platform::Json::Node _lastPack;
-  std::int32_t _packReads = 0;
-  std::unique_ptr<Platform::Core::Random> _ownRandom;
-  Platform::Core::Random* _random;
+private:
+    const IResourceReader* _resources;
+    std::string _lang;
+    Platform::Json::Node _dict;
+    std::shared_ptr<const WordsContainer> _words;
+    std::int32_t _lastPackId = -2;
+    Platform::Json::Node _lastPack;
+    std::int32_t _packReads = 0;
+    std::unique_ptr<Platform::Core::Random> _ownRandom;
+    Platform::Core::Random* _random;
 };
 
 }  // namespace Lantrove::Data::Preset

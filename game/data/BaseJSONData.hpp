@@ -8,26 +8,26 @@
 namespace Lantrove::Data {
 
 class BaseJSONData {
- public:
-  virtual ~BaseJSONData() = default;
+public:
+    virtual ~BaseJSONData() = default;
 
-  // Not const: a record may fold the changes of records it holds into the object (and clear their
-  // changed flags) while writing.
-  virtual Platform::Json::Node ToJSONObject() = 0;
-  std::string ToJSONString() { return ToJSONObject().ToString(); }
+    // Not const: a record may fold the changes of records it holds into the object (and clear their
+    // changed flags) while writing.
+    virtual Platform::Json::Node ToJSONObject() = 0;
+    std::string ToJSONString() { return ToJSONObject().ToString(); }
 
-  // `obj` may be the missing node or of another kind: every property then takes its default.
-  void InjectPropertiesFromJSONObject(const Platform::Json::Node& obj);
-  Platform::Json::Node CreateJSONObjectFromProperties() const;
+    // `obj` may be the missing node or of another kind: every property then takes its default.
+    void InjectPropertiesFromJSONObject(const Platform::Json::Node& obj);
+    Platform::Json::Node CreateJSONObjectFromProperties() const;
 
- protected:
-  // `properties` is the record type's static table; it must outlive the record.
-  explicit BaseJSONData(const BoundProperties& properties) : _properties(&properties) {}
-  BaseJSONData(const BaseJSONData&) = default;
-  BaseJSONData& operator=(const BaseJSONData&) = default;
+protected:
+    // `properties` is the record type's static table; it must outlive the record.
+    explicit BaseJSONData(const BoundProperties& properties) : _properties(&properties) {}
+    BaseJSONData(const BaseJSONData&) = default;
+    BaseJSONData& operator=(const BaseJSONData&) = default;
 
- private:
-  const BoundProperties* _properties;
+private:
+    const BoundProperties* _properties;
 };
 
 }  // namespace Lantrove::Data

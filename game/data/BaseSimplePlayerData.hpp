@@ -10,35 +10,35 @@ namespace Lantrove::Data::Player {
 class PlayerData;
 
 class BaseSimplePlayerData : public Lantrove::Data::BaseJSONData {
- public:
-  // The node of this record in the short form; the missing node when it takes no part.
-  virtual Platform::Json::Node ToShortJSONNode() { return {}; }
-  // Merges a short-form node (the missing node when absent); answers whether anything changed.
-  virtual bool RestoreFromShortJSONNode(const Platform::Json::Node& node) {
-    (void)node;
-    return false;
-  }
+public:
+    // The node of this record in the short form; the missing node when it takes no part.
+    virtual Platform::Json::Node ToShortJSONNode() { return {}; }
+    // Merges a short-form node (the missing node when absent); answers whether anything changed.
+    virtual bool RestoreFromShortJSONNode(const Platform::Json::Node& node) {
+        (void)node;
+        return false;
+    }
 
-  PlayerData& Player() const { return *_player; }
-  bool HasUpdate() const { return _hasUpdate; }
-  bool HasShortUpdate() const { return _hasShortUpdate; }
-  // Clear the flag, answering whether it was set.
-  bool ResetHasUpdate();
-  bool ResetHasShortUpdate();
+    PlayerData& Player() const { return *_player; }
+    bool HasUpdate() const { return _hasUpdate; }
+    bool HasShortUpdate() const { return _hasShortUpdate; }
+    // Clear the flag, answering whether it was set.
+    bool ResetHasUpdate();
+    bool ResetHasShortUpdate();
 
- protected:
-  // `player` owns the record and outlives it.
-  BaseSimplePlayerData(PlayerData& player, const Lantrove::Data::BoundProperties& properties)
-      : BaseJSONData(properties), _player(&player) {}
+protected:
+    // `player` owns the record and outlives it.
+    BaseSimplePlayerData(PlayerData& player, const Lantrove::Data::BoundProperties& properties)
+            : BaseJSONData(properties), _player(&player) {}
 
-  virtual PlayerData& SetHasUpdate();
-  PlayerData& SetHasShortUpdate();
-  static const Lantrove::Data::BoundProperties& NoProperties();
+    virtual PlayerData& SetHasUpdate();
+    PlayerData& SetHasShortUpdate();
+    static const Lantrove::Data::BoundProperties& NoProperties();
 
- private:
-  PlayerData* _player;
-  bool _hasUpdate = false;
-  bool _hasShortUpdate = false;
+private:
+    PlayerData* _player;
+    bool _hasUpdate = false;
+    bool _hasShortUpdate = false;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -8,24 +8,24 @@
 namespace Lantrove::Data::Player {
 
 class CommonSimplePlayerData final : public BaseSimplePlayerData {
- public:
-  CommonSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+public:
+    CommonSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
 
-  Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
+    Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
 
-  // Ticks from which the rate-us prompt may appear; -1 means never.
-  std::int64_t TimeRateUs() const { return _timeRateUs; }
-  bool IsNotCylon() const { return _isNotCylon; }
+    // Ticks from which the rate-us prompt may appear; -1 means never.
+    std::int64_t TimeRateUs() const { return _timeRateUs; }
+    bool IsNotCylon() const { return _isNotCylon; }
 
-  // never: -1; otherwise now plus 48 hours.
-  PlayerData& SetTimeRateUs(bool never);
-  PlayerData& SetNotCylon();
+    // never: -1; otherwise now plus 48 hours.
+    PlayerData& SetTimeRateUs(bool never);
+    PlayerData& SetNotCylon();
 
- private:
-  static const Lantrove::Data::BoundProperties& Properties();
+private:
+    static const Lantrove::Data::BoundProperties& Properties();
 
-  std::int64_t _timeRateUs = 0;
-  bool _isNotCylon = false;
+    std::int64_t _timeRateUs = 0;
+    bool _isNotCylon = false;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -10,55 +10,55 @@ using Platform::Json::Node;
 using Attr = Lantrove::Data::InjectFromJSONObjectAttribute;
 
 const Lantrove::Data::BoundProperties& ExtraSimplePlayerData::Properties() {
-  static const Lantrove::Data::BoundProperties table{
-      Bind(&ExtraSimplePlayerData::_currentValue, Attr::Int("current", 0)),
-      Bind(&ExtraSimplePlayerData::_maxValue, Attr::Int("max", -1)),
-      Bind(&ExtraSimplePlayerData::_shown, Attr::Flag("shown", false)),
-      Bind(&ExtraSimplePlayerData::_dialogShown, Attr::Flag("dialog_shown", false)),
-  };
-  return table;
+    static const Lantrove::Data::BoundProperties table{
+            Bind(&ExtraSimplePlayerData::_currentValue, Attr::Int("current", 0)),
+            Bind(&ExtraSimplePlayerData::_maxValue, Attr::Int("max", -1)),
+            Bind(&ExtraSimplePlayerData::_shown, Attr::Flag("shown", false)),
+            Bind(&ExtraSimplePlayerData::_dialogShown, Attr::Flag("dialog_shown", false)),
+    };
+    return table;
 }
 
 ExtraSimplePlayerData::ExtraSimplePlayerData(PlayerData& player, const Node& obj)
-    : BaseSimplePlayerData(player, Properties()) {
-  InjectPropertiesFromJSONObject(obj);
+        : BaseSimplePlayerData(player, Properties()) {
+    InjectPropertiesFromJSONObject(obj);
 }
 
 void ExtraSimplePlayerData::Init(const IEconomyConfig& remote) {
-  // -1 is "not set yet"; any other capacity below 1 is damage and would pay out without end.
-  if (_maxValue != -1 && _maxValue < 1) {
-    spdlog::warn("extra record: stored capacity {} is not usable; the remote value is taken", _maxValue);
-  }
-  if (_maxValue < 1) {
-    _maxValue = remote.MaxValueExtra();
-  }
+    // -1 is "not set yet"; any other capacity below 1 is damage and would pay out without end.
+    if (_maxValue != -1 && _maxValue < 1) {
+        spdlog::warn("extra record: stored capacity {} is not usable; the remote value is taken", _maxValue);
+    }
+    if (_maxValue < 1) {
+        _maxValue = remote.MaxValueExtra();
+    }
 }
 
 PlayerData& ExtraSimplePlayerData::AddValue(std::int32_t count) {
-  _currentValue += count;
-  return SetHasUpdate();
+    _currentValue += count;
+    return SetHasUpdate();
 }
 
 PlayerData& ExtraSimplePlayerData::SubMaxValue() {
-  _currentValue -= _maxValue;
-  _maxValue = Player().Remote().MaxValueExtra();
-  return SetHasUpdate();
+    _currentValue -= _maxValue;
+    _maxValue = Player().Remote().MaxValueExtra();
+    return SetHasUpdate();
 }
 
 PlayerData& ExtraSimplePlayerData::SetShown() {
-  if (!_shown) {
-    _shown = true;
-    SetHasUpdate();
-  }
-  return Player();
+    if (!_shown) {
+        _shown = true;
+        SetHasUpdate();
+    }
+    return Player();
 }
 
 PlayerData& ExtraSimplePlayerData::SetDialogShown() {
-  if (!_dialogShown) {
-    _dialogShown = true;
-    SetHasUpdate();
-  }
-  return Player();
+    if (!_dialogShown) {
+        _dialogShown = true;
+        SetHasUpdate();
+    }
+    return Player();
 }
 
 }  // namespace Lantrove::Data::Player

@@ -9,32 +9,32 @@
 namespace Lantrove::Data::Player {
 
 class ExtraSimplePlayerData final : public BaseSimplePlayerData {
- public:
-  ExtraSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+public:
+    ExtraSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
 
-  Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
+    Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
 
-  // Takes the capacity from the remote configuration while it has none.
-  void Init(const IEconomyConfig& remote);
+    // Takes the capacity from the remote configuration while it has none.
+    void Init(const IEconomyConfig& remote);
 
-  std::int32_t CurrentValue() const { return _currentValue; }
-  std::int32_t MaxValue() const { return _maxValue; }
-  bool Shown() const { return _shown; }
-  bool DialogShown() const { return _dialogShown; }
+    std::int32_t CurrentValue() const { return _currentValue; }
+    std::int32_t MaxValue() const { return _maxValue; }
+    bool Shown() const { return _shown; }
+    bool DialogShown() const { return _dialogShown; }
 
-  PlayerData& AddValue(std::int32_t count);
-  // The full meter turns into a hint: the capacity is taken off and read anew.
-  PlayerData& SubMaxValue();
-  PlayerData& SetShown();
-  PlayerData& SetDialogShown();
+    PlayerData& AddValue(std::int32_t count);
+    // The full meter turns into a hint: the capacity is taken off and read anew.
+    PlayerData& SubMaxValue();
+    PlayerData& SetShown();
+    PlayerData& SetDialogShown();
 
- private:
-  static const Lantrove::Data::BoundProperties& Properties();
+private:
+    static const Lantrove::Data::BoundProperties& Properties();
 
-  std::int32_t _currentValue = 0;
-  std::int32_t _maxValue = -1;
-  bool _shown = false;
-  bool _dialogShown = false;
+    std::int32_t _currentValue = 0;
+    std::int32_t _maxValue = -1;
+    bool _shown = false;
+    bool _dialogShown = false;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -14,70 +14,70 @@ using Attr = Lantrove::Data::InjectFromJSONObjectAttribute;
 
 namespace {
 std::int32_t ClampToInt(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 }  // namespace
 
 const Lantrove::Data::BoundProperties& HintsSimplePlayerData::Properties() {
-  static const Lantrove::Data::BoundProperties table{
-      Bind(&HintsSimplePlayerData::_countSimpleHints, Attr::Int("simple", 5)),
-      Bind(&HintsSimplePlayerData::_controlValueSimpleHints, Attr::Int("control", 5)),
-  };
-  return table;
+    static const Lantrove::Data::BoundProperties table{
+            Bind(&HintsSimplePlayerData::_countSimpleHints, Attr::Int("simple", 5)),
+            Bind(&HintsSimplePlayerData::_controlValueSimpleHints, Attr::Int("control", 5)),
+    };
+    return table;
 }
 
 HintsSimplePlayerData::HintsSimplePlayerData(PlayerData& player, const Node& obj)
-    : BaseSimplePlayerData(player, Properties()) {
-  InjectPropertiesFromJSONObject(obj);
+        : BaseSimplePlayerData(player, Properties()) {
+    InjectPropertiesFromJSONObject(obj);
 }
 
 PlayerData& HintsSimplePlayerData::AddSimpleHints(std::int32_t count) {
-  if (count == 0) {
+    if (count == 0) {
+        return Player();
+    }
+    _countSimpleHints = ClampToInt(static_cast<std::int64_t>(_countSimpleHints) + count);
+    if (count > 0) {
+        _controlValueSimpleHints = ClampToInt(static_cast<std::int64_t>(_controlValueSimpleHints) + count);
+    }
+    SetHasUpdate();
+    SetHasShortUpdate();
+    Player().Fire(PlayerSignal::CountHintsUpdate);
     return Player();
-  }
-  _countSimpleHints = ClampToInt(static_cast<std::int64_t>(_countSimpleHints) + count);
-  if (count > 0) {
-    _controlValueSimpleHints = ClampToInt(static_cast<std::int64_t>(_controlValueSimpleHints) + count);
-  }
-  SetHasUpdate();
-  SetHasShortUpdate();
-  Player().Fire(PlayerSignal::CountHintsUpdate);
-  return Player();
 }
 
 Node HintsSimplePlayerData::ToShortJSONNode() {
-  Node node = Node::Object();
-  node.Set("simple", Node::Integer(_countSimpleHints));
-  node.Set("cv_simple", Node::Integer(_controlValueSimpleHints));
-  return node;
+    Node node = Node::Object();
+    node.Set("simple", Node::Integer(_countSimpleHints));
+    node.Set("cv_simple", Node::Integer(_controlValueSimpleHints));
+    return node;
 }
 
 bool HintsSimplePlayerData::RestoreFromShortJSONNode(const Node& node) {
-  if (!node.IsObject()) {
-    return false;
-  }
-  // 64-bit arithmetic: a remote record may hold any 32-bit values.
-  const std::int64_t c = node["simple"].AsInt(0);
-  const std::int64_t v = node["cv_simple"].AsInt(0);
-  const std::int64_t localC = _countSimpleHints;
-  const std::int64_t localV = _controlValueSimpleHints;
-  const std::int64_t received = std::max(localV, v);
-  const std::int64_t spent = std::max(v - c, localV - localC);
-  if (v < localV && received - spent == localC) {
-    return false;
-  }
-  _controlValueSimpleHints = ClampToInt(std::max(v, localV));
-  SetHasUpdate();
-  SetHasShortUpdate();
-  std::int64_t held = received - spent;
-  if (held < 0) {
-    // Only a remote record that spent more than it ever received gets here.
-    spdlog::warn("hints merge: remote simple={} cv_simple={} would leave {} hints; 0 is kept", c, v, held);
-    held = 0;
-  }
-  AddSimpleHints(ClampToInt(held - localC));
-  return true;
+    if (!node.IsObject()) {
+        return false;
+    }
+    // 64-bit arithmetic: a remote record may hold any 32-bit values.
+    const std::int64_t c = node["simple"].AsInt(0);
+    const std::int64_t v = node["cv_simple"].AsInt(0);
+    const std::int64_t localC = _countSimpleHints;
+    const std::int64_t localV = _controlValueSimpleHints;
+    const std::int64_t received = std::max(localV, v);
+    const std::int64_t spent = std::max(v - c, localV - localC);
+    if (v < localV && received - spent == localC) {
+        return false;
+    }
+    _controlValueSimpleHints = ClampToInt(std::max(v, localV));
+    SetHasUpdate();
+    SetHasShortUpdate();
+    std::int64_t held = received - spent;
+    if (held < 0) {
+        // Only a remote record that spent more than it ever received gets here.
+        spdlog::warn("hints merge: remote simple={} cv_simple={} would leave {} hints; 0 is kept", c, v, held);
+        held = 0;
+    }
+    AddSimpleHints(ClampToInt(held - localC));
+    return true;
 }
 
 }  // namespace Lantrove::Data::Player

@@ -10,39 +10,39 @@
 namespace Lantrove::Data::Player {
 
 class PacksProgressSimplePlayerData final : public BaseSimplePlayerData {
- public:
-  PacksProgressSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+public:
+    PacksProgressSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
 
-  Platform::Json::Node ToJSONObject() override { return _data; }
-  // {"pack_id": last opened pack, "level": its current level}
-  Platform::Json::Node ToShortJSONNode() override;
-  // Moves forward to the other device's position; never back.
-  bool RestoreFromShortJSONNode(const Platform::Json::Node& node) override;
+    Platform::Json::Node ToJSONObject() override { return _data; }
+    // {"pack_id": last opened pack, "level": its current level}
+    Platform::Json::Node ToShortJSONNode() override;
+    // Moves forward to the other device's position; never back.
+    bool RestoreFromShortJSONNode(const Platform::Json::Node& node) override;
 
-  // `config` outlives the record. Opens pack 0 when nothing is open.
-  void Init(const GameConfig& config);
+    // `config` outlives the record. Opens pack 0 when nothing is open.
+    void Init(const GameConfig& config);
 
-  std::int32_t CountOpenedPacks() const { return static_cast<std::int32_t>(_data.Count()); }
-  std::int32_t LastOpenedPackId() const { return CountOpenedPacks() - 1; }
-  bool IsOpenedPack(std::int32_t packId) const { return packId < CountOpenedPacks(); }
-  // Every opened pack before the last one.
-  bool IsCompletedPack(std::int32_t packId) const { return packId < LastOpenedPackId(); }
-  std::int32_t GetCurrentLevel(std::int32_t packId) const;
+    std::int32_t CountOpenedPacks() const { return static_cast<std::int32_t>(_data.Count()); }
+    std::int32_t LastOpenedPackId() const { return CountOpenedPacks() - 1; }
+    bool IsOpenedPack(std::int32_t packId) const { return packId < CountOpenedPacks(); }
+    // Every opened pack before the last one.
+    bool IsCompletedPack(std::int32_t packId) const { return packId < LastOpenedPackId(); }
+    std::int32_t GetCurrentLevel(std::int32_t packId) const;
 
-  PlayerData& StartPack(std::int32_t packId);
-  PlayerData& RestartPack(std::int32_t packId);
-  // `level` is the index of the level just completed.
-  PlayerData& CompleteLevel(std::int32_t packId, std::int32_t level);
+    PlayerData& StartPack(std::int32_t packId);
+    PlayerData& RestartPack(std::int32_t packId);
+    // `level` is the index of the level just completed.
+    PlayerData& CompleteLevel(std::int32_t packId, std::int32_t level);
 
-  std::int32_t CalcGlobalLevel(std::int32_t packId, std::int32_t level) const;
-  std::int32_t CalcScore() const;
+    std::int32_t CalcGlobalLevel(std::int32_t packId, std::int32_t level) const;
+    std::int32_t CalcScore() const;
 
- private:
-  std::int32_t CountPacks() const;
-  const PackInfo* Pack(std::int32_t packId) const;
+private:
+    std::int32_t CountPacks() const;
+    const PackInfo* Pack(std::int32_t packId) const;
 
-  Platform::Json::Node _data;
-  const GameConfig* _gameConfig = nullptr;
+    Platform::Json::Node _data;
+    const GameConfig* _gameConfig = nullptr;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -10,26 +10,26 @@
 namespace Lantrove::Data::Player {
 
 class PlatformCacheSimplePlayerData final : public BaseSimplePlayerData {
- public:
-  PlatformCacheSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+public:
+    PlatformCacheSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
 
-  Platform::Json::Node ToJSONObject() override { return _data; }
+    Platform::Json::Node ToJSONObject() override { return _data; }
 
-  bool Logined() const;
-  PlayerData& SetLogined();
+    bool Logined() const;
+    PlayerData& SetLogined();
 
-  float GetProgressAchievment(const std::string& key) const;
-  // Keeps the larger progress.
-  PlayerData& SetProgressAchievment(const std::string& key, float progress);
-  PlayerData& AddCountAchievment(const std::string& key, std::int32_t count);
-  // Takes the pending count out of the cache, saves the player record at once, answers it.
-  std::int32_t ResetCountAchievmentAndSave(const std::string& key);
-  std::int32_t GetScore(const std::string& key) const;
-  // Keeps the larger score.
-  PlayerData& SetScore(const std::string& key, std::int32_t score);
+    float GetProgressAchievment(const std::string& key) const;
+    // Keeps the larger progress.
+    PlayerData& SetProgressAchievment(const std::string& key, float progress);
+    PlayerData& AddCountAchievment(const std::string& key, std::int32_t count);
+    // Takes the pending count out of the cache, saves the player record at once, answers it.
+    std::int32_t ResetCountAchievmentAndSave(const std::string& key);
+    std::int32_t GetScore(const std::string& key) const;
+    // Keeps the larger score.
+    PlayerData& SetScore(const std::string& key, std::int32_t score);
 
- private:
-  Platform::Json::Node _data;
+private:
+    Platform::Json::Node _data;
 };
 
 }  // namespace Lantrove::Data::Player

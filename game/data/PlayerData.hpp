@@ -28,100 +28,100 @@
 namespace Lantrove::Data::Player {
 
 class PlayerData {
- public:
-  using GameMode = Lantrove::GameSystem::Screens::Game::GameMode;
+public:
+    using GameMode = Lantrove::GameSystem::Screens::Game::GameMode;
 
-  // Reads every record from `prefs` (which outlives the record); `services` pointers are
-  // non-owning and must outlive it too. Runs Init() before returning.
-  PlayerData(Preferences& prefs, PlayerServices services);
-  ~PlayerData();
-  PlayerData(const PlayerData&) = delete;
-  PlayerData& operator=(const PlayerData&) = delete;
+    // Reads every record from `prefs` (which outlives the record); `services` pointers are
+    // non-owning and must outlive it too. Runs Init() before returning.
+    PlayerData(Preferences& prefs, PlayerServices services);
+    ~PlayerData();
+    PlayerData(const PlayerData&) = delete;
+    PlayerData& operator=(const PlayerData&) = delete;
 
-  CommonSimplePlayerData& Common() { return *_common; }
-  HintsSimplePlayerData& Hints() { return *_hints; }
-  AdsSimplePlayerData& Ads() { return *_ads; }
-  SettingsSimplePlayerData& Settings() { return *_settings; }
-  StatSimplePlayerData& Stat() { return *_stat; }
-  SocialSimplePlayerData& Social() { return *_social; }
-  PlatformCacheSimplePlayerData& PlatformCache() { return *_platformCache; }
-  CrossPromoCacheSimplePlayerData& CrossPromo() { return *_crossPromo; }
-  CalendarProgressSimplePlayerData& CalendarProgress() { return *_calendarProgress; }
-  PacksProgressSimplePlayerData& PacksProgress() { return *_packsProgress; }
-  ExtraSimplePlayerData& Extra() { return *_extra; }
-  GiftSimplePlayerData& Gift() { return *_gift; }
+    CommonSimplePlayerData& Common() { return *_common; }
+    HintsSimplePlayerData& Hints() { return *_hints; }
+    AdsSimplePlayerData& Ads() { return *_ads; }
+    SettingsSimplePlayerData& Settings() { return *_settings; }
+    StatSimplePlayerData& Stat() { return *_stat; }
+    SocialSimplePlayerData& Social() { return *_social; }
+    PlatformCacheSimplePlayerData& PlatformCache() { return *_platformCache; }
+    CrossPromoCacheSimplePlayerData& CrossPromo() { return *_crossPromo; }
+    CalendarProgressSimplePlayerData& CalendarProgress() { return *_calendarProgress; }
+    PacksProgressSimplePlayerData& PacksProgress() { return *_packsProgress; }
+    ExtraSimplePlayerData& Extra() { return *_extra; }
+    GiftSimplePlayerData& Gift() { return *_gift; }
 
-  const std::string& Lang() const { return _lang; }
-  const std::optional<std::string>& SpecialCode() const { return _specialCode; }
-  // True while the language has never been stored (the player was never asked).
-  bool AskLocale() const;
+    const std::string& Lang() const { return _lang; }
+    const std::optional<std::string>& SpecialCode() const { return _specialCode; }
+    // True while the language has never been stored (the player was never asked).
+    bool AskLocale() const;
 
-  bool ChangeLangAndSave(const std::string& lang);
-  void SetSpecialCodeAndSave(const std::string& specialCode);
+    bool ChangeLangAndSave(const std::string& lang);
+    void SetSpecialCodeAndSave(const std::string& specialCode);
 
-  static std::string GenKeyForLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2);
-  PlayerData& SetLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2,
-                               const Platform::Json::Node& levelProgress);
-  // The stored record, or the missing node when the level has none.
-  Platform::Json::Node GetLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
-  Platform::Json::Node GetInfoLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
-  bool HasInfoLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
-  PlayerData& RemoveLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2);
-  PlayerData& CompleteLevel(GameMode mode, std::int32_t param1, std::int32_t param2);
+    static std::string GenKeyForLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2);
+    PlayerData& SetLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2,
+                                 const Platform::Json::Node& levelProgress);
+    // The stored record, or the missing node when the level has none.
+    Platform::Json::Node GetLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
+    Platform::Json::Node GetInfoLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
+    bool HasInfoLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
+    PlayerData& RemoveLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2);
+    PlayerData& CompleteLevel(GameMode mode, std::int32_t param1, std::int32_t param2);
 
-  // Writes the changed records and flushes the store; when a short-form record changed, also
-  // tells the game server client (if `server`) and writes the platform saved game.
-  void Save(bool server = true);
-  void SaveWithoutServer() { Save(false); }
+    // Writes the changed records and flushes the store; when a short-form record changed, also
+    // tells the game server client (if `server`) and writes the platform saved game.
+    void Save(bool server = true);
+    void SaveWithoutServer() { Save(false); }
 
-  std::int32_t CalcScore(GameMode mode) const;
+    std::int32_t CalcScore(GameMode mode) const;
 
-  Platform::Json::Node ShortPlayerData() { return GenShortData(); }
-  Platform::Json::Node GenShortData();
-  // `shortData` may be the missing node; fires the restore signal when anything changed.
-  PlayerData& RestoreFromShortData(const Platform::Json::Node& shortData);
-  bool ResetHasShortUpdate();
-  void DebugRestoreFromShortData();
+    Platform::Json::Node ShortPlayerData() { return GenShortData(); }
+    Platform::Json::Node GenShortData();
+    // `shortData` may be the missing node; fires the restore signal when anything changed.
+    PlayerData& RestoreFromShortData(const Platform::Json::Node& shortData);
+    bool ResetHasShortUpdate();
+    void DebugRestoreFromShortData();
 
-  // What the records reach through their owner.
-  void Fire(PlayerSignal signal) const;
-  const IEconomyConfig& Remote() const;
-  std::int64_t NowTicks() const;
-  const GameConfig& Config() const;
-  Preferences& Prefs() const { return *_prefs; }
+    // What the records reach through their owner.
+    void Fire(PlayerSignal signal) const;
+    const IEconomyConfig& Remote() const;
+    std::int64_t NowTicks() const;
+    const GameConfig& Config() const;
+    Preferences& Prefs() const { return *_prefs; }
 
- private:
-  struct RecordProperty {
-    InjectFromPrefsAttribute Attribute;
-    BaseSimplePlayerData* Record;
-  };
+private:
+    struct RecordProperty {
+        InjectFromPrefsAttribute Attribute;
+        BaseSimplePlayerData* Record;
+    };
 
-  void Init();
-  std::string SystemLanguageCode() const;
+    void Init();
+    std::string SystemLanguageCode() const;
 
-  Preferences* _prefs;
-  PlayerServices _services;
-  DefaultEconomyConfig _defaultRemote;
-  GameConfig _emptyConfig;
-  Platform::Core::SystemClock _systemClock;
+    Preferences* _prefs;
+    PlayerServices _services;
+    DefaultEconomyConfig _defaultRemote;
+    GameConfig _emptyConfig;
+    Platform::Core::SystemClock _systemClock;
 
-  std::string _lang;
-  std::optional<std::string> _specialCode;
+    std::string _lang;
+    std::optional<std::string> _specialCode;
 
-  std::unique_ptr<CommonSimplePlayerData> _common;
-  std::unique_ptr<HintsSimplePlayerData> _hints;
-  std::unique_ptr<AdsSimplePlayerData> _ads;
-  std::unique_ptr<SettingsSimplePlayerData> _settings;
-  std::unique_ptr<StatSimplePlayerData> _stat;
-  std::unique_ptr<SocialSimplePlayerData> _social;
-  std::unique_ptr<PlatformCacheSimplePlayerData> _platformCache;
-  std::unique_ptr<CrossPromoCacheSimplePlayerData> _crossPromo;
-  std::unique_ptr<CalendarProgressSimplePlayerData> _calendarProgress;
-  std::unique_ptr<PacksProgressSimplePlayerData> _packsProgress;
-  std::unique_ptr<ExtraSimplePlayerData> _extra;
-  std::unique_ptr<GiftSimplePlayerData> _gift;
+    std::unique_ptr<CommonSimplePlayerData> _common;
+    std::unique_ptr<HintsSimplePlayerData> _hints;
+    std::unique_ptr<AdsSimplePlayerData> _ads;
+    std::unique_ptr<SettingsSimplePlayerData> _settings;
+    std::unique_ptr<StatSimplePlayerData> _stat;
+    std::unique_ptr<SocialSimplePlayerData> _social;
+    std::unique_ptr<PlatformCacheSimplePlayerData> _platformCache;
+    std::unique_ptr<CrossPromoCacheSimplePlayerData> _crossPromo;
+    std::unique_ptr<CalendarProgressSimplePlayerData> _calendarProgress;
+    std::unique_ptr<PacksProgressSimplePlayerData> _packsProgress;
+    std::unique_ptr<ExtraSimplePlayerData> _extra;
+    std::unique_ptr<GiftSimplePlayerData> _gift;
 
-  std::vector<RecordProperty> _properties;
+    std::vector<RecordProperty> _properties;
 };
 
 }  // namespace Lantrove::Data::Player

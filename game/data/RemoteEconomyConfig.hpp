@@ -7,17 +7,17 @@
 namespace Lantrove::Data::Player {
 
 class RemoteEconomyConfig final : public IEconomyConfig {
- public:
-  // `remote` outlives the adapter.
-  explicit RemoteEconomyConfig(const Lantrove::Environment::RemoteConfig& remote) : _remote(&remote) {}
+public:
+    // `remote` outlives the adapter.
+    explicit RemoteEconomyConfig(const Lantrove::Environment::RemoteConfig& remote) : _remote(&remote) {}
 
-  std::int32_t MaxValueExtra() const override { return _remote->MaxValueExtra(); }
-  std::int32_t CountLevels4Gift() const override { return _remote->CountLevels4Gift(); }
-  std::int32_t StartGiftFromPackId() const override { return _remote->StartGiftFromPackId(); }
-  std::string ABGroupName() const override { return _remote->ABGroupName(); }
+    std::int32_t MaxValueExtra() const override { return _remote->MaxValueExtra(); }
+    std::int32_t CountLevels4Gift() const override { return _remote->CountLevels4Gift(); }
+    std::int32_t StartGiftFromPackId() const override { return _remote->StartGiftFromPackId(); }
+    std::string ABGroupName() const override { return _remote->ABGroupName(); }
 
- private:
-  const Lantrove::Environment::RemoteConfig* _remote;
+private:
+    const Lantrove::Environment::RemoteConfig* _remote;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -8,19 +8,19 @@
 namespace Lantrove::Data::Player {
 
 class SocialSimplePlayerData final : public BaseSimplePlayerData {
- public:
-  SocialSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+public:
+    SocialSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
 
-  Platform::Json::Node ToJSONObject() override;
+    Platform::Json::Node ToJSONObject() override;
 
-  bool Login() const { return _login; }
-  std::int32_t Invite() const { return _invite; }
-  std::int32_t VkJoinGroup() const { return _vkJoinGroup; }
+    bool Login() const { return _login; }
+    std::int32_t Invite() const { return _invite; }
+    std::int32_t VkJoinGroup() const { return _vkJoinGroup; }
 
- private:
-  bool _login = false;
-  std::int32_t _invite = 0;
-  std::int32_t _vkJoinGroup = 0;
+private:
+    bool _login = false;
+    std::int32_t _invite = 0;
+    std::int32_t _vkJoinGroup = 0;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -14,30 +14,30 @@ class IResourceReader;
 namespace Lantrove::Data::Player {
 
 class Storage {
- public:
-  // Builds the player record at once; Init() then loads the presets. The references and the
-  // services' pointers are non-owning and must outlive the storage.
-  Storage(Preferences& prefs, const Lantrove::Data::Preset::IResourceReader& resources, PlayerServices services,
-          Platform::Core::Random* random = nullptr);
+public:
+    // Builds the player record at once; Init() then loads the presets. The references and the
+    // services' pointers are non-owning and must outlive the storage.
+    Storage(Preferences& prefs, const Lantrove::Data::Preset::IResourceReader& resources, PlayerServices services,
+            Platform::Core::Random* random = nullptr);
 
-  PlayerData& Player() { return *_player; }
-  // Valid after Init().
-  Lantrove::Data::Preset::PresetData& Preset() { return *_preset; }
-  bool HasPreset() const { return _preset != nullptr; }
+    PlayerData& Player() { return *_player; }
+    // Valid after Init().
+    Lantrove::Data::Preset::PresetData& Preset() { return *_preset; }
+    bool HasPreset() const { return _preset != nullptr; }
 
-  void Init();
-  // Stores the language and, when it changed, loads its presets and fires LocaleChanged.
-  void ChangeLanguage(const std::string& lang);
-  // Deletes every stored key and starts a fresh player record; fires DataRestore.
-  void DebugDeleteAll();
+    void Init();
+    // Stores the language and, when it changed, loads its presets and fires LocaleChanged.
+    void ChangeLanguage(const std::string& lang);
+    // Deletes every stored key and starts a fresh player record; fires DataRestore.
+    void DebugDeleteAll();
 
- private:
-  Preferences* _prefs;
-  const Lantrove::Data::Preset::IResourceReader* _resources;
-  PlayerServices _services;
-  Platform::Core::Random* _random;
-  std::unique_ptr<PlayerData> _player;
-  std::unique_ptr<Lantrove::Data::Preset::PresetData> _preset;
+private:
+    Preferences* _prefs;
+    const Lantrove::Data::Preset::IResourceReader* _resources;
+    PlayerServices _services;
+    Platform::Core::Random* _random;
+    std::unique_ptr<PlayerData> _player;
+    std::unique_ptr<Lantrove::Data::Preset::PresetData> _preset;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -20,11 +20,13 @@ void SoundSettingsComponent::Click() {
     auto* sound = env->Sound();
     auto& settings = env->Storage()->Player().Settings();
     if (settings.Sound()) {
-        if (sound != nullptr) sound->Play(offSound);
+        if (sound != nullptr)
+            sound->Play(offSound);
         settings.SetSound(false).Save();
     } else {
         settings.SetSound(true).Save();
-        if (sound != nullptr) sound->Play(onSound);
+        if (sound != nullptr)
+            sound->Play(onSound);
     }
     Refresh();
 }

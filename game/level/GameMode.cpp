@@ -3,13 +3,13 @@
 namespace Lantrove::GameSystem::Screens::Game {
 
 std::string_view GameModeName(GameMode mode) {
-  switch (mode) {
-    case GameMode::Pack:
-      return "pack";
-    case GameMode::Calendar:
-      return "calendar";
-  }
-  return "unknown";
+    switch (mode) {
+        case GameMode::Pack:
+            return "pack";
+        case GameMode::Calendar:
+            return "calendar";
+    }
+    return "unknown";
 }
 
 }  // namespace Lantrove::GameSystem::Screens::Game

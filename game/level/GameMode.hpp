@@ -7,8 +7,8 @@
 namespace Lantrove::GameSystem::Screens::Game {
 
 enum class GameMode : std::int32_t {
-  Pack = 0,
-  Calendar = 1,
+    Pack = 0,
+    Calendar = 1,
 };
 
 // "pack" or "calendar"; any other value gives "unknown".

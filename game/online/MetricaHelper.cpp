@@ -35,13 +35,9 @@ MetricaServices& MetricaHelper::Services() {
     return services;
 }
 
-MetricaHelper::Binding::Binding(MetricaServices services) : _previous(Services()) {
-    Services() = services;
-}
+MetricaHelper::Binding::Binding(MetricaServices services) : _previous(Services()) { Services() = services; }
 
-MetricaHelper::Binding::~Binding() {
-    Services() = _previous;
-}
+MetricaHelper::Binding::~Binding() { Services() = _previous; }
 
 void MetricaHelper::Init() {
     if (auto* third = Services().Third) {
@@ -74,19 +70,19 @@ std::vector<TypedParameter> MetricaHelper::ConvertParameters(const MetricaParams
     converted.reserve(params->Size());
     for (const auto& [key, value] : *params) {
         std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
-                    converted.push_back({key, static_cast<double>(v)});
-                } else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::int32_t>) {
-                    converted.push_back({key, static_cast<std::int64_t>(v)});
-                } else if constexpr (std::is_same_v<T, bool>) {
-                    converted.push_back({key, std::string(v ? "True" : "False")});
-                } else {
-                    converted.push_back({key, std::string(v)});
-                }
-            },
-            value);
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+                        converted.push_back({key, static_cast<double>(v)});
+                    } else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::int32_t>) {
+                        converted.push_back({key, static_cast<std::int64_t>(v)});
+                    } else if constexpr (std::is_same_v<T, bool>) {
+                        converted.push_back({key, std::string(v ? "True" : "False")});
+                    } else {
+                        converted.push_back({key, std::string(v)});
+                    }
+                },
+                value);
     }
     return converted;
 }

@@ -59,7 +59,9 @@ public:
     static void Info(const std::string& event, const MetricaParams& params);
 
     static void SetProfile(const std::string& field, double value);
-    static void SetProfile(const std::string& field, std::int32_t value) { SetProfile(field, static_cast<double>(value)); }
+    static void SetProfile(const std::string& field, std::int32_t value) {
+        SetProfile(field, static_cast<double>(value));
+    }
     static void SetProfile(const std::string& field, const std::string& value);
     static void SetProfile(const std::string& field, const char* value) { SetProfile(field, std::string(value)); }
     static void SetProfile(const std::string& field, bool value);

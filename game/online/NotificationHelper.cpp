@@ -11,8 +11,8 @@ using Platform::Services::NotificationChannel;
 using Platform::Services::NotificationImportance;
 
 NotificationServices& NotificationHelper::Services() {
-  static NotificationServices services;
-  return services;
+    static NotificationServices services;
+    return services;
 }
 
 NotificationHelper::Binding::Binding(NotificationServices services) : _previous(Services()) { Services() = services; }
@@ -20,56 +20,56 @@ NotificationHelper::Binding::Binding(NotificationServices services) : _previous(
 NotificationHelper::Binding::~Binding() { Services() = _previous; }
 
 NotificationChannel NotificationHelper::Channel() {
-  NotificationChannel channel;
-  channel.Id = notificationChannelId;
-  channel.Name = ChannelName;
-  channel.Description = ChannelDescription;
-  channel.Importance = NotificationImportance::High;
-  return channel;
+    NotificationChannel channel;
+    channel.Id = notificationChannelId;
+    channel.Name = ChannelName;
+    channel.Description = ChannelDescription;
+    channel.Importance = NotificationImportance::High;
+    return channel;
 }
 
 void NotificationHelper::RegisterChannel() {
-  if (auto* service = Services().Notifications) {
-    service->RegisterChannel(Channel());
-  }
+    if (auto* service = Services().Notifications) {
+        service->RegisterChannel(Channel());
+    }
 }
 
 void NotificationHelper::CleanNotifications() {
-  if (auto* service = Services().Notifications) {
-    service->CancelAllDisplayed();
-    service->CancelAllScheduled();
-  }
+    if (auto* service = Services().Notifications) {
+        service->CancelAllDisplayed();
+        service->CancelAllScheduled();
+    }
 }
 
 void NotificationHelper::NotificationMessage(const std::string& title, const std::string& content,
                                              std::int32_t minutes) {
-  const NotificationServices services = Services();
-  if (services.Notifications == nullptr || services.Clock == nullptr) {
-    return;
-  }
-  Notification notification;
-  notification.Title = title;
-  notification.Text = content;
-  notification.SmallIcon = SmallIcon;
-  notification.FireTime = services.Clock->Now().AddMinutes(minutes);
-  services.Notifications->Schedule(notification, notificationChannelId);
+    const NotificationServices services = Services();
+    if (services.Notifications == nullptr || services.Clock == nullptr) {
+        return;
+    }
+    Notification notification;
+    notification.Title = title;
+    notification.Text = content;
+    notification.SmallIcon = SmallIcon;
+    notification.FireTime = services.Clock->Now().AddMinutes(minutes);
+    services.Notifications->Schedule(notification, notificationChannelId);
 }
 
 void NotificationHelper::ResetAllNotification(Lantrove::Data::Player::Storage& storage) {
-  if (Services().Notifications == nullptr) {
-    return;
-  }
-  RegisterChannel();
-  CleanNotifications();
-  if (!storage.HasPreset()) {
-    // Reminders without their texts would show placeholders; better none this session.
-    spdlog::warn("notifications: no language loaded yet; no reminders planned this session");
-    return;
-  }
-  const auto& preset = storage.Preset();
-  for (const Reminder& reminder : Reminders) {
-    NotificationMessage(preset.Locale(reminder.TitleKey), preset.Locale(reminder.TextKey), reminder.Minutes);
-  }
+    if (Services().Notifications == nullptr) {
+        return;
+    }
+    RegisterChannel();
+    CleanNotifications();
+    if (!storage.HasPreset()) {
+        // Reminders without their texts would show placeholders; better none this session.
+        spdlog::warn("notifications: no language loaded yet; no reminders planned this session");
+        return;
+    }
+    const auto& preset = storage.Preset();
+    for (const Reminder& reminder : Reminders) {
+        NotificationMessage(preset.Locale(reminder.TitleKey), preset.Locale(reminder.TextKey), reminder.Minutes);
+    }
 }
 
 }  // namespace Lantrove::Helpers

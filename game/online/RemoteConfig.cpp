@@ -42,13 +42,13 @@ Platform::Json::Node PlacementElement(const Platform::Json::Node& array, Ads::Pl
 
 RemoteConfig::RemoteConfig(Platform::Services::IRemoteConfigService* service, Platform::DI::SignalBus* signalBus,
                            Platform::Core::Random* random)
-    : BaseRemoteConfig(service, signalBus),
-      _ownRandom(random ? nullptr : std::make_unique<Platform::Core::Random>()),
-      _random(random ? random : _ownRandom.get()) {}
+        : BaseRemoteConfig(service, signalBus),
+          _ownRandom(random ? nullptr : std::make_unique<Platform::Core::Random>()),
+          _random(random ? random : _ownRandom.get()) {}
 
 RemoteConfig::RemoteConfig(Platform::DI::Injector& in)
-    : RemoteConfig(in.Get<Platform::Services::IRemoteConfigService>(), &in.Bus(),
-                   in.TryGet<Platform::Core::Random>()) {}
+        : RemoteConfig(in.Get<Platform::Services::IRemoteConfigService>(), &in.Bus(),
+                       in.TryGet<Platform::Core::Random>()) {}
 
 RemoteConfig::~RemoteConfig() = default;
 
@@ -68,7 +68,9 @@ bool RemoteConfig::ShowSplashBeforeInterstitial() const { return GetFlag(KeyShow
 
 bool RemoteConfig::ShowSplashBeforeRewarded() const { return GetFlag(KeyShowSplashBeforeRewarded); }
 
-std::string RemoteConfig::MediationBannerName() const { return GetValue(StringProperty(KeyMediationBannerName, "banner")); }
+std::string RemoteConfig::MediationBannerName() const {
+    return GetValue(StringProperty(KeyMediationBannerName, "banner"));
+}
 
 std::string RemoteConfig::MediationInterstitialName() const {
     return GetValue(StringProperty(KeyMediationInterstitialName, "interstitial"));

@@ -35,7 +35,8 @@ public:
     static constexpr const char* KeyTimeBetweenInterstitial = "ads_time_between_interstitial";
     static constexpr const char* KeyProbabilityShowInterstitial = "ads_probability_show_interstitial";
     static constexpr const char* KeyTimeBetweenRefreshBanner = "ads_time_between_refresh_banner";
-    static constexpr const char* KeyResetInterstitialTimerOnStartSession = "ads_reset_interstitial_timer_on_start_session";
+    static constexpr const char* KeyResetInterstitialTimerOnStartSession =
+            "ads_reset_interstitial_timer_on_start_session";
     static constexpr const char* KeyShowSplashBeforeInterstitial = "ads_show_splash_before_interstitial";
     static constexpr const char* KeyShowSplashBeforeRewarded = "ads_show_splash_before_rewarded";
     static constexpr const char* KeyMediationBannerName = "ads_med_banner_name";
@@ -60,22 +61,22 @@ public:
     ~RemoteConfig() override;
 
     // The framework's tunables.
-    std::string ABGroupName() const override;                 // "none"
-    TimeSpan TimeBetweenRefreshBanner() const override;       // 30 s
+    std::string ABGroupName() const override;                    // "none"
+    TimeSpan TimeBetweenRefreshBanner() const override;          // 30 s
     bool ResetInterstitialTimerOnStartSession() const override;  // true
-    bool ShowSplashBeforeInterstitial() const override;       // true
-    bool ShowSplashBeforeRewarded() const override;           // true
-    std::string MediationBannerName() const override;         // "banner"
-    std::string MediationInterstitialName() const override;   // "interstitial"
-    std::string MediationRewardedName() const override;       // "rewarded"
+    bool ShowSplashBeforeInterstitial() const override;          // true
+    bool ShowSplashBeforeRewarded() const override;              // true
+    std::string MediationBannerName() const override;            // "banner"
+    std::string MediationInterstitialName() const override;      // "interstitial"
+    std::string MediationRewardedName() const override;          // "rewarded"
 
     // The game's own tunables.
-    std::string TimeBetweenInterstitial() const;       // the array text
-    std::string ProbabilityShowInterstitial() const;   // the array text, percent
+    std::string TimeBetweenInterstitial() const;        // the array text
+    std::string ProbabilityShowInterstitial() const;    // the array text, percent
     std::int32_t StartGiftFromPackId() const override;  // 1
     std::int32_t MaxValueExtra() const override;        // 100
     std::int32_t CountLevels4Gift() const override;     // 8
-    std::string SizeGift() const;                      // the array text
+    std::string SizeGift() const;                       // the array text
 
     // The array element of the placement (index = placement mod length, so a short array
     // repeats; an empty array or a negative placement reads 0).

@@ -21,7 +21,9 @@ void MovableScalableContainerDialogComponent::Construct(Platform::DI::Injector& 
     _canvasGroup = Tindrel::Components::InjectFromSibling<Platform::Engine::CanvasGroup>(in);
 }
 
-void MovableScalableContainerDialogComponent::FirstInitialisation() { _openedPosition = Object().Transform().Position(); }
+void MovableScalableContainerDialogComponent::FirstInitialisation() {
+    _openedPosition = Object().Transform().Position();
+}
 
 Tw::Tween MovableScalableContainerDialogComponent::AnimationShow(Vector2 from, float duration) {
     auto& rect = Object().Transform();

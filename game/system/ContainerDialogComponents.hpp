@@ -11,7 +11,7 @@
 namespace Platform::Engine {
 class CanvasGroup;
 class RectTransform;
-}
+}  // namespace Platform::Engine
 namespace Platform::Tween {
 class TweenManager;
 }

@@ -37,14 +37,14 @@ void DialogsOpenerComponent::OpenDialog(const Platform::Engine::RectTransform* f
         placeNumber = static_cast<std::int32_t>(*place);
     }
     _controller->PostOpenDialog(
-        from,
-        [dialog, init = std::move(init)]() -> Tindrel::GameSystem::IDialogController* {
-            if (init) {
-                init();
-            }
-            return dialog;
-        },
-        placeNumber);
+            from,
+            [dialog, init = std::move(init)]() -> Tindrel::GameSystem::IDialogController* {
+                if (init) {
+                    init();
+                }
+                return dialog;
+            },
+            placeNumber);
 }
 
 void DialogsOpenerComponent::OpenLanguageDialog(const Platform::Engine::RectTransform* from) {

@@ -17,7 +17,7 @@ class RectTransform;
 namespace Tindrel::GameSystem {
 class DialogsController;
 class IDialogController;
-}
+}  // namespace Tindrel::GameSystem
 namespace Lantrove::Theme {
 class LanguageDialogController;
 }

@@ -6,7 +6,9 @@
 
 namespace Lantrove::GameSystem {
 
-void BaseOpenDialogByClickComponent::Construct(Platform::DI::Injector& in) { _dialogs = in.Get<DialogsOpenerComponent>(); }
+void BaseOpenDialogByClickComponent::Construct(Platform::DI::Injector& in) {
+    _dialogs = in.Get<DialogsOpenerComponent>();
+}
 
 void BaseOpenDialogByClickComponent::OnPointerClick(Platform::Engine::PointerEventData& /*e*/) {
     OpenDialog(&Object().Transform());

@@ -16,7 +16,7 @@
 namespace Tindrel::GameSystem {
 class DialogsController;
 class IAdsSplashController;
-}
+}  // namespace Tindrel::GameSystem
 
 namespace Lantrove::GameSystem {
 

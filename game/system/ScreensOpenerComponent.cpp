@@ -53,11 +53,11 @@ void ScreensOpenerComponent::OpenGameScreen(Vector2 viewPosition, Screens::Game:
         place = static_cast<std::int32_t>(*placeInterstitial);
     }
     _screensController->PostSwitchScreen(
-        viewPosition,
-        [game, mode, param1, param2](bool shown) -> Tindrel::GameSystem::IScreenController* {
-            return &game->Init(mode, param1, param2, shown);
-        },
-        place);
+            viewPosition,
+            [game, mode, param1, param2](bool shown) -> Tindrel::GameSystem::IScreenController* {
+                return &game->Init(mode, param1, param2, shown);
+            },
+            place);
 }
 
 Vector2 ScreensOpenerComponent::CalcViewportPosition(const Platform::Engine::PointerEventData& eventData) const {

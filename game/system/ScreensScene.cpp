@@ -39,8 +39,8 @@ void Stretch(GameObject& object) {
 
 // A button: an image with the behaviour, and its children Image (the press tint) and Label.
 // `label` is a localisation key when `localised`, otherwise the text itself.
-GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, const std::string& label,
-                   Color color, bool localised = false) {
+GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                   const std::string& label, Color color, bool localised = false) {
     GameObject& button = parent.AddChild(name);
     button.Transform().SetAnchoredPosition(position);
     button.Transform().SetSizeDelta(size);
@@ -118,9 +118,9 @@ void BuildDialogs(GameObject& dialogs) {
     container.AddComponent<CanvasGroup>();
     Background(container, kPanel);
     container.AddComponent<MovableScalableContainerDialogComponent>();
-    const std::pair<const char*, const char*> languages[] = {
-        {"ru", "Русский"}, {"en", "English"}, {"fr", "Français"}, {"it", "Italiano"},
-        {"es", "Español"}, {"pt", "Português"}, {"pl", "Polski"},  {"de", "Deutsch"}};
+    const std::pair<const char*, const char*> languages[] = {{"ru", "Русский"},  {"en", "English"}, {"fr", "Français"},
+                                                             {"it", "Italiano"}, {"es", "Español"}, {"pt", "Português"},
+                                                             {"pl", "Polski"},   {"de", "Deutsch"}};
     float y = 500;
     for (const auto& [code, name] : languages) {
         GameObject& button = Button(container, code, {0, y}, {600, 110}, name, kButton);

@@ -14,24 +14,24 @@ class Text;
 namespace Lantrove::Localization {
 
 class ChangeLanguageComponent final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
- public:
-  explicit ChangeLanguageComponent(std::string lang) : _lang(std::move(lang)) {}
+public:
+    explicit ChangeLanguageComponent(std::string lang) : _lang(std::move(lang)) {}
 
-  const std::string& Lang() const { return _lang; }
-  void OnPointerClick(Platform::Engine::PointerEventData& e) override;
-  // What a click does.
-  void Select();
+    const std::string& Lang() const { return _lang; }
+    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    // What a click does.
+    void Select();
 
- protected:
-  void Construct(Platform::DI::Injector& in) override;
-  void FirstInitialisation() override;
-  void Reinitialise() override { UpdateLabel(); }
+protected:
+    void Construct(Platform::DI::Injector& in) override;
+    void FirstInitialisation() override;
+    void Reinitialise() override { UpdateLabel(); }
 
- private:
-  void UpdateLabel();
+private:
+    void UpdateLabel();
 
-  std::string _lang;
-  Platform::Engine::Text* _text = nullptr;  // the label, among the children
+    std::string _lang;
+    Platform::Engine::Text* _text = nullptr;  // the label, among the children
 };
 
 }  // namespace Lantrove::Localization

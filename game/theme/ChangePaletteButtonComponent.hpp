@@ -14,25 +14,25 @@ class Image;
 namespace Lantrove::Theme {
 
 class ChangePaletteButtonComponent final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
- public:
-  // The pictures (sprite paths) shown for the light and the dark theme.
-  ChangePaletteButtonComponent(std::string lightSprite, std::string darkSprite)
-      : _lightSprite(std::move(lightSprite)), _darkSprite(std::move(darkSprite)) {}
+public:
+    // The pictures (sprite paths) shown for the light and the dark theme.
+    ChangePaletteButtonComponent(std::string lightSprite, std::string darkSprite)
+            : _lightSprite(std::move(lightSprite)), _darkSprite(std::move(darkSprite)) {}
 
-  void OnPointerClick(Platform::Engine::PointerEventData& e) override;
-  // What a click does.
-  void Switch();
+    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    // What a click does.
+    void Switch();
 
- protected:
-  void Construct(Platform::DI::Injector& in) override;
-  void Reinitialise() override { UpdateImage(); }
+protected:
+    void Construct(Platform::DI::Injector& in) override;
+    void Reinitialise() override { UpdateImage(); }
 
- private:
-  void UpdateImage();
+private:
+    void UpdateImage();
 
-  std::string _lightSprite;
-  std::string _darkSprite;
-  Platform::Engine::Image* _image = nullptr;  // on the own object
+    std::string _lightSprite;
+    std::string _darkSprite;
+    Platform::Engine::Image* _image = nullptr;  // on the own object
 };
 
 }  // namespace Lantrove::Theme

@@ -5,13 +5,13 @@
 namespace Lantrove::Theme {
 
 void ImageSetColorFromPaletteComponent::ConstructTarget(Platform::DI::Injector& in) {
-  _image = Tindrel::Components::InjectFromSibling<Platform::Engine::Image>(in);
+    _image = Tindrel::Components::InjectFromSibling<Platform::Engine::Image>(in);
 }
 
 void ImageSetColorFromPaletteComponent::Set(Color color) {
-  if (_image != nullptr) {
-    _image->SetColor(color);
-  }
+    if (_image != nullptr) {
+        _image->SetColor(color);
+    }
 }
 
 }  // namespace Lantrove::Theme

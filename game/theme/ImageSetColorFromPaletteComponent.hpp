@@ -9,16 +9,16 @@ class Image;
 namespace Lantrove::Theme {
 
 class ImageSetColorFromPaletteComponent final : public BaseSetColorFromPaletteComponent {
- public:
-  explicit ImageSetColorFromPaletteComponent(ColorPaletteType colorType = ColorPaletteType::PrimaryElement)
-      : BaseSetColorFromPaletteComponent(colorType) {}
+public:
+    explicit ImageSetColorFromPaletteComponent(ColorPaletteType colorType = ColorPaletteType::PrimaryElement)
+            : BaseSetColorFromPaletteComponent(colorType) {}
 
- protected:
-  void Set(Color color) override;
-  void ConstructTarget(Platform::DI::Injector& in) override;
+protected:
+    void Set(Color color) override;
+    void ConstructTarget(Platform::DI::Injector& in) override;
 
- private:
-  Platform::Engine::Image* _image = nullptr;
+private:
+    Platform::Engine::Image* _image = nullptr;
 };
 
 }  // namespace Lantrove::Theme

@@ -9,16 +9,16 @@ class Line;
 namespace Lantrove::Theme {
 
 class LineSetColorFromPaletteComponent final : public BaseSetColorFromPaletteComponent {
- public:
-  explicit LineSetColorFromPaletteComponent(ColorPaletteType colorType = ColorPaletteType::PrimaryElement)
-      : BaseSetColorFromPaletteComponent(colorType) {}
+public:
+    explicit LineSetColorFromPaletteComponent(ColorPaletteType colorType = ColorPaletteType::PrimaryElement)
+            : BaseSetColorFromPaletteComponent(colorType) {}
 
- protected:
-  void Set(Color color) override;
-  void ConstructTarget(Platform::DI::Injector& in) override;
+protected:
+    void Set(Color color) override;
+    void ConstructTarget(Platform::DI::Injector& in) override;
 
- private:
-  Platform::Engine::Line* _line = nullptr;
+private:
+    Platform::Engine::Line* _line = nullptr;
 };
 
 }  // namespace Lantrove::Theme

@@ -7,13 +7,13 @@
 namespace Lantrove::Localization {
 
 class LocaleTextKeyInChildren final : public Platform::Engine::Component {
- public:
-  void SetKey(std::string key);
-  void SetArgs(std::optional<LocaleText::Arguments> args);
+public:
+    void SetKey(std::string key);
+    void SetArgs(std::optional<LocaleText::Arguments> args);
 
- private:
-  LocaleText* Target();
-  LocaleText* _localeText = nullptr;  // looked up on first use and kept
+private:
+    LocaleText* Target();
+    LocaleText* _localeText = nullptr;  // looked up on first use and kept
 };
 
 }  // namespace Lantrove::Localization

@@ -12,21 +12,21 @@ class Text;
 namespace Lantrove::Localization {
 
 class TextInChildren final : public Platform::Engine::Component {
- public:
-  // The whole text (empty without a text among the children).
-  std::string GetText();
-  void SetText(std::string text);
-  // The first character of the text (0 when it is empty).
-  char16_t GetLetter();
-  // The text becomes that one character.
-  void SetLetter(char16_t letter);
+public:
+    // The whole text (empty without a text among the children).
+    std::string GetText();
+    void SetText(std::string text);
+    // The first character of the text (0 when it is empty).
+    char16_t GetLetter();
+    // The text becomes that one character.
+    void SetLetter(char16_t letter);
 
-  void Init(std::string text) { SetText(std::move(text)); }
-  void Init(char16_t letter) { SetLetter(letter); }
+    void Init(std::string text) { SetText(std::move(text)); }
+    void Init(char16_t letter) { SetLetter(letter); }
 
- private:
-  Platform::Engine::Text* Target();
-  Platform::Engine::Text* _textMesh = nullptr;  // looked up on first use and kept
+private:
+    Platform::Engine::Text* Target();
+    Platform::Engine::Text* _textMesh = nullptr;  // looked up on first use and kept
 };
 
 }  // namespace Lantrove::Localization

@@ -5,13 +5,13 @@
 namespace Lantrove::Theme {
 
 void TextSetColorFromPaletteComponent::ConstructTarget(Platform::DI::Injector& in) {
-  _text = Tindrel::Components::InjectFromSibling<Platform::Engine::Text>(in);
+    _text = Tindrel::Components::InjectFromSibling<Platform::Engine::Text>(in);
 }
 
 void TextSetColorFromPaletteComponent::Set(Color color) {
-  if (_text != nullptr) {
-    _text->SetColor(color);
-  }
+    if (_text != nullptr) {
+        _text->SetColor(color);
+    }
 }
 
 }  // namespace Lantrove::Theme

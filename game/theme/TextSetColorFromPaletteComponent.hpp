@@ -9,16 +9,16 @@ class Text;
 namespace Lantrove::Theme {
 
 class TextSetColorFromPaletteComponent final : public BaseSetColorFromPaletteComponent {
- public:
-  explicit TextSetColorFromPaletteComponent(ColorPaletteType colorType = ColorPaletteType::PrimaryElement)
-      : BaseSetColorFromPaletteComponent(colorType) {}
+public:
+    explicit TextSetColorFromPaletteComponent(ColorPaletteType colorType = ColorPaletteType::PrimaryElement)
+            : BaseSetColorFromPaletteComponent(colorType) {}
 
- protected:
-  void Set(Color color) override;
-  void ConstructTarget(Platform::DI::Injector& in) override;
+protected:
+    void Set(Color color) override;
+    void ConstructTarget(Platform::DI::Injector& in) override;
 
- private:
-  Platform::Engine::Text* _text = nullptr;
+private:
+    Platform::Engine::Text* _text = nullptr;
 };
 
 }  // namespace Lantrove::Theme

@@ -13,23 +13,23 @@ class Text;
 namespace Lantrove::Localization {
 
 class WarpText final : public Platform::Engine::Component {
- public:
-  static constexpr float DefaultRadius = 700;
-  static constexpr float MinBendInterval = 0.025f;
+public:
+    static constexpr float DefaultRadius = 700;
+    static constexpr float MinBendInterval = 0.025f;
 
-  float Radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
 
- protected:
-  void Awake() override;
-  void OnEnable() override;
+protected:
+    void Awake() override;
+    void OnEnable() override;
 
- private:
-  Platform::Engine::Routine Watch();
-  void Bend();
+private:
+    Platform::Engine::Routine Watch();
+    void Bend();
 
-  Platform::Engine::Text* _text = nullptr;  // on the own object
-  float _radius = DefaultRadius;
+    Platform::Engine::Text* _text = nullptr;  // on the own object
+    float _radius = DefaultRadius;
 };
 
 }  // namespace Lantrove::Localization

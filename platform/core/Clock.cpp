@@ -12,8 +12,11 @@ constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000LL;
 
 DateTime SystemClock::Now() const {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch).count();
-    std::time_t seconds = static_cast<std::time_t>(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count());
+    const auto ticks =
+            std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch)
+                    .count();
+    std::time_t seconds =
+            static_cast<std::time_t>(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count());
     std::tm local{};
     std::int64_t offset = 0;
     if (localtime_r(&seconds, &local) != nullptr) {

@@ -56,7 +56,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     year = std::clamp(year, 1, 9999);
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, DaysInMonth(year, month));
-    std::int64_t ticks = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * TimeSpan::TicksPerDay;
+    std::int64_t ticks =
+            DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * TimeSpan::TicksPerDay;
     ticks += std::clamp(hour, 0, 23) * TimeSpan::TicksPerHour;
     ticks += std::clamp(minute, 0, 59) * TimeSpan::TicksPerMinute;
     ticks += std::clamp(second, 0, 59) * TimeSpan::TicksPerSecond;
@@ -107,7 +108,8 @@ DateTime DateTime::AddMonths(int months) const {
     int year = static_cast<int>(index / 12);
     int month = static_cast<int>(index % 12) + 1;
     int day = std::min(c.day, DaysInMonth(year, month));
-    return DateTime(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * TimeSpan::TicksPerDay +
+    return DateTime(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) *
+                            TimeSpan::TicksPerDay +
                     _ticks % TimeSpan::TicksPerDay);
 }
 

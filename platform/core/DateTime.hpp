@@ -64,7 +64,9 @@ public:
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:
-    static constexpr std::int64_t Clamp(std::int64_t t) { return t < MinTicks ? MinTicks : (t > MaxTicks ? MaxTicks : t); }
+    static constexpr std::int64_t Clamp(std::int64_t t) {
+        return t < MinTicks ? MinTicks : (t > MaxTicks ? MaxTicks : t);
+    }
     struct Civil {
         int year;
         int month;

@@ -27,7 +27,8 @@ std::string StripLocale(std::string_view name) {
 
 std::string LanguageOf(std::string_view culture) {
     std::string lang(culture.substr(0, culture.find_first_of("_-")));
-    std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lang.begin(), lang.end(), lang.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     bool letters = !lang.empty() && lang.size() <= 3 &&
                    std::all_of(lang.begin(), lang.end(), [](unsigned char c) { return std::islower(c) != 0; });
     return letters ? lang : std::string();
@@ -84,11 +85,11 @@ DayOfWeek Device::FirstDayOfWeek() const {
 
 DayOfWeek Device::FirstDayOfWeekByTable(const std::string& culture) {
     // Territories whose weeks start on Sunday or Saturday; every other one starts on Monday.
-    static constexpr std::string_view Sunday[] = {
-        "AG", "AS", "BD", "BR", "BS", "BT", "BW", "BZ", "CA", "CN", "CO", "DM", "DO", "ET", "GT", "GU",
-        "HK", "HN", "ID", "IL", "IN", "JM", "JP", "KE", "KH", "KR", "LA", "MH", "MM", "MO", "MT", "MX",
-        "MZ", "NI", "NP", "PA", "PE", "PH", "PK", "PR", "PY", "SA", "SG", "SV", "TH", "TT", "TW", "UM",
-        "US", "VE", "VI", "WS", "YE", "ZA", "ZW"};
+    static constexpr std::string_view Sunday[] = {"AG", "AS", "BD", "BR", "BS", "BT", "BW", "BZ", "CA", "CN", "CO",
+                                                  "DM", "DO", "ET", "GT", "GU", "HK", "HN", "ID", "IL", "IN", "JM",
+                                                  "JP", "KE", "KH", "KR", "LA", "MH", "MM", "MO", "MT", "MX", "MZ",
+                                                  "NI", "NP", "PA", "PE", "PH", "PK", "PR", "PY", "SA", "SG", "SV",
+                                                  "TH", "TT", "TW", "UM", "US", "VE", "VI", "WS", "YE", "ZA", "ZW"};
     static constexpr std::string_view Saturday[] = {"AE", "AF", "BH", "DJ", "DZ", "EG", "IQ", "IR",
                                                     "JO", "KW", "LY", "OM", "QA", "SD", "SY"};
     // A language without a territory takes the territory most of its speakers live in.
@@ -97,7 +98,9 @@ DayOfWeek Device::FirstDayOfWeekByTable(const std::string& culture) {
 
     std::string_view name(culture);
     std::size_t sep = name.find_first_of("_-");
-    auto contains = [](auto& list, std::string_view v) { return std::find(std::begin(list), std::end(list), v) != std::end(list); };
+    auto contains = [](auto& list, std::string_view v) {
+        return std::find(std::begin(list), std::end(list), v) != std::end(list);
+    };
     if (sep != std::string_view::npos) {
         std::string territory(name.substr(sep + 1, 2));
         std::transform(territory.begin(), territory.end(), territory.begin(),

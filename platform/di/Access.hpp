@@ -26,22 +26,29 @@ Owned Own(std::unique_ptr<T> object) {
 
 struct Access {
     template <class T>
-    static constexpr bool HasInject = requires(T& t, Injector& in) { t.Inject(in); };
+    static constexpr bool HasInject = requires(T& t, Injector& in) {
+        t.Inject(in);
+    };
 
     template <class T>
-    static constexpr bool HasInitialize = requires(T& t) { t.Initialize(); };
+    static constexpr bool HasInitialize = requires(T& t) {
+        t.Initialize();
+    };
 
     template <class T>
-    static constexpr bool HasOnDespawned = requires(T& t) { t.OnDespawned(); };
+    static constexpr bool HasOnDespawned = requires(T& t) {
+        t.OnDespawned();
+    };
 
     template <class T, class... A>
-    static constexpr bool HasOnSpawned = requires(T& t, const A&... a) { t.OnSpawned(a...); };
+    static constexpr bool HasOnSpawned = requires(T& t, const A&... a) {
+        t.OnSpawned(a...);
+    };
 
     // Whether the container can build a T by itself (FromNew).
     template <class T>
     static constexpr bool Constructible =
-        !std::is_abstract_v<T> &&
-        (std::is_constructible_v<T, Injector&> || std::is_default_constructible_v<T>);
+            !std::is_abstract_v<T> && (std::is_constructible_v<T, Injector&> || std::is_default_constructible_v<T>);
 
     template <class T>
     static void Inject(T& object, Injector& in) {

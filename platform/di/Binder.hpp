@@ -98,9 +98,7 @@ public:
     // The method builds the object (no injection hook is run on its result).
     Binder& FromMethod(std::function<std::unique_ptr<C>(Injector&)> method) {
         Clear();
-        _state->create = [method = std::move(method)](Injector& in) -> Owned {
-            return Own(method(in));
-        };
+        _state->create = [method = std::move(method)](Injector& in) -> Owned { return Own(method(in)); };
         return *this;
     }
 

@@ -52,8 +52,8 @@ struct BindingState {
     // Bind<A>().To<C>() and Bind<C>() give the same C.
     bool shareByConcrete = false;
 
-    bool eager = false;            // made when the container starts
-    HookFn initialize = nullptr;   // then Initialize() once, after every eager object exists
+    bool eager = false;           // made when the container starts
+    HookFn initialize = nullptr;  // then Initialize() once, after every eager object exists
     std::shared_ptr<const StoredArgs> arguments;
 
     // Lookups answer afresh for each request unless made single, in which case the first

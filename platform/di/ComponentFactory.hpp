@@ -27,7 +27,7 @@ public:
 
     // `context` (not owned) must outlive the factory.
     ComponentFactory(Container& context, NewObjectSettings settings, SubContainerInstaller subContainer = {})
-        : _context(&context), _settings(std::move(settings)), _subContainer(std::move(subContainer)) {}
+            : _context(&context), _settings(std::move(settings)), _subContainer(std::move(subContainer)) {}
 
     // nullptr (logged) when the object could not be placed or the template made no T.
     T* Create(const Args&... args) const {
@@ -49,11 +49,12 @@ private:
 
 template <class T, class... Args>
 Binder<ComponentFactory<T, Args...>, ComponentFactory<T, Args...>> Container::BindComponentFactory(
-    NewObjectSettings settings, std::type_identity_t<std::function<void(Container&, const Args&...)>> subContainer) {
+        NewObjectSettings settings,
+        std::type_identity_t<std::function<void(Container&, const Args&...)>> subContainer) {
     return Bind<ComponentFactory<T, Args...>>().FromMethod(
-        [settings = std::move(settings), subContainer = std::move(subContainer)](Injector& in) {
-            return std::make_unique<ComponentFactory<T, Args...>>(in.Context(), settings, subContainer);
-        });
+            [settings = std::move(settings), subContainer = std::move(subContainer)](Injector& in) {
+                return std::make_unique<ComponentFactory<T, Args...>>(in.Context(), settings, subContainer);
+            });
 }
 
 }  // namespace Platform::DI

@@ -41,9 +41,7 @@ ComponentInjector::ComponentInjector(Container& project, Engine::Application& ap
     _app->SetComponentInjector([this](Engine::Component& component) { Inject(component); });
 }
 
-ComponentInjector::~ComponentInjector() {
-    _app->SetComponentInjector({});
-}
+ComponentInjector::~ComponentInjector() { _app->SetComponentInjector({}); }
 
 Container& ComponentInjector::ContextFor(const Engine::GameObject& object) {
     if (ContextComponent* context = NearestObjectContext(object)) {

@@ -8,8 +8,8 @@
 namespace Platform::DI {
 namespace {
 
-bool OnObject(const Engine::GameObject& object, const Engine::Component* exclude, ComponentMatch match,
-              bool all, std::vector<void*>& out) {
+bool OnObject(const Engine::GameObject& object, const Engine::Component* exclude, ComponentMatch match, bool all,
+              std::vector<void*>& out) {
     for (const auto& component : object.Components()) {
         if (component.get() == exclude || component->IsDestroyed()) {
             continue;

@@ -39,15 +39,15 @@ class ComponentPool {
 public:
     // `context` (not owned) must outlive the pool.
     ComponentPool(Container& context, ComponentPoolSettings settings)
-        : _core(KeyOf<T>(), [context = &context, settings]() -> Owned {
-              Engine::GameObject* root = BuildNewObject(*context, settings.object, nullptr, settings.subContainer);
-              T* item = root ? static_cast<T*>(ProductOf(*root, &MatchComponent<T>, KeyOf<T>())) : nullptr;
-              if (item != nullptr) {
-                  SetObjectActive(*root, false);
-              }
-              // The scene owns the object; the pool only keeps the pointer.
-              return Owned(item, [](void*) {});
-          }) {
+            : _core(KeyOf<T>(), [context = &context, settings]() -> Owned {
+                  Engine::GameObject* root = BuildNewObject(*context, settings.object, nullptr, settings.subContainer);
+                  T* item = root ? static_cast<T*>(ProductOf(*root, &MatchComponent<T>, KeyOf<T>())) : nullptr;
+                  if (item != nullptr) {
+                      SetObjectActive(*root, false);
+                  }
+                  // The scene owns the object; the pool only keeps the pointer.
+                  return Owned(item, [](void*) {});
+              }) {
         _core.Prewarm(settings.initialSize);
     }
 
@@ -103,7 +103,7 @@ private:
 
 template <class T, class... Args>
 Binder<ComponentPool<T, Args...>, ComponentPool<T, Args...>> Container::BindComponentPool(
-    ComponentPoolSettings settings) {
+        ComponentPoolSettings settings) {
     return Bind<ComponentPool<T, Args...>>().FromMethod([settings = std::move(settings)](Injector& in) {
         return std::make_unique<ComponentPool<T, Args...>>(in.Context(), settings);
     });

@@ -8,7 +8,7 @@
 namespace Platform::DI {
 
 Container::Container(Container* parent)
-    : _parent(parent), _bus(std::make_unique<SignalBus>(parent ? &parent->Bus() : nullptr)) {
+        : _parent(parent), _bus(std::make_unique<SignalBus>(parent ? &parent->Bus() : nullptr)) {
     if (_parent != nullptr) {
         _parent->_childContainers.push_back(this);
     }
@@ -68,9 +68,7 @@ bool Container::ProvideOpen(const Request& request, std::vector<void*>& out, boo
     return bound;
 }
 
-std::unique_ptr<Container> Container::CreateSubContainer() {
-    return std::make_unique<Container>(this);
-}
+std::unique_ptr<Container> Container::CreateSubContainer() { return std::make_unique<Container>(this); }
 
 Container& Container::CreateOwnedSubContainer() {
     auto child = std::make_unique<Container>(this);
@@ -79,9 +77,7 @@ Container& Container::CreateOwnedSubContainer() {
     return ref;
 }
 
-void Container::Adopt(Owned object) {
-    _owned.push_back(std::move(object));
-}
+void Container::Adopt(Owned object) { _owned.push_back(std::move(object)); }
 
 void Container::Install(Installer& installer) {
     if (_started) {
@@ -224,7 +220,8 @@ void Container::Provide(BindingState& binding, const Request& request, std::vect
         } else {
             void** slot = binding.shareByConcrete ? &_singleByConcrete[binding.concrete] : &binding.single;
             if (*slot == nullptr) {
-                const bool busy = binding.shareByConcrete ? _creatingConcrete.contains(binding.concrete) : binding.creating;
+                const bool busy =
+                        binding.shareByConcrete ? _creatingConcrete.contains(binding.concrete) : binding.creating;
                 if (busy) {
                     spdlog::error("circular dependency while creating {}", TypeName(binding.concrete));
                     return;

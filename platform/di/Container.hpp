@@ -78,12 +78,12 @@ public:
     // builds each T instead of construct-and-inject.
     template <class T, class... Args>
     Binder<Factory<T, Args...>, Factory<T, Args...>> BindFactory(
-        std::type_identity_t<std::function<std::unique_ptr<T>(Injector&, const Args&...)>> method = {});
+            std::type_identity_t<std::function<std::unique_ptr<T>(Injector&, const Args&...)>> method = {});
 
     // Binds an ObjectPool<T, Args...> (single) with `initialSize` items made in advance.
     template <class T, class... Args>
     Binder<ObjectPool<T, Args...>, ObjectPool<T, Args...>> BindPool(
-        std::size_t initialSize, std::type_identity_t<std::function<std::unique_ptr<T>(Injector&)>> make = {});
+            std::size_t initialSize, std::type_identity_t<std::function<std::unique_ptr<T>(Injector&)>> make = {});
 
     // Binds a ComponentFactory<T, Args...> (single): each Create builds a new object tree from
     // the settings' template, injected from this context (or, with `subContainer`, from a new
@@ -91,8 +91,8 @@ public:
     // ComponentFactory.hpp.
     template <class T, class... Args>
     Binder<ComponentFactory<T, Args...>, ComponentFactory<T, Args...>> BindComponentFactory(
-        NewObjectSettings settings,
-        std::type_identity_t<std::function<void(Container&, const Args&...)>> subContainer = {});
+            NewObjectSettings settings,
+            std::type_identity_t<std::function<void(Container&, const Args&...)>> subContainer = {});
 
     // Binds a ComponentPool<T, Args...> (single) of objects built from a template. Defined in
     // ComponentPool.hpp.

@@ -54,9 +54,7 @@ void InstallingContext::Awake() {
     }
 }
 
-Container& SceneContext::ParentContainer(ComponentInjector& injector) {
-    return injector.Project();
-}
+Container& SceneContext::ParentContainer(ComponentInjector& injector) { return injector.Project(); }
 
 Container& ObjectContext::ParentContainer(ComponentInjector& injector) {
     if (_fixedParent != nullptr) {

@@ -46,7 +46,7 @@ private:
 
 template <class T, class... Args>
 Binder<Factory<T, Args...>, Factory<T, Args...>> Container::BindFactory(
-    std::type_identity_t<std::function<std::unique_ptr<T>(Injector&, const Args&...)>> method) {
+        std::type_identity_t<std::function<std::unique_ptr<T>(Injector&, const Args&...)>> method) {
     return Bind<Factory<T, Args...>>().FromMethod([method = std::move(method)](Injector& in) {
         return std::make_unique<Factory<T, Args...>>(in.Context(), method);
     });

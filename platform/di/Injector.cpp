@@ -17,9 +17,7 @@ const void* ArgList::Find(TypeKey type, std::size_t nth) const {
     return nullptr;
 }
 
-SignalBus& Injector::Bus() const {
-    return _context->Bus();
-}
+SignalBus& Injector::Bus() const { return _context->Bus(); }
 
 void* Injector::GetErased(TypeKey type, const BindingId& id, bool required, ComponentMatch match) const {
     std::vector<void*> out;

@@ -71,18 +71,17 @@ private:
 struct Request {
     TypeKey type;
     const BindingId* id;
-    TypeKey consumer;                         // the type being injected; void from outside
-    Engine::Component* target = nullptr;      // the component being injected, if any
-    ComponentMatch match = nullptr;           // tests components for `type` (lookups)
+    TypeKey consumer;                     // the type being injected; void from outside
+    Engine::Component* target = nullptr;  // the component being injected, if any
+    ComponentMatch match = nullptr;       // tests components for `type` (lookups)
 };
 
 class Injector {
 public:
     // `target` is the engine component being injected, when there is one; lookups relative
     // to an object (own object, children, parents) start from its object.
-    Injector(Container& context, TypeKey consumer, const ArgList* args = nullptr,
-             Engine::Component* target = nullptr)
-        : _context(&context), _consumer(consumer), _args(args), _target(target) {}
+    Injector(Container& context, TypeKey consumer, const ArgList* args = nullptr, Engine::Component* target = nullptr)
+            : _context(&context), _consumer(consumer), _args(args), _target(target) {}
 
     // The bound T; nullptr (and an error line) when nothing is bound.
     template <class T>

@@ -11,8 +11,7 @@ Engine::GameObject* BuildNewObject(Container& context, const NewObjectSettings& 
                                    std::shared_ptr<const StoredArgs> args, std::function<void(Container&)> subInstall) {
     Engine::GameObject* parent = settings.parent ? settings.parent : context.Anchor();
     if (parent == nullptr) {
-        spdlog::error("cannot build '{}': no parent object given and the context has no anchor object",
-                      settings.name);
+        spdlog::error("cannot build '{}': no parent object given and the context has no anchor object", settings.name);
         return nullptr;
     }
     Engine::GameObject& root = parent->AddChild(settings.name);
@@ -41,12 +40,8 @@ void* ProductOf(Engine::GameObject& root, ComponentMatch match, TypeKey product)
     return found.front();
 }
 
-void SetObjectActive(Engine::GameObject& object, bool active) {
-    object.SetActive(active);
-}
+void SetObjectActive(Engine::GameObject& object, bool active) { object.SetActive(active); }
 
-void MoveToLastSibling(Engine::GameObject& object) {
-    object.SetAsLastSibling();
-}
+void MoveToLastSibling(Engine::GameObject& object) { object.SetAsLastSibling(); }
 
 }  // namespace Platform::DI

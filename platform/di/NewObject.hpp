@@ -47,12 +47,12 @@ template <class... A>
 std::shared_ptr<const StoredArgs> StoreArgs(const A&... args) {
     auto stored = std::make_shared<StoredArgs>();
     (
-        [&] {
-            auto held = std::make_shared<const A>(args);
-            stored->list.Add(KeyOf<A>(), held.get());
-            stored->values.push_back(std::move(held));
-        }(),
-        ...);
+            [&] {
+                auto held = std::make_shared<const A>(args);
+                stored->list.Add(KeyOf<A>(), held.get());
+                stored->values.push_back(std::move(held));
+            }(),
+            ...);
     return stored;
 }
 

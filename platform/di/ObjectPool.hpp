@@ -31,17 +31,17 @@ public:
     // `context` (not owned) makes the items and must outlive the pool. Without `make`, items
     // are built by construct-and-inject.
     ObjectPool(Container& context, std::size_t initialSize, Maker make = {})
-        : _core(KeyOf<T>(), [context = &context, make = std::move(make)]() -> Owned {
-              Injector in(*context, KeyOf<T>());
-              if (make) {
-                  return Own(make(in));
-              }
-              if constexpr (Access::Constructible<T>) {
-                  return Own(Access::Construct<T>(in));
-              } else {
-                  return Owned(nullptr, [](void*) {});
-              }
-          }) {
+            : _core(KeyOf<T>(), [context = &context, make = std::move(make)]() -> Owned {
+                  Injector in(*context, KeyOf<T>());
+                  if (make) {
+                      return Own(make(in));
+                  }
+                  if constexpr (Access::Constructible<T>) {
+                      return Own(Access::Construct<T>(in));
+                  } else {
+                      return Owned(nullptr, [](void*) {});
+                  }
+              }) {
         _core.Prewarm(initialSize);
     }
 
@@ -98,7 +98,7 @@ private:
 
 template <class T, class... Args>
 Binder<ObjectPool<T, Args...>, ObjectPool<T, Args...>> Container::BindPool(
-    std::size_t initialSize, std::type_identity_t<std::function<std::unique_ptr<T>(Injector&)>> make) {
+        std::size_t initialSize, std::type_identity_t<std::function<std::unique_ptr<T>(Injector&)>> make) {
     return Bind<ObjectPool<T, Args...>>().FromMethod([initialSize, make = std::move(make)](Injector& in) {
         return std::make_unique<ObjectPool<T, Args...>>(in.Context(), initialSize, make);
     });

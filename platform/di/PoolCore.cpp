@@ -36,9 +36,7 @@ void* PoolCore::Take() {
     return item;
 }
 
-void PoolCore::Return(void* item) {
-    _waiting.push_back(item);
-}
+void PoolCore::Return(void* item) { _waiting.push_back(item); }
 
 void LogForeignDespawn(TypeKey itemType) {
     spdlog::error("item despawned into the pool of {} is not out of it (despawned twice, or foreign); ignored",

@@ -100,7 +100,8 @@ void SignalBus::FireErased(TypeKey type, const void* signal) {
         return;
     }
     auto& entries = declaration->entries;
-    if (!declaration->optional && std::none_of(entries.begin(), entries.end(), [](const auto& e) { return !e->removed; })) {
+    if (!declaration->optional &&
+        std::none_of(entries.begin(), entries.end(), [](const auto& e) { return !e->removed; })) {
         spdlog::warn("signal {} fired with no subscriber", TypeName(type));
         return;
     }

@@ -12,8 +12,7 @@ namespace Platform::DI {
 std::string TypeName(TypeKey key) {
 #if defined(__GNUG__)
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(key.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(key.name(), nullptr, nullptr, &status), std::free);
     if (status == 0 && name) {
         return name.get();
     }

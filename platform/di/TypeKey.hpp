@@ -29,8 +29,8 @@ public:
     BindingId(const char* text) : _value(text ? text : "") {}
     BindingId(std::string text) : _value(std::move(text)) {}
     template <class E>
-        requires std::is_enum_v<E> || std::is_integral_v<E>
-    BindingId(E value) : _value("#" + std::to_string(static_cast<long long>(value))) {}
+    requires std::is_enum_v<E> || std::is_integral_v<E> BindingId(E value)
+            : _value("#" + std::to_string(static_cast<long long>(value))) {}
 
     bool Empty() const { return _value.empty(); }
     const std::string& Text() const { return _value; }

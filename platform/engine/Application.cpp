@@ -50,7 +50,8 @@ std::shared_ptr<AsyncOperation> Application::LoadSceneAsync(const std::string& n
 }
 
 void Application::RunPendingLoad() {
-    if (!_pending) return;
+    if (!_pending)
+        return;
     PendingLoad& load = *_pending;
     const SceneDefinition& def = _definitions[load.name];
     if (!load.scene) {
@@ -66,14 +67,16 @@ void Application::RunPendingLoad() {
         }
         load.operation->_progress = total ? static_cast<float>(load.nextStage) / total : 1.0f;
     } while (!load.async && load.nextStage < total);
-    if (load.nextStage < total) return;
+    if (load.nextStage < total)
+        return;
 
     std::unique_ptr<PendingLoad> done = std::move(_pending);
     std::unique_ptr<Scene> old = std::move(_scene);
     _scene = std::move(done->scene);
     old->DestroyAll();
     old.reset();
-    if (--_scene->_buildDepth == 0) _scene->FlushDeferred();
+    if (--_scene->_buildDepth == 0)
+        _scene->FlushDeferred();
     done->operation->_progress = 1;
     done->operation->_done = true;
     RequestRedraw();
@@ -84,21 +87,25 @@ void Application::DontDestroyOnLoad(GameObject& root) {
         spdlog::warn("only root objects survive a scene change: '{}' has a parent", root.Path());
         return;
     }
-    if (&root.GetScene() == _persistent.get()) return;
+    if (&root.GetScene() == _persistent.get())
+        return;
     std::unique_ptr<GameObject> owned = root.GetScene().ReleaseRoot(root);
-    if (!owned) return;
+    if (!owned)
+        return;
     std::vector<GameObject*> stack{owned.get()};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->_scene = _persistent.get();
-        for (auto& c : o->_children) stack.push_back(c.get());
+        for (auto& c : o->_children)
+            stack.push_back(c.get());
     }
     _persistent->AdoptRoot(std::move(owned));
 }
 
 GameObject* Application::Find(std::string_view path) const {
-    if (GameObject* o = _persistent->Find(path)) return o;
+    if (GameObject* o = _persistent->Find(path))
+        return o;
     return _scene->Find(path);
 }
 
@@ -110,7 +117,8 @@ Application::HookId Application::AddFrameHook(FramePhase phase, std::function<vo
 
 void Application::RemoveFrameHook(HookId id) {
     for (auto& h : _hooks) {
-        if (h.id == id) h.fn = nullptr;
+        if (h.id == id)
+            h.fn = nullptr;
     }
 }
 
@@ -125,17 +133,20 @@ void Application::RunHooks(FramePhase phase) {
 }
 
 void Application::SetPaused(bool paused) {
-    if (_paused == paused) return;
+    if (_paused == paused)
+        return;
     _paused = paused;
     ForEachComponent([paused](Component& c) {
-        if (c.IsActiveAndEnabled()) c.OnApplicationPause(paused);
+        if (c.IsActiveAndEnabled())
+            c.OnApplicationPause(paused);
     });
 }
 
 void Application::SetScreenSize(int width, int height) {
     _camera.SetScreenSize(width, height);
     ForEachComponent([](Component& c) {
-        if (auto* canvas = dynamic_cast<Canvas*>(&c); canvas && c.IsAwake()) canvas->Refresh();
+        if (auto* canvas = dynamic_cast<Canvas*>(&c); canvas && c.IsAwake())
+            canvas->Refresh();
     });
     RequestRedraw();
 }
@@ -153,12 +164,15 @@ Rect Application::SafeArea() const {
 void Application::QueuePointerDown(Vector2 screen) { _inputQueue.push_back({InputEvent::Down, screen, {}}); }
 void Application::QueuePointerMove(Vector2 screen) { _inputQueue.push_back({InputEvent::Move, screen, {}}); }
 void Application::QueuePointerUp(Vector2 screen) { _inputQueue.push_back({InputEvent::Up, screen, {}}); }
-void Application::QueueScroll(Vector2 screen, Vector2 steps) { _inputQueue.push_back({InputEvent::Wheel, screen, steps}); }
+void Application::QueueScroll(Vector2 screen, Vector2 steps) {
+    _inputQueue.push_back({InputEvent::Wheel, screen, steps});
+}
 
 void Application::ForEachComponent(const std::function<void(Component&)>& fn) {
     std::size_t count = _components.size();
     for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        if (Component* c = _components[i]; c && !c->IsDestroyed()) fn(*c);
+        if (Component* c = _components[i]; c && !c->IsDestroyed())
+            fn(*c);
     }
 }
 
@@ -170,7 +184,8 @@ void Application::Unregister(Component& c) {
 }
 
 void Application::Inject(Component& c) {
-    if (_injector) _injector(c);
+    if (_injector)
+        _injector(c);
 }
 
 void Application::Release(GameObject& subtree) {
@@ -185,10 +200,12 @@ void Application::Release(GameObject& subtree) {
         for (auto& c : o->_components) {
             Unregister(*c);
             for (Scene* s : {_scene.get(), _persistent.get(), _pending ? _pending->scene.get() : nullptr}) {
-                if (s) std::replace(s->_deferred.begin(), s->_deferred.end(), c.get(), static_cast<Component*>(nullptr));
+                if (s)
+                    std::replace(s->_deferred.begin(), s->_deferred.end(), c.get(), static_cast<Component*>(nullptr));
             }
         }
-        for (auto& ch : o->_children) stack.push_back(ch.get());
+        for (auto& ch : o->_children)
+            stack.push_back(ch.get());
     }
 }
 
@@ -204,14 +221,17 @@ void Application::DestroyPending() {
 }
 
 void Application::Compact() {
-    if (!_componentsHaveHoles) return;
+    if (!_componentsHaveHoles)
+        return;
     std::erase(_components, nullptr);
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->_registryIndex = i;
     _componentsHaveHoles = false;
 }
 
 void Application::Step(double unscaledDeltaSeconds) {
-    if (unscaledDeltaSeconds < 0) unscaledDeltaSeconds = 0;
+    if (unscaledDeltaSeconds < 0)
+        unscaledDeltaSeconds = 0;
     _time.unscaledDeltaTime = static_cast<float>(unscaledDeltaSeconds);
     _time.unscaledTime += unscaledDeltaSeconds;
     double scaled = _paused ? 0.0 : unscaledDeltaSeconds * _time.timeScale;
@@ -225,10 +245,18 @@ void Application::Step(double unscaledDeltaSeconds) {
     _inputQueue.clear();
     for (const InputEvent& e : events) {
         switch (e.kind) {
-        case InputEvent::Down: _events.PointerDown(e.position); break;
-        case InputEvent::Move: _events.PointerMove(e.position); break;
-        case InputEvent::Up: _events.PointerUp(e.position); break;
-        case InputEvent::Wheel: _events.Scroll(e.position, e.steps); break;
+            case InputEvent::Down:
+                _events.PointerDown(e.position);
+                break;
+            case InputEvent::Move:
+                _events.PointerMove(e.position);
+                break;
+            case InputEvent::Up:
+                _events.PointerUp(e.position);
+                break;
+            case InputEvent::Wheel:
+                _events.Scroll(e.position, e.steps);
+                break;
         }
     }
 
@@ -237,17 +265,21 @@ void Application::Step(double unscaledDeltaSeconds) {
     // Components added during this frame wait for the next one.
     std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = _components[i]; c && c->IsActiveAndEnabled() && !c->_started) c->CallStart();
+        if (Component* c = _components[i]; c && c->IsActiveAndEnabled() && !c->_started)
+            c->CallStart();
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = _components[i]; c && c->IsActiveAndEnabled() && c->_started) c->Update();
+        if (Component* c = _components[i]; c && c->IsActiveAndEnabled() && c->_started)
+            c->Update();
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = _components[i]; c && c->IsActiveAndEnabled() && c->HasRoutines()) c->StepRoutines();
+        if (Component* c = _components[i]; c && c->IsActiveAndEnabled() && c->HasRoutines())
+            c->StepRoutines();
     }
     RunHooks(FramePhase::AfterRoutines);
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = _components[i]; c && c->IsActiveAndEnabled() && c->_started) c->LateUpdate();
+        if (Component* c = _components[i]; c && c->IsActiveAndEnabled() && c->_started)
+            c->LateUpdate();
     }
     RunHooks(FramePhase::Layout);
 

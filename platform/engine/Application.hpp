@@ -88,7 +88,10 @@ public:
     // screen pixels with the origin at the bottom-left and y up. On the desktop it is the whole
     // window; a host on a phone (or a test) sets the insets the device reports, and the area
     // follows the screen size.
-    void SetSafeAreaInsets(ScreenInsets insets) { _safeAreaInsets = insets; RequestRedraw(); }
+    void SetSafeAreaInsets(ScreenInsets insets) {
+        _safeAreaInsets = insets;
+        RequestRedraw();
+    }
     ScreenInsets SafeAreaInsets() const { return _safeAreaInsets; }
     Rect SafeArea() const;
     EventSystem& Events() { return _events; }
@@ -104,7 +107,11 @@ public:
     void RequestRedraw() { _redraw = true; }
     bool RedrawRequested() const { return _redraw; }
     // Returns whether a redraw was requested since the last call, and clears the request.
-    bool ConsumeRedraw() { bool r = _redraw; _redraw = false; return r; }
+    bool ConsumeRedraw() {
+        bool r = _redraw;
+        _redraw = false;
+        return r;
+    }
 
     // Called for every component after it is attached and before its Awake (and for
     // components built in a build scope, when the scope closes), so dependency injection can

@@ -19,7 +19,8 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 int StartOnFreeChannel(Mix_Chunk* chunk, float volume, int loops) {
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
-        if (Log::FirstTime("audio-channels")) spdlog::warn("All {} sound channels busy; a sound is skipped", Mix_AllocateChannels(-1));
+        if (Log::FirstTime("audio-channels"))
+            spdlog::warn("All {} sound channels busy; a sound is skipped", Mix_AllocateChannels(-1));
         return -1;
     }
     Mix_Volume(channel, MixVolume(volume));
@@ -31,75 +32,91 @@ int StartOnFreeChannel(Mix_Chunk* chunk, float volume, int loops) {
 double AudioSource::Now() const { return App().GetTime().unscaledTime; }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    if (clip == _clip) return;
+    if (clip == _clip)
+        return;
     Stop();
     _clip = std::move(clip);
 }
 
 void AudioSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
-    if (OwnsChannel()) Mix_Volume(_channel, MixVolume(_volume));
+    if (OwnsChannel())
+        Mix_Volume(_channel, MixVolume(_volume));
 }
 
 bool AudioSource::OwnsChannel() const {
-    if (_channel < 0 || !_playingChunk || !AudioDevice::MixerOpen()) return false;
-    if (!Mix_Playing(_channel) || Mix_GetChunk(_channel) != _playingChunk) return false;
+    if (_channel < 0 || !_playingChunk || !AudioDevice::MixerOpen())
+        return false;
+    if (!Mix_Playing(_channel) || Mix_GetChunk(_channel) != _playingChunk)
+        return false;
     if (!_loop && _clip) {
         // The channel may have finished our sound and started the same clip for someone else.
         float length = _clip->Length();
         double elapsed = (_paused ? _pausedAt : Now()) - _startedAt;
-        if (length > 0 && elapsed > length + 0.25) return false;
+        if (length > 0 && elapsed > length + 0.25)
+            return false;
     }
     return true;
 }
 
 void AudioSource::Play() {
     Stop();
-    if (!_clip || !IsActiveAndEnabled()) return;
+    if (!_clip || !IsActiveAndEnabled())
+        return;
     Mix_Chunk* chunk = _clip->Chunk();
-    if (!chunk) return;
+    if (!chunk)
+        return;
     _channel = StartOnFreeChannel(chunk, _volume, _loop ? -1 : 0);
-    if (_channel < 0) return;
+    if (_channel < 0)
+        return;
     _playingChunk = chunk;
     _startedAt = Now();
     _paused = false;
 }
 
 void AudioSource::Stop() {
-    if (OwnsChannel()) Mix_HaltChannel(_channel);
+    if (OwnsChannel())
+        Mix_HaltChannel(_channel);
     _channel = -1;
     _playingChunk = nullptr;
     _paused = false;
 }
 
 void AudioSource::Pause() {
-    if (_paused || !OwnsChannel()) return;
+    if (_paused || !OwnsChannel())
+        return;
     Mix_Pause(_channel);
     _paused = true;
     _pausedAt = Now();
 }
 
 void AudioSource::UnPause() {
-    if (!_paused) return;
+    if (!_paused)
+        return;
     bool ours = OwnsChannel();
     _paused = false;
-    if (!ours) return;
+    if (!ours)
+        return;
     Mix_Resume(_channel);
     _startedAt += Now() - _pausedAt;
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
-    if (!clip || !IsActiveAndEnabled()) return;
-    if (Mix_Chunk* chunk = clip->Chunk()) StartOnFreeChannel(chunk, _volume * volumeScale, 0);
+    if (!clip || !IsActiveAndEnabled())
+        return;
+    if (Mix_Chunk* chunk = clip->Chunk())
+        StartOnFreeChannel(chunk, _volume * volumeScale, 0);
 }
 
 bool AudioSource::IsPlaying() const { return OwnsChannel(); }
 
 float AudioSource::PlaybackTime() const {
-    if (!OwnsChannel()) return 0;
+    if (!OwnsChannel())
+        return 0;
     double elapsed = (_paused ? _pausedAt : Now()) - _startedAt;
     float length = _clip ? _clip->Length() : 0;
-    if (_loop && length > 0) elapsed = std::fmod(elapsed, static_cast<double>(length));
+    if (_loop && length > 0)
+        elapsed = std::fmod(elapsed, static_cast<double>(length));
     return static_cast<float>(elapsed);
 }
 

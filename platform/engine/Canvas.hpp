@@ -11,12 +11,18 @@ namespace Platform::Engine {
 class Canvas : public Component {
 public:
     explicit Canvas(Vector2 referenceResolution = {1080, 1920}, float matchWidthOrHeight = 0.5f)
-        : _referenceResolution(referenceResolution), _match(matchWidthOrHeight) {}
+            : _referenceResolution(referenceResolution), _match(matchWidthOrHeight) {}
 
     Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 r) { _referenceResolution = r; Refresh(); }
+    void SetReferenceResolution(Vector2 r) {
+        _referenceResolution = r;
+        Refresh();
+    }
     float MatchWidthOrHeight() const { return _match; }
-    void SetMatchWidthOrHeight(float m) { _match = m; Refresh(); }
+    void SetMatchWidthOrHeight(float m) {
+        _match = m;
+        Refresh();
+    }
     // Screen pixels per canvas unit.
     float ScaleFactor() const { return _scaleFactor; }
     // Recomputes the root rectangle from the current screen size.

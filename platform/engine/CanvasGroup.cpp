@@ -8,7 +8,8 @@ namespace Platform::Engine {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    if (alpha == _alpha) return;
+    if (alpha == _alpha)
+        return;
     _alpha = alpha;
     App().RequestRedraw();
 }

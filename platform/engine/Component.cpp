@@ -15,9 +15,11 @@ Application& Component::App() const { return _object->App(); }
 const Time& Component::GetTime() const { return App().GetTime(); }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled) return;
+    if (_enabled == enabled)
+        return;
     _enabled = enabled;
-    if (_destroyed || !_awake || !_object->ActiveInHierarchy()) return;
+    if (_destroyed || !_awake || !_object->ActiveInHierarchy())
+        return;
     if (enabled) {
         CallEnable();
     } else {
@@ -26,40 +28,47 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::CallAwake() {
-    if (_awake || _destroyed) return;
+    if (_awake || _destroyed)
+        return;
     _awake = true;
     Awake();
 }
 
 void Component::CallEnable() {
-    if (_enableCalled || !_enabled || _destroyed || !_awake) return;
+    if (_enableCalled || !_enabled || _destroyed || !_awake)
+        return;
     _enableCalled = true;
     OnEnable();
 }
 
 void Component::CallDisable() {
-    if (!_enableCalled) return;
+    if (!_enableCalled)
+        return;
     _enableCalled = false;
     OnDisable();
     StopAllRoutines();
 }
 
 void Component::CallStart() {
-    if (_started) return;
+    if (_started)
+        return;
     _started = true;
     Start();
 }
 
 void Component::CallDestroy() {
-    if (_destroyed) return;
+    if (_destroyed)
+        return;
     CallDisable();
     _destroyed = true;
-    if (_awake) OnDestroy();
+    if (_awake)
+        OnDestroy();
     StopAllRoutines();
 }
 
 Component::RoutineId Component::StartRoutine(Routine routine) {
-    if (!routine.Valid()) return 0;
+    if (!routine.Valid())
+        return 0;
     if (!_enableCalled) {
         spdlog::warn("routine not started: component on '{}' is not active", _object ? _object->Path() : "?");
         return 0;
@@ -79,30 +88,37 @@ Component::RoutineId Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(RoutineId id) {
     for (auto& slot : _routines) {
-        if (slot.id == id) slot.stopped = true;
+        if (slot.id == id)
+            slot.stopped = true;
     }
-    if (!_steppingRoutines) DropFinishedRoutines();
+    if (!_steppingRoutines)
+        DropFinishedRoutines();
 }
 
 void Component::StopAllRoutines() {
-    for (auto& slot : _routines) slot.stopped = true;
-    if (!_steppingRoutines) DropFinishedRoutines();
+    for (auto& slot : _routines)
+        slot.stopped = true;
+    if (!_steppingRoutines)
+        DropFinishedRoutines();
 }
 
 bool Component::IsRoutineRunning(RoutineId id) const {
     for (const auto& slot : _routines) {
-        if (slot.id == id) return !slot.stopped && !slot.routine.Done();
+        if (slot.id == id)
+            return !slot.stopped && !slot.routine.Done();
     }
     return false;
 }
 
 void Component::StepRoutines() {
-    if (_routines.empty()) return;
+    if (_routines.empty())
+        return;
     _steppingRoutines = true;
     // Routines started during this pass already ran their first part; they wait for the next.
     std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count && i < _routines.size(); ++i) {
-        if (_routines[i].stopped) continue;
+        if (_routines[i].stopped)
+            continue;
         Routine::Handle h = _routines[i].routine.GetHandle();
         Routine::Step(h);
     }

@@ -11,10 +11,13 @@ namespace {
 bool InsideNonInteractableGroup(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->Parent()) {
         for (const auto& c : p->Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
+            if (!c->IsActiveAndEnabled())
+                continue;
             if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
-                if (!g->Interactable()) return true;
-                if (g->IgnoreParentGroups()) return false;
+                if (!g->Interactable())
+                    return true;
+                if (g->IgnoreParentGroups())
+                    return false;
             }
         }
     }
@@ -24,24 +27,30 @@ bool InsideNonInteractableGroup(const GameObject& o) {
 // Hit test of one subtree, topmost (last drawn) first. `canHit` carries the canvas groups'
 // blocking state down the hierarchy.
 void RaycastObject(GameObject& o, Vector2 world, bool canHit, std::vector<GameObject*>& hits, bool firstOnly) {
-    if (!o.ActiveSelf()) return;
+    if (!o.ActiveSelf())
+        return;
     for (const auto& c : o.Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
+        if (!c->IsActiveAndEnabled())
+            continue;
         if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
             canHit = g->IgnoreParentGroups() ? g->BlocksRaycasts() : (canHit && g->BlocksRaycasts());
         } else if (dynamic_cast<RectMask*>(c.get())) {
             const RectTransform& t = o.Transform();
-            if (!t.LocalRect().Contains(t.WorldToLocal().Apply(world))) return;
+            if (!t.LocalRect().Contains(t.WorldToLocal().Apply(world)))
+                return;
         }
     }
     const auto& children = o.Children();
     for (std::size_t i = children.size(); i-- > 0;) {
         RaycastObject(*children[i], world, canHit, hits, firstOnly);
-        if (firstOnly && !hits.empty()) return;
+        if (firstOnly && !hits.empty())
+            return;
     }
-    if (!canHit) return;
+    if (!canHit)
+        return;
     for (const auto& c : o.Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
+        if (!c->IsActiveAndEnabled())
+            continue;
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->RaycastTarget() && g->HitTest(world)) {
             hits.push_back(&o);
             return;
@@ -57,10 +66,13 @@ GameObject* HandlerObject(GameObject* start) {
 
 template <class T, class F>
 void Execute(GameObject* target, F&& call) {
-    if (!target) return;
+    if (!target)
+        return;
     for (const auto& c : target->Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<T*>(c.get())) call(*h);
+        if (!c->IsActiveAndEnabled())
+            continue;
+        if (auto* h = dynamic_cast<T*>(c.get()))
+            call(*h);
     }
 }
 
@@ -83,7 +95,8 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) const {
     auto& app = const_cast<Application&>(_app);
     for (Scene* scene : {&app.PersistentScene(), &app.ActiveScene()}) {
         const auto& roots = scene->Roots();
-        for (std::size_t i = roots.size(); i-- > 0;) RaycastObject(*roots[i], world, true, hits, false);
+        for (std::size_t i = roots.size(); i-- > 0;)
+            RaycastObject(*roots[i], world, true, hits, false);
     }
     return hits;
 }
@@ -97,7 +110,8 @@ GameObject* EventSystem::Raycast(Vector2 screen) const {
         const auto& roots = scene->Roots();
         for (std::size_t i = roots.size(); i-- > 0;) {
             RaycastObject(*roots[i], world, true, hits, true);
-            if (!hits.empty()) return hits.front();
+            if (!hits.empty())
+                return hits.front();
         }
     }
     return nullptr;
@@ -111,7 +125,8 @@ void EventSystem::Fill(Vector2 screen) {
 
 void EventSystem::UpdateHover(GameObject* hit) {
     GameObject* old = _data.pointerEnter;
-    if (old == hit) return;
+    if (old == hit)
+        return;
     // The deepest object that is an ancestor (or self) of both stays entered.
     GameObject* common = nullptr;
     for (GameObject* a = hit; a && !common; a = a->Parent()) {
@@ -127,7 +142,8 @@ void EventSystem::UpdateHover(GameObject* hit) {
     }
     _data.pointerEnter = hit;
     std::vector<GameObject*> chain;
-    for (GameObject* o = hit; o && o != common; o = o->Parent()) chain.push_back(o);
+    for (GameObject* o = hit; o && o != common; o = o->Parent())
+        chain.push_back(o);
     for (GameObject* o : chain) {
         Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(_data); });
     }
@@ -153,16 +169,16 @@ void EventSystem::PointerDown(Vector2 screen) {
     }
     _data.pointerPress = pressed;
     _data.pointerDrag = HandlerObject<IDragHandler>(hit);
-    Execute<IInitializePotentialDragHandler>(_data.pointerDrag, [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(_data);
-    });
+    Execute<IInitializePotentialDragHandler>(
+            _data.pointerDrag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(_data); });
 }
 
 void EventSystem::PointerMove(Vector2 screen) {
     Fill(screen);
     GameObject* hit = Raycast(screen);
     UpdateHover(hit);
-    if (!_data.pressed || !_data.pointerDrag) return;
+    if (!_data.pressed || !_data.pointerDrag)
+        return;
     if (!_data.dragging && Vector2::Distance(screen, _data.pressPosition) >= _dragThreshold) {
         _data.dragging = true;
         Execute<IBeginDragHandler>(_data.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
@@ -180,7 +196,8 @@ void EventSystem::PointerMove(Vector2 screen) {
 }
 
 void EventSystem::PointerUp(Vector2 screen) {
-    if (screen != _data.position) PointerMove(screen);
+    if (screen != _data.position)
+        PointerMove(screen);
     Fill(screen);
     GameObject* hit = Raycast(screen);
     GameObject* press = _data.pointerPress;
@@ -212,17 +229,22 @@ void EventSystem::Scroll(Vector2 screen, Vector2 steps) {
 
 bool EventSystem::PassClickToParent(GameObject& from, PointerEventData& e) {
     GameObject* target = from.Parent() ? HandlerObject<IPointerClickHandler>(from.Parent()) : nullptr;
-    if (!target) return false;
+    if (!target)
+        return false;
     Execute<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     return true;
 }
 
 void EventSystem::Forget(GameObject& object) {
     auto inside = [&](GameObject* o) { return o && (o == &object || o->IsChildOf(object)); };
-    if (inside(_data.pointerEnter)) _data.pointerEnter = nullptr;
-    if (inside(_data.pointerPress)) _data.pointerPress = nullptr;
-    if (inside(_data.pointerDrag)) _data.pointerDrag = nullptr;
-    if (inside(_data.rawPointerPress)) _data.rawPointerPress = nullptr;
+    if (inside(_data.pointerEnter))
+        _data.pointerEnter = nullptr;
+    if (inside(_data.pointerPress))
+        _data.pointerPress = nullptr;
+    if (inside(_data.pointerDrag))
+        _data.pointerDrag = nullptr;
+    if (inside(_data.rawPointerPress))
+        _data.rawPointerPress = nullptr;
 }
 
 }  // namespace Platform::Engine

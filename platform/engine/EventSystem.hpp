@@ -59,10 +59,12 @@ GameObject* FindHandlerObjectImpl(GameObject* start, bool (*has)(Component&));
 template <class T>
 T* FindHandler(GameObject* start) {
     GameObject* o = FindHandlerObjectImpl(start, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
-    if (!o) return nullptr;
+    if (!o)
+        return nullptr;
     for (const auto& c : o->Components()) {
         if (c->IsActiveAndEnabled()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
     }
     return nullptr;

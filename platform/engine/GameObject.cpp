@@ -43,7 +43,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
-    if (parent == _parent) return;
+    if (parent == _parent)
+        return;
     if (parent && (parent == this || parent->IsChildOf(*this))) {
         spdlog::error("'{}' cannot become a child of its own descendant '{}'", Path(), parent->Path());
         return;
@@ -59,23 +60,27 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
                 GameObject* o = stack.back();
                 stack.pop_back();
                 o->_scene = parent->_scene;
-                for (auto& c : o->_children) stack.push_back(c.get());
+                for (auto& c : o->_children)
+                    stack.push_back(c.get());
             }
         }
         parent->_children.push_back(std::move(self));
     } else {
         _scene->AdoptRoot(std::move(self));
     }
-    if (keepWorldPosition) _transform.SetPosition(world);
+    if (keepWorldPosition)
+        _transform.SetPosition(world);
     bool nowActive = ActiveInHierarchy();
-    if (wasActive != nowActive) PropagateActivation(nowActive);
+    if (wasActive != nowActive)
+        PropagateActivation(nowActive);
     OnTransformChanged(true);
 }
 
 int GameObject::SiblingIndex() const {
     const auto& list = _parent ? _parent->_children : _scene->_roots;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -83,14 +88,17 @@ int GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     auto& list = _parent ? _parent->_children : _scene->_roots;
     int from = SiblingIndex();
-    if (from < 0) return;
+    if (from < 0)
+        return;
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == to) return;
+    if (from == to)
+        return;
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
     App().RequestRedraw();
-    if (_parent) _parent->NotifyDimensions();  // layout order changed
+    if (_parent)
+        _parent->NotifyDimensions();  // layout order changed
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -98,7 +106,8 @@ void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
     for (const GameObject* o = _parent; o; o = o->_parent) {
-        if (o == &ancestor) return true;
+        if (o == &ancestor)
+            return true;
     }
     return false;
 }
@@ -117,7 +126,8 @@ GameObject* GameObject::Find(std::string_view relativePath) const {
         auto slash = relativePath.find('/');
         std::string_view piece = relativePath.substr(0, slash);
         relativePath = slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
-        if (piece.empty()) continue;
+        if (piece.empty())
+            continue;
         const GameObject* next = nullptr;
         for (const auto& c : current->_children) {
             if (c->_name == piece) {
@@ -125,7 +135,8 @@ GameObject* GameObject::Find(std::string_view relativePath) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
     }
     return const_cast<GameObject*>(current);
@@ -133,26 +144,31 @@ GameObject* GameObject::Find(std::string_view relativePath) const {
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->_parent) {
-        if (!o->_activeSelf) return false;
+        if (!o->_activeSelf)
+            return false;
     }
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
+    if (_activeSelf == active)
+        return;
     bool was = ActiveInHierarchy();
     _activeSelf = active;
     bool now = ActiveInHierarchy();
-    if (was != now) PropagateActivation(now);
+    if (was != now)
+        PropagateActivation(now);
     App().RequestRedraw();
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         // A hook may have flipped the state back; the inner call then did the rest.
-        if (ActiveInHierarchy() != nowActive) return;
+        if (ActiveInHierarchy() != nowActive)
+            return;
         Component& c = *_components[i];
-        if (!c._injected) continue;  // still waiting for its build scope to close
+        if (!c._injected)
+            continue;  // still waiting for its build scope to close
         if (nowActive) {
             c.CallAwake();
             c.CallEnable();
@@ -161,9 +177,11 @@ void GameObject::PropagateActivation(bool nowActive) {
         }
     }
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (ActiveInHierarchy() != nowActive) return;
+        if (ActiveInHierarchy() != nowActive)
+            return;
         GameObject& child = *_children[i];
-        if (child._activeSelf) child.PropagateActivation(nowActive);
+        if (child._activeSelf)
+            child.PropagateActivation(nowActive);
     }
 }
 
@@ -186,7 +204,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::Destroy() {
-    if (_destroyPending) return;
+    if (_destroyPending)
+        return;
     _destroyPending = true;
     App()._destroyQueue.push_back(this);
 }
@@ -196,13 +215,16 @@ void GameObject::DestroyNow() {
     // as inactive from here on.
     bool wasActive = ActiveInHierarchy();
     _activeSelf = false;
-    if (wasActive) PropagateActivation(false);
+    if (wasActive)
+        PropagateActivation(false);
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        for (auto& c : o->_components) c->CallDestroy();
-        for (auto& c : o->_children) stack.push_back(c.get());
+        for (auto& c : o->_components)
+            c->CallDestroy();
+        for (auto& c : o->_children)
+            stack.push_back(c.get());
     }
     App().Release(*this);
     std::unique_ptr<GameObject> self = DetachFromParent();
@@ -211,16 +233,19 @@ void GameObject::DestroyNow() {
 
 void GameObject::OnTransformChanged(bool dimensions) {
     App().RequestRedraw();
-    if (dimensions && ActiveInHierarchy()) NotifyDimensions();
+    if (dimensions && ActiveInHierarchy())
+        NotifyDimensions();
 }
 
 void GameObject::NotifyDimensions() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& c = *_components[i];
-        if (c.IsActiveAndEnabled()) c.OnRectTransformDimensionsChange();
+        if (c.IsActiveAndEnabled())
+            c.OnRectTransformDimensionsChange();
     }
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (_children[i]->_activeSelf) _children[i]->NotifyDimensions();
+        if (_children[i]->_activeSelf)
+            _children[i]->NotifyDimensions();
     }
 }
 

@@ -68,7 +68,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed())
+                return t;
         }
         return nullptr;
     }
@@ -76,18 +77,23 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed())
+                out.push_back(t);
         }
         return out;
     }
     // Depth-first in hierarchy order, own object first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
+        if (!includeInactive && !ActiveInHierarchy())
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
         for (const auto& child : _children) {
-            if (!includeInactive && !child->ActiveSelf()) continue;
-            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+            if (!includeInactive && !child->ActiveSelf())
+                continue;
+            if (T* t = child->GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -101,7 +107,8 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->_parent) {
-            if (T* t = o->GetComponent<T>()) return t;
+            if (T* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -120,10 +127,13 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        if (!includeInactive && !ActiveInHierarchy())
+            return;
+        for (T* t : GetComponents<T>())
+            out.push_back(t);
         for (const auto& child : _children) {
-            if (!includeInactive && !child->ActiveSelf()) continue;
+            if (!includeInactive && !child->ActiveSelf())
+                continue;
             child->CollectInChildren<T>(out, includeInactive);
         }
     }

@@ -10,8 +10,10 @@
 namespace Platform::Engine {
 
 GlyphCache::~GlyphCache() {
-    for (auto& [key, run] : _runs) SDL_DestroyTexture(run.texture);
-    for (SDL_Texture* t : _pages) SDL_DestroyTexture(t);
+    for (auto& [key, run] : _runs)
+        SDL_DestroyTexture(run.texture);
+    for (SDL_Texture* t : _pages)
+        SDL_DestroyTexture(t);
 }
 
 void GlyphCache::EndFrame() {
@@ -44,9 +46,11 @@ const TextRun* GlyphCache::Run(TTF_Font* font, const std::u32string& line, std::
         pen += g.advance;
     }
     int width = right - left;
-    if (width <= 0 || height <= 0 || width > 8192) return nullptr;
+    if (width <= 0 || height <= 0 || width > 8192)
+        return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     SDL_memset(s->pixels, 0, static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(height));
     pen = -left;
     for (char32_t cp : line) {
@@ -56,7 +60,8 @@ const TextRun* GlyphCache::Run(TTF_Font* font, const std::u32string& line, std::
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
             for (int x = 0; x < g.width; ++x) {
                 Uint32 a = g.alpha[static_cast<std::size_t>(y * g.width + x)];
-                if (!a) continue;
+                if (!a)
+                    continue;
                 Uint32 d = row[x0 + x] >> 24;
                 Uint32 out = a + d * (255 - a) / 255;  // coverage "over"; one colour throughout
                 row[x0 + x] = (out << 24) | key.rgb;
@@ -67,7 +72,8 @@ const TextRun* GlyphCache::Run(TTF_Font* font, const std::u32string& line, std::
     TextRun run;
     run.texture = SDL_CreateTextureFromSurface(_renderer, s);
     SDL_FreeSurface(s);
-    if (!run.texture) return nullptr;
+    if (!run.texture)
+        return nullptr;
     SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
     run.width = width;
     run.height = height;
@@ -77,17 +83,19 @@ const TextRun* GlyphCache::Run(TTF_Font* font, const std::u32string& line, std::
 }
 
 bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
-    if (width > PageSize || height > PageSize) return false;
+    if (width > PageSize || height > PageSize)
+        return false;
     if (_pages.empty() || _shelfX + width > PageSize) {
         _shelfY += _shelfHeight + 1;
         _shelfX = 0;
         _shelfHeight = 0;
     }
     if (_pages.empty() || _shelfY + height > PageSize) {
-        SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           PageSize, PageSize);
+        SDL_Texture* t =
+                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
         if (!t) {
-            if (Log::FirstTime("glyph-page")) spdlog::error("Cannot create a glyph page: {}", SDL_GetError());
+            if (Log::FirstTime("glyph-page"))
+                spdlog::error("Cannot create a glyph page: {}", SDL_GetError());
             return false;
         }
         // A fresh page is transparent, so bilinear edges of neighbours never bleed in.
@@ -101,14 +109,16 @@ bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
     x = _shelfX;
     y = _shelfY;
     _shelfX += width + 1;
-    if (height > _shelfHeight) _shelfHeight = height;
+    if (height > _shelfHeight)
+        _shelfHeight = height;
     return true;
 }
 
 const Glyph& GlyphCache::Get(TTF_Font* font, std::uint32_t codePoint) {
     auto key = std::make_pair(font, codePoint);
     auto it = _glyphs.find(key);
-    if (it != _glyphs.end()) return it->second;
+    if (it != _glyphs.end())
+        return it->second;
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
@@ -128,13 +138,15 @@ const Glyph& GlyphCache::Get(TTF_Font* font, std::uint32_t codePoint) {
                 g.height = argb->h;
                 g.alpha.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
                 for (int y = 0; y < g.height; ++y) {
-                    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                    const auto* row =
+                            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
                     for (int x = 0; x < g.width; ++x) {
                         g.alpha[static_cast<std::size_t>(y * g.width + x)] = static_cast<std::uint8_t>(row[x] >> 24);
                     }
                 }
             }
-            if (argb) SDL_FreeSurface(argb);
+            if (argb)
+                SDL_FreeSurface(argb);
         }
     }
     return _glyphs.emplace(key, g).first->second;

@@ -14,10 +14,10 @@ typedef struct _TTF_Font TTF_Font;
 namespace Platform::Engine {
 
 struct Glyph {
-    int page = -1;          // -1: nothing to draw (space, or a glyph that failed)
-    int x = 0, y = 0;       // position in the page
+    int page = -1;     // -1: nothing to draw (space, or a glyph that failed)
+    int x = 0, y = 0;  // position in the page
     int width = 0, height = 0;
-    int offsetX = 0;        // left edge of the bitmap relative to the pen position
+    int offsetX = 0;  // left edge of the bitmap relative to the pen position
     int advance = 0;
     std::vector<std::uint8_t> alpha;  // the bitmap's coverage, row by row, for composing runs
 };
@@ -61,8 +61,10 @@ private:
         std::uint32_t rgb;
         std::u32string line;
         bool operator<(const RunKey& o) const {
-            if (font != o.font) return font < o.font;
-            if (rgb != o.rgb) return rgb < o.rgb;
+            if (font != o.font)
+                return font < o.font;
+            if (rgb != o.rgb)
+                return rgb < o.rgb;
             return line < o.line;
         }
     };

@@ -6,7 +6,8 @@
 namespace Platform::Engine {
 
 void Graphic::SetColor(Color c) {
-    if (c == _color) return;
+    if (c == _color)
+        return;
     _color = c;
     Dirty();
 }
@@ -32,8 +33,6 @@ bool Graphic::HitTest(Vector2 world) const {
     return t.LocalRect().Contains(local);
 }
 
-void Graphic::Dirty() const {
-    App().RequestRedraw();
-}
+void Graphic::Dirty() const { App().RequestRedraw(); }
 
 }  // namespace Platform::Engine

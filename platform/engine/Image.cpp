@@ -25,26 +25,44 @@ Vector2 Uv(Rect r, Vector2 p) {
 }  // namespace
 
 void Image::SetSprite(std::string path) {
-    if (path == _sprite) return;
+    if (path == _sprite)
+        return;
     _sprite = std::move(path);
     Dirty();
 }
-void Image::SetPreserveAspect(bool v) { _preserveAspect = v; Dirty(); }
-void Image::SetType(Type t) { _type = t; Dirty(); }
-void Image::SetFillMethod(FillMethod m) { _fillMethod = m; Dirty(); }
-void Image::SetFillOrigin(FillOrigin o) { _fillOrigin = o; Dirty(); }
+void Image::SetPreserveAspect(bool v) {
+    _preserveAspect = v;
+    Dirty();
+}
+void Image::SetType(Type t) {
+    _type = t;
+    Dirty();
+}
+void Image::SetFillMethod(FillMethod m) {
+    _fillMethod = m;
+    Dirty();
+}
+void Image::SetFillOrigin(FillOrigin o) {
+    _fillOrigin = o;
+    Dirty();
+}
 void Image::SetFillAmount(float amount) {
     amount = Clamp01(amount);
-    if (amount == _fillAmount) return;
+    if (amount == _fillAmount)
+        return;
     _fillAmount = amount;
     Dirty();
 }
-void Image::SetFillClockwise(bool v) { _clockwise = v; Dirty(); }
+void Image::SetFillClockwise(bool v) {
+    _clockwise = v;
+    Dirty();
+}
 
 void Image::Render(RenderContext& context) {
     Color color = GetColor();
     color.a *= context.Alpha();
-    if (color.a <= 0) return;
+    if (color.a <= 0)
+        return;
     const Material* material = GetMaterial().get();
     if (material && material->Effect() == "cover") {
         RenderCover(context, *material, color);
@@ -53,7 +71,8 @@ void Image::Render(RenderContext& context) {
     const RectTransform& t = Object().Transform();
     Affine2 toScreen = context.LocalToScreen(t);
     Rect r = t.LocalRect();
-    if (r.width <= 0 || r.height <= 0) return;
+    if (r.width <= 0 || r.height <= 0)
+        return;
 
     Texture* texture = nullptr;
     if (!_sprite.empty()) {
@@ -99,7 +118,8 @@ void Image::Render(RenderContext& context) {
         float end = _fillAmount * 2 * Pi;
         std::vector<float> angles{0};
         for (float a : {corner, Pi - corner, Pi + corner, 2 * Pi - corner}) {
-            if (a < end) angles.push_back(a);
+            if (a < end)
+                angles.push_back(a);
         }
         angles.push_back(end);
         auto boundary = [&](float a) {
@@ -122,12 +142,14 @@ void Image::Render(RenderContext& context) {
         context.DrawTriangles(v, idx, texture, material);
     }
 
-    if (material && material->Effect() == "shine") RenderShine(context, *material, toScreen, r, texture, color);
+    if (material && material->Effect() == "shine")
+        RenderShine(context, *material, toScreen, r, texture, color);
 }
 
 void Image::RenderCover(RenderContext& context, const Material& material, Color color) {
     float progress = material.GetFloat("_Progress", 0);
-    if (progress <= 0 || progress >= 2) return;
+    if (progress <= 0 || progress >= 2)
+        return;
     const Camera& cam = context.GetCamera();
     float w = static_cast<float>(cam.Width()), h = static_cast<float>(cam.Height());
     Vector4 pos = material.GetVector("_Position", {0.5f, 0.5f, 0, 0});
@@ -151,7 +173,8 @@ void Image::RenderCover(RenderContext& context, const Material& material, Color 
         float radius = far * EaseInOutSine(progress);
         v.push_back({centre, color, {0, 0}});
         ring(radius);
-        for (int i = 0; i < Segments; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % Segments});
+        for (int i = 0; i < Segments; ++i)
+            idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % Segments});
     } else {
         // The covered view with a hole growing from the point: a ring out past the corners.
         float inner = far * EaseInOutSine(progress - 1);
@@ -182,7 +205,8 @@ void Image::RenderShine(RenderContext& context, const Material& material, const 
     float intensity = material.GetFloat("_Intensity", 0.6f) * color.a;
     float ys[3] = {std::max(r.y, centreY - half), std::clamp(centreY, r.y, r.y + r.height),
                    std::min(r.y + r.height, centreY + half)};
-    if (ys[2] <= ys[0]) return;
+    if (ys[2] <= ys[0])
+        return;
     std::vector<RenderVertex> v;
     for (int row = 0; row < 3; ++row) {
         float a = row == 1 ? intensity : intensity * (1 - std::fabs(ys[row] - centreY) / half);

@@ -4,8 +4,6 @@
 
 namespace Platform::Engine {
 
-bool Input::GetKeyDown(Key key) const {
-    return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
-}
+bool Input::GetKeyDown(Key key) const { return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end(); }
 
 }  // namespace Platform::Engine

@@ -12,28 +12,41 @@ void Line::SetPoints(std::vector<Vector2> points) {
     _points = std::move(points);
     Dirty();
 }
-void Line::SetUseWorldSpace(bool v) { _worldSpace = v; Dirty(); }
-void Line::SetWidth(float width) { _width = width > 0 ? width : 0; Dirty(); }
+void Line::SetUseWorldSpace(bool v) {
+    _worldSpace = v;
+    Dirty();
+}
+void Line::SetWidth(float width) {
+    _width = width > 0 ? width : 0;
+    Dirty();
+}
 void Line::SetColors(Color start, Color end) {
     _start = start;
     _end = end;
     Dirty();
 }
-void Line::SetJoint(Joint j) { _joint = j; Dirty(); }
+void Line::SetJoint(Joint j) {
+    _joint = j;
+    Dirty();
+}
 
 void Line::Render(RenderContext& context) {
-    if (_points.size() < 2 || _width <= 0) return;
+    if (_points.size() < 2 || _width <= 0)
+        return;
     Affine2 toScreen = _worldSpace ? context.WorldToScreen() : context.LocalToScreen(Object().Transform());
     float half = _width * RenderContext::PixelScale(toScreen) / 2;
     Color tint = GetColor();
     tint.a *= context.Alpha();
-    if (tint.a <= 0) return;
+    if (tint.a <= 0)
+        return;
 
     std::vector<Vector2> p;
     p.reserve(_points.size());
-    for (Vector2 v : _points) p.push_back(toScreen.Apply(v));
+    for (Vector2 v : _points)
+        p.push_back(toScreen.Apply(v));
     std::vector<float> along(p.size(), 0);
-    for (std::size_t i = 1; i < p.size(); ++i) along[i] = along[i - 1] + Vector2::Distance(p[i - 1], p[i]);
+    for (std::size_t i = 1; i < p.size(); ++i)
+        along[i] = along[i - 1] + Vector2::Distance(p[i - 1], p[i]);
     float total = along.back();
     auto colorAt = [&](std::size_t i) {
         float t = total > 0 ? along[i] / total : static_cast<float>(i) / static_cast<float>(p.size() - 1);
@@ -45,7 +58,8 @@ void Line::Render(RenderContext& context) {
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
         Vector2 d = p[i + 1] - p[i];
         float len = d.Length();
-        if (len < 1e-4f) continue;
+        if (len < 1e-4f)
+            continue;
         Vector2 n{-d.y / len * half, d.x / len * half};
         Color c0 = colorAt(i), c1 = colorAt(i + 1);
         int b = static_cast<int>(v.size());
@@ -64,7 +78,8 @@ void Line::Render(RenderContext& context) {
             int centre = static_cast<int>(v.size());
             v.push_back({p[i], c, {}});
             for (int s = 0; s < segments; ++s) {
-                float a = startAngle + 2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
+                float a = startAngle +
+                          2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
                 v.push_back({p[i] + Vector2{std::cos(a) * radius, std::sin(a) * radius}, c, {}});
             }
             for (int s = 0; s < segments; ++s) {

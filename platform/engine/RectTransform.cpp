@@ -12,53 +12,60 @@ RectTransform* RectTransform::Parent() const {
     return p ? &p->Transform() : nullptr;
 }
 
-void RectTransform::Changed(bool dimensions) {
-    _owner->OnTransformChanged(dimensions);
-}
+void RectTransform::Changed(bool dimensions) { _owner->OnTransformChanged(dimensions); }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    if (v == _anchorMin) return;
+    if (v == _anchorMin)
+        return;
     _anchorMin = v;
     Changed(true);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    if (v == _anchorMax) return;
+    if (v == _anchorMax)
+        return;
     _anchorMax = v;
     Changed(true);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    if (min == _anchorMin && max == _anchorMax) return;
+    if (min == _anchorMin && max == _anchorMax)
+        return;
     _anchorMin = min;
     _anchorMax = max;
     Changed(true);
 }
 void RectTransform::SetPivot(Vector2 v) {
-    if (v == _pivot) return;
+    if (v == _pivot)
+        return;
     _pivot = v;
     Changed(true);
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    if (v == _anchoredPosition) return;
+    if (v == _anchoredPosition)
+        return;
     _anchoredPosition = v;
     Changed(false);
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    if (v == _sizeDelta) return;
+    if (v == _sizeDelta)
+        return;
     _sizeDelta = v;
     Changed(true);
 }
 void RectTransform::SetLocalScale(Vector3 v) {
-    if (v == _localScale) return;
+    if (v == _localScale)
+        return;
     _localScale = v;
     Changed(false);
 }
 void RectTransform::SetLocalEulerAngles(Vector3 v) {
-    if (v == _localEuler) return;
+    if (v == _localEuler)
+        return;
     _localEuler = v;
     Changed(false);
 }
 void RectTransform::SetLocalZ(float z) {
-    if (z == _localZ) return;
+    if (z == _localZ)
+        return;
     _localZ = z;
     Changed(false);
 }
@@ -76,9 +83,7 @@ Vector2 RectTransform::ParentSize() const {
     return p ? p->Size() : Vector2{};
 }
 
-Vector2 RectTransform::Size() const {
-    return ParentSize().Scale(_anchorMax - _anchorMin) + _sizeDelta;
-}
+Vector2 RectTransform::Size() const { return ParentSize().Scale(_anchorMax - _anchorMin) + _sizeDelta; }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parent = ParentSize();
@@ -120,7 +125,8 @@ void RectTransform::SetLocalPosition(Vector3 lp) {
         _localZ = lp.z;
         changed = true;
     }
-    if (changed) Changed(false);
+    if (changed)
+        Changed(false);
 }
 
 Affine2 RectTransform::LocalMatrix() const {
@@ -140,7 +146,8 @@ Affine2 RectTransform::LocalToWorld() const {
 Vector3 RectTransform::Position() const {
     const RectTransform* p = Parent();
     Vector3 lp = LocalPosition();
-    if (!p) return lp;
+    if (!p)
+        return lp;
     Vector2 w = p->LocalToWorld().Apply(lp.XY());
     return {w, p->Position().z + lp.z};
 }

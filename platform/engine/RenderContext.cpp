@@ -20,14 +20,12 @@ bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer, ResourceCache& cache, const Camera& camera, double time)
-    : _renderer(renderer), _cache(cache), _camera(camera), _time(time) {
+        : _renderer(renderer), _cache(cache), _camera(camera), _time(time) {
     float ppu = camera.PixelsPerUnit();
     _worldToScreen = {ppu, 0, 0, -ppu, camera.Width() / 2.0f, camera.Height() / 2.0f};
 }
 
-Affine2 RenderContext::LocalToScreen(const RectTransform& t) const {
-    return _worldToScreen * t.LocalToWorld();
-}
+Affine2 RenderContext::LocalToScreen(const RectTransform& t) const { return _worldToScreen * t.LocalToWorld(); }
 
 float RenderContext::PixelScale(const Affine2& m) {
     float sx = std::sqrt(m.a * m.a + m.b * m.b);
@@ -36,23 +34,29 @@ float RenderContext::PixelScale(const Affine2& m) {
 }
 
 float RenderContext::GrayAmount(const Material* m) {
-    if (!m) return 0;
+    if (!m)
+        return 0;
     const std::string& e = m->Effect();
-    if (e == "grayscale") return 1;
-    if (e == "halfGrayscale") return 0.5f;
-    if (e == "dynamicGrayscale") return Clamp01(m->GetFloat("_Progress", 1));
+    if (e == "grayscale")
+        return 1;
+    if (e == "halfGrayscale")
+        return 0.5f;
+    if (e == "dynamicGrayscale")
+        return Clamp01(m->GetFloat("_Progress", 1));
     return 0;
 }
 
 Color RenderContext::ToGray(Color c, float amount) {
-    if (amount <= 0) return c;
+    if (amount <= 0)
+        return c;
     float l = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
     return {c.r + (l - c.r) * amount, c.g + (l - c.g) * amount, c.b + (l - c.b) * amount, c.a};
 }
 
 void RenderContext::DrawRaw(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                             SDL_Texture* texture, bool additive) {
-    if (vertices.empty()) return;
+    if (vertices.empty())
+        return;
     thread_local std::vector<SDL_Vertex> sdl;
     sdl.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -65,14 +69,19 @@ void RenderContext::DrawRaw(const std::vector<RenderVertex>& vertices, const std
     if (!texture && !additive) {
         // Opaque solid geometry needs no blending, which the software renderer does per pixel.
         bool opaque = true;
-        for (const SDL_Vertex& v : sdl) opaque = opaque && v.color.a == 255;
-        if (opaque) mode = SDL_BLENDMODE_NONE;
+        for (const SDL_Vertex& v : sdl)
+            opaque = opaque && v.color.a == 255;
+        if (opaque)
+            mode = SDL_BLENDMODE_NONE;
     }
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
-    else SDL_SetRenderDrawBlendMode(_renderer, mode);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(_renderer, mode);
     SDL_RenderGeometry(_renderer, texture, sdl.data(), static_cast<int>(sdl.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-    if (texture && additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture && additive)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void RenderContext::CopyRect(SDL_Texture* texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw,
@@ -95,17 +104,20 @@ void RenderContext::DrawTriangles(const std::vector<RenderVertex>& vertices, con
             return;
         }
         std::vector<RenderVertex> v = vertices;
-        for (auto& x : v) x.color = ToGray(x.color, gray);
+        for (auto& x : v)
+            x.color = ToGray(x.color, gray);
         DrawRaw(v, indices, nullptr);
         return;
     }
-    if (gray < 1) DrawRaw(vertices, indices, texture->Sdl());
+    if (gray < 1)
+        DrawRaw(vertices, indices, texture->Sdl());
     if (gray > 0) {
         // The greyscale twin over the colour one at the grey share: a cross-fade.
         std::vector<RenderVertex> v = vertices;
         for (auto& x : v) {
             x.color = ToGray(x.color, 1);
-            if (gray < 1) x.color.a *= gray;
+            if (gray < 1)
+                x.color.a *= gray;
         }
         DrawRaw(v, indices, texture->Gray());
     }
@@ -113,7 +125,8 @@ void RenderContext::DrawTriangles(const std::vector<RenderVertex>& vertices, con
 
 void RenderContext::DrawQuad(const std::array<Vector2, 4>& c, Color color, Texture* texture, Vector2 uvMin,
                              Vector2 uvMax, const Material* material) {
-    if (color.a <= 0) return;
+    if (color.a <= 0)
+        return;
     // Axis-aligned and not mirrored: a plain (scaled) copy or fill, much cheaper in software.
     bool aligned = Near(c[0].x, c[1].x) && Near(c[1].y, c[2].y) && Near(c[2].x, c[3].x) && Near(c[3].y, c[0].y) &&
                    c[0].x < c[3].x && c[1].y < c[0].y;
@@ -132,7 +145,8 @@ void RenderContext::DrawQuad(const std::array<Vector2, 4>& c, Color color, Textu
         SDL_Rect src{static_cast<int>(std::lround(uvMin.x * tw)), static_cast<int>(std::lround(uvMin.y * th)), 0, 0};
         src.w = static_cast<int>(std::lround(uvMax.x * tw)) - src.x;
         src.h = static_cast<int>(std::lround(uvMax.y * th)) - src.y;
-        if (src.w <= 0 || src.h <= 0) return;
+        if (src.w <= 0 || src.h <= 0)
+            return;
         auto copy = [&](SDL_Texture* t, Color col) {
             SDL_SetTextureColorMod(t, Byte(col.r), Byte(col.g), Byte(col.b));
             SDL_SetTextureAlphaMod(t, Byte(col.a));
@@ -140,19 +154,21 @@ void RenderContext::DrawQuad(const std::array<Vector2, 4>& c, Color color, Textu
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, 255);
         };
-        if (gray < 1) copy(texture->Sdl(), color);
+        if (gray < 1)
+            copy(texture->Sdl(), color);
         if (gray > 0) {
             Color g = ToGray(color, 1);
-            if (gray < 1) g.a *= gray;
+            if (gray < 1)
+                g.a *= gray;
             copy(texture->Gray(), g);
         }
         return;
     }
     std::vector<RenderVertex> v{
-        {c[0], color, {uvMin.x, uvMax.y}},
-        {c[1], color, {uvMin.x, uvMin.y}},
-        {c[2], color, {uvMax.x, uvMin.y}},
-        {c[3], color, {uvMax.x, uvMax.y}},
+            {c[0], color, {uvMin.x, uvMax.y}},
+            {c[1], color, {uvMin.x, uvMin.y}},
+            {c[2], color, {uvMax.x, uvMin.y}},
+            {c[3], color, {uvMax.x, uvMax.y}},
     };
     static const std::vector<int> quad{0, 1, 2, 0, 2, 3};
     DrawTriangles(v, quad, texture, material);

@@ -22,7 +22,7 @@ class Texture;
 struct RenderVertex {
     Vector2 position;  // screen pixels
     Color color;
-    Vector2 uv;        // texture coordinates 0..1 (top-left origin)
+    Vector2 uv;  // texture coordinates 0..1 (top-left origin)
 };
 
 class RenderContext {
@@ -50,17 +50,17 @@ public:
     // Triangles (indices into vertices), textured or solid (texture nullptr); the material's
     // grayscale share is applied to the vertex colours and, for a texture, by drawing its
     // greyscale twin over it.
-    void DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
-                       Texture* texture, const Material* material);
+    void DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices, Texture* texture,
+                       const Material* material);
     // A quad by its screen corners (bottom-left, top-left, top-right, bottom-right of the local
     // rectangle) and the texture's sub-rectangle uvMin..uvMax; axis-aligned quads take the
     // renderer's fast path.
-    void DrawQuad(const std::array<Vector2, 4>& corners, Color color, Texture* texture,
-                  Vector2 uvMin, Vector2 uvMax, const Material* material);
+    void DrawQuad(const std::array<Vector2, 4>& corners, Color color, Texture* texture, Vector2 uvMin, Vector2 uvMax,
+                  const Material* material);
     // Raw triangles straight to SDL (no effect), with an SDL texture or none, and a blend mode
     // choice for additive highlights.
-    void DrawRaw(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
-                 SDL_Texture* texture, bool additive = false);
+    void DrawRaw(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture,
+                 bool additive = false);
     // An axis-aligned copy of a texture's pixel rectangle to a screen rectangle, tinted; the
     // cheapest path in software when the sizes match (no scaling).
     void CopyRect(SDL_Texture* texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw, float dh,

@@ -44,18 +44,22 @@ void Renderer::Draw(Application& app) {
     SDL_RenderClear(_renderer);
     RenderContext context(_renderer, _cache, app.MainCamera(), app.GetTime().unscaledTime);
     for (Scene* scene : {&app.ActiveScene(), &app.PersistentScene()}) {
-        for (const auto& root : scene->Roots()) DrawObject(*root, context, 1.0f, Clip{});
+        for (const auto& root : scene->Roots())
+            DrawObject(*root, context, 1.0f, Clip{});
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (GlyphCache* glyphs = _cache.Glyphs()) glyphs->EndFrame();
+    if (GlyphCache* glyphs = _cache.Glyphs())
+        glyphs->EndFrame();
 }
 
 void Renderer::DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip) {
-    if (!object.ActiveSelf() || object.IsDestroyPending()) return;
+    if (!object.ActiveSelf() || object.IsDestroyPending())
+        return;
     const Clip parentClip = clip;
     bool clipChanged = false;
     for (const auto& component : object.Components()) {
-        if (component->IsDestroyed() || !component->Enabled()) continue;
+        if (component->IsDestroyed() || !component->Enabled())
+            continue;
         if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
             alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
         } else if (dynamic_cast<RectMask*>(component.get())) {
@@ -75,10 +79,12 @@ void Renderer::DrawObject(GameObject& object, RenderContext& context, float alph
             clipChanged = true;
         }
     }
-    if (clipChanged) ApplyClip(clip);
+    if (clipChanged)
+        ApplyClip(clip);
     if (alpha > 0) {
         for (const auto& component : object.Components()) {
-            if (component->IsDestroyed() || !component->Enabled()) continue;
+            if (component->IsDestroyed() || !component->Enabled())
+                continue;
             if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
                 context.SetAlpha(alpha);
                 graphic->Render(context);
@@ -87,8 +93,10 @@ void Renderer::DrawObject(GameObject& object, RenderContext& context, float alph
         }
     }
     // Children are walked even under a transparent group: one may ignore parent groups.
-    for (const auto& child : object.Children()) DrawObject(*child, context, alpha, clip);
-    if (clipChanged) ApplyClip(parentClip);
+    for (const auto& child : object.Children())
+        DrawObject(*child, context, alpha, clip);
+    if (clipChanged)
+        ApplyClip(parentClip);
 }
 
 }  // namespace Platform::Engine

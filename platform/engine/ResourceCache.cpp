@@ -19,9 +19,11 @@ namespace {
 
 bool EndsWith(const std::string& s, const char* suffix) {
     std::string suf(suffix);
-    if (s.size() < suf.size()) return false;
+    if (s.size() < suf.size())
+        return false;
     for (std::size_t i = 0; i < suf.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(s[s.size() - suf.size() + i])) != suf[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - suf.size() + i])) != suf[i])
+            return false;
     }
     return true;
 }
@@ -29,7 +31,8 @@ bool EndsWith(const std::string& s, const char* suffix) {
 // An 8x8-cell magenta/black checker, unmistakable on screen.
 SDL_Surface* MakeChecker() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     for (int y = 0; y < 32; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < 32; ++x) {
@@ -41,7 +44,8 @@ SDL_Surface* MakeChecker() {
 }
 
 std::string FindFontFile(const std::string& family, bool bold) {
-    if (!FcInit()) return {};
+    if (!FcInit())
+        return {};
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -67,29 +71,37 @@ std::string FindFontFile(const std::string& family, bool bold) {
 // --- Texture -------------------------------------------------------------------------------
 
 Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder)
-    : _renderer(renderer), _surface(surface), _placeholder(placeholder) {
-    if (!_surface) return;
+        : _renderer(renderer), _surface(surface), _placeholder(placeholder) {
+    if (!_surface)
+        return;
     _width = _surface->w;
     _height = _surface->h;
     _texture = SDL_CreateTextureFromSurface(renderer, _surface);
     if (_texture) {
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
         // Nearest keeps the checker crisp; images are rasterised near their drawn size.
-        if (placeholder) SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
-        else SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+        if (placeholder)
+            SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
+        else
+            SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
     }
 }
 
 Texture::~Texture() {
-    if (_gray) SDL_DestroyTexture(_gray);
-    if (_texture) SDL_DestroyTexture(_texture);
-    if (_surface) SDL_FreeSurface(_surface);
+    if (_gray)
+        SDL_DestroyTexture(_gray);
+    if (_texture)
+        SDL_DestroyTexture(_texture);
+    if (_surface)
+        SDL_FreeSurface(_surface);
 }
 
 SDL_Texture* Texture::Gray() {
-    if (_gray || !_surface) return _gray ? _gray : _texture;
+    if (_gray || !_surface)
+        return _gray ? _gray : _texture;
     SDL_Surface* g = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!g) return _texture;
+    if (!g)
+        return _texture;
     for (int y = 0; y < g->h; ++y) {
         auto* p = static_cast<Uint8*>(g->pixels) + y * g->pitch;
         for (int x = 0; x < g->w; ++x, p += 4) {
@@ -100,7 +112,8 @@ SDL_Texture* Texture::Gray() {
     }
     _gray = SDL_CreateTextureFromSurface(_renderer, g);
     SDL_FreeSurface(g);
-    if (!_gray) return _texture;
+    if (!_gray)
+        return _texture;
     SDL_SetTextureBlendMode(_gray, SDL_BLENDMODE_BLEND);
     return _gray;
 }
@@ -121,13 +134,16 @@ ResourceCache::~ResourceCache() {
     _textures.clear();
     _placeholder.reset();
     for (auto& [key, font] : _fonts) {
-        if (font) TTF_CloseFont(font);
+        if (font)
+            TTF_CloseFont(font);
     }
-    if (_ttfReady) TTF_Quit();
+    if (_ttfReady)
+        TTF_Quit();
 }
 
 std::filesystem::path ResourceCache::DefaultAssetsRoot() {
-    if (const char* env = std::getenv("LANTROVE_ASSETS"); env && *env) return env;
+    if (const char* env = std::getenv("LANTROVE_ASSETS"); env && *env)
+        return env;
     std::filesystem::path base;
     if (char* b = SDL_GetBasePath()) {
         base = b;
@@ -135,26 +151,28 @@ std::filesystem::path ResourceCache::DefaultAssetsRoot() {
     }
     std::error_code ec;
     if (!base.empty()) {
-        if (std::filesystem::is_directory(base / "assets", ec)) return base / "assets";
+        if (std::filesystem::is_directory(base / "assets", ec))
+            return base / "assets";
         auto share = base / ".." / "share" / "lantrove";
-        if (std::filesystem::is_directory(share, ec)) return share.lexically_normal();
+        if (std::filesystem::is_directory(share, ec))
+            return share.lexically_normal();
     }
     return "assets";
 }
 
-std::filesystem::path ResourceCache::Resolve(const std::string& path) const {
-    return _root / path;
-}
+std::filesystem::path ResourceCache::Resolve(const std::string& path) const { return _root / path; }
 
 std::optional<std::vector<std::uint8_t>> ResourceCache::LoadBytes(const std::string& path) {
     std::ifstream in(Resolve(path), std::ios::binary);
     if (!in) {
-        if (Log::FirstTime("asset:" + path)) spdlog::error("Missing asset '{}' (under {})", path, _root.string());
+        if (Log::FirstTime("asset:" + path))
+            spdlog::error("Missing asset '{}' (under {})", path, _root.string());
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        if (Log::FirstTime("asset:" + path)) spdlog::error("Cannot read asset '{}'", path);
+        if (Log::FirstTime("asset:" + path))
+            spdlog::error("Cannot read asset '{}'", path);
         return std::nullopt;
     }
     return bytes;
@@ -162,56 +180,69 @@ std::optional<std::vector<std::uint8_t>> ResourceCache::LoadBytes(const std::str
 
 std::optional<std::string> ResourceCache::LoadText(const std::string& path) {
     auto bytes = LoadBytes(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes)
+        return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
 void ResourceCache::AttachRenderer(SDL_Renderer* renderer) {
-    if (renderer == _renderer) return;
+    if (renderer == _renderer)
+        return;
     _glyphs.reset();
     _textures.clear();
     _placeholder.reset();
     _renderer = renderer;
-    if (_renderer) _glyphs = std::make_unique<GlyphCache>(_renderer);
+    if (_renderer)
+        _glyphs = std::make_unique<GlyphCache>(_renderer);
 }
 
 int ResourceCache::SizeBucket(int pixelSize) {
-    if (pixelSize < 16) return 16;
-    if (pixelSize <= 256) return (pixelSize + 15) / 16 * 16;
+    if (pixelSize < 16)
+        return 16;
+    if (pixelSize <= 256)
+        return (pixelSize + 15) / 16 * 16;
     int b = (pixelSize + 63) / 64 * 64;
     return b > 2048 ? 2048 : b;
 }
 
 Texture* ResourceCache::Placeholder() {
-    if (!_renderer) return nullptr;
-    if (!_placeholder) _placeholder = std::make_unique<Texture>(_renderer, MakeChecker(), true);
+    if (!_renderer)
+        return nullptr;
+    if (!_placeholder)
+        _placeholder = std::make_unique<Texture>(_renderer, MakeChecker(), true);
     return _placeholder.get();
 }
 
 SDL_Surface* ResourceCache::LoadSurface(const std::string& path, int bucket, bool& isVector) {
     isVector = EndsWith(path, ".svg");
     auto bytes = LoadBytes(path);
-    if (!bytes) return nullptr;
+    if (!bytes)
+        return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!rw) return nullptr;
+    if (!rw)
+        return nullptr;
     SDL_Surface* s = nullptr;
     if (isVector) {
         // Rasterise with the longer side at the bucket size, keeping the drawing's proportions.
         SDL_Surface* natural = IMG_LoadSVG_RW(rw);
         if (natural && natural->w > 0 && natural->h > 0) {
             int w = bucket, h = bucket;
-            if (natural->w >= natural->h) h = std::max(1, bucket * natural->h / natural->w);
-            else w = std::max(1, bucket * natural->w / natural->h);
+            if (natural->w >= natural->h)
+                h = std::max(1, bucket * natural->h / natural->w);
+            else
+                w = std::max(1, bucket * natural->w / natural->h);
             SDL_RWseek(rw, 0, RW_SEEK_SET);
             s = IMG_LoadSizedSVG_RW(rw, w, h);
         }
-        if (natural) SDL_FreeSurface(natural);
+        if (natural)
+            SDL_FreeSurface(natural);
     } else {
         s = IMG_Load_RW(rw, 0);
     }
     SDL_RWclose(rw);
     if (!s) {
-        if (Log::FirstTime("image:" + path)) spdlog::error("Broken image '{}': {}", path, IMG_GetError());
+        if (Log::FirstTime("image:" + path))
+            spdlog::error("Broken image '{}': {}", path, IMG_GetError());
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -220,17 +251,20 @@ SDL_Surface* ResourceCache::LoadSurface(const std::string& path, int bucket, boo
 }
 
 Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
-    if (!_renderer) return nullptr;
+    if (!_renderer)
+        return nullptr;
     auto vec = _vector.find(path);
     bool knownRaster = vec != _vector.end() && !vec->second;
     int bucket = knownRaster ? 0 : SizeBucket(pixelSize);
     std::string key = path + '#' + std::to_string(bucket);
     auto it = _textures.find(key);
-    if (it != _textures.end()) return it->second.get();
+    if (it != _textures.end())
+        return it->second.get();
     bool isVector = false;
     SDL_Surface* s = LoadSurface(path, bucket, isVector);
     _vector[path] = isVector;
-    if (!isVector) key = path + "#0";
+    if (!isVector)
+        key = path + "#0";
     auto& slot = _textures[key];
     if (!s) {
         // The failure is remembered under the key, so a broken file is read once.
@@ -242,7 +276,8 @@ Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
 }
 
 TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixelSize) {
-    if (!_ttfReady) return nullptr;
+    if (!_ttfReady)
+        return nullptr;
     pixelSize = std::clamp(pixelSize, 2, 512);
     std::string fam = family.empty() ? "DejaVu Sans" : family;
     std::string fileKey = fam + (bold ? "#bold" : "#regular");
@@ -251,7 +286,8 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
         std::string file;
         if (EndsWith(fam, ".ttf") || EndsWith(fam, ".otf")) {
             std::error_code ec;
-            if (std::filesystem::is_regular_file(Resolve(fam), ec)) file = Resolve(fam).string();
+            if (std::filesystem::is_regular_file(Resolve(fam), ec))
+                file = Resolve(fam).string();
         } else {
             file = FindFontFile(fam, bold);
         }
@@ -260,10 +296,12 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
         }
         f = _fontFiles.emplace(fileKey, file).first;
     }
-    if (f->second.empty()) return nullptr;
+    if (f->second.empty())
+        return nullptr;
     std::string key = f->second + '#' + std::to_string(pixelSize);
     auto it = _fonts.find(key);
-    if (it != _fonts.end()) return it->second;
+    if (it != _fonts.end())
+        return it->second;
     TTF_Font* font = TTF_OpenFont(f->second.c_str(), pixelSize);
     if (!font && Log::FirstTime("font-open:" + f->second)) {
         spdlog::error("Cannot open font '{}': {}", f->second, TTF_GetError());
@@ -277,7 +315,8 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
 
 std::shared_ptr<AudioClip> ResourceCache::GetAudioClip(const std::string& path) {
     auto it = _clips.find(path);
-    if (it != _clips.end()) return it->second;
+    if (it != _clips.end())
+        return it->second;
     auto bytes = LoadBytes(path);
     auto clip = std::make_shared<AudioClip>(path, bytes ? std::move(*bytes) : std::vector<std::uint8_t>{});
     _clips[path] = clip;
@@ -289,6 +328,4 @@ std::shared_ptr<AudioClip> ResourceCache::GetAudioClip(const std::string& path) 
 // fontconfig keeps a few bytes of its parsed configuration unreachable for the life of the
 // process; the leak checker of sanitizer builds would report it in every program that looks a
 // font up. (Only read when the leak checker is linked in.)
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -91,8 +91,8 @@ private:
     std::map<std::string, std::unique_ptr<Texture>> _textures;  // key: path '#' bucket
     std::map<std::string, bool> _vector;                        // path -> is an SVG
     std::unique_ptr<Texture> _placeholder;
-    std::map<std::string, std::string> _fontFiles;              // family/bold -> file ("" none)
-    std::map<std::string, TTF_Font*> _fonts;                    // file '#' px -> owned font
+    std::map<std::string, std::string> _fontFiles;  // family/bold -> file ("" none)
+    std::map<std::string, TTF_Font*> _fonts;        // file '#' px -> owned font
     std::unique_ptr<GlyphCache> _glyphs;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
     bool _ttfReady = false;

@@ -19,13 +19,15 @@ void Routine::promise_type::unhandled_exception() noexcept {
 }
 
 void Routine::Begin(Handle top, const Time* time) {
-    if (!top || top.done()) return;
+    if (!top || top.done())
+        return;
     top.promise().time = time;
     top.resume();
 }
 
 bool Routine::Step(Handle top) {
-    if (!top || top.done()) return true;
+    if (!top || top.done())
+        return true;
     Handle h = top;
     while (h.promise().child) {
         h = h.promise().child;

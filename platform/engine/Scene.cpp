@@ -23,8 +23,10 @@ GameObject* Scene::Find(std::string_view path) const {
     std::string_view first = path.substr(0, slash);
     for (const auto& root : _roots) {
         if (root->Name() == first) {
-            if (slash == std::string_view::npos) return root.get();
-            if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+            if (slash == std::string_view::npos)
+                return root.get();
+            if (GameObject* found = root->Find(path.substr(slash + 1)))
+                return found;
         }
     }
     return nullptr;
@@ -33,7 +35,8 @@ GameObject* Scene::Find(std::string_view path) const {
 Scene::BuildScope::BuildScope(Scene& scene) : _scene(scene) { ++_scene._buildDepth; }
 
 Scene::BuildScope::~BuildScope() {
-    if (--_scene._buildDepth == 0) _scene.FlushDeferred();
+    if (--_scene._buildDepth == 0)
+        _scene.FlushDeferred();
 }
 
 void Scene::FlushDeferred() {
@@ -42,12 +45,14 @@ void Scene::FlushDeferred() {
     // Everything built in the scope is injected before any of it wakes up, so Awake may use
     // what its neighbours were given.
     for (Component* c : pending) {
-        if (!c || c->IsDestroyed()) continue;
+        if (!c || c->IsDestroyed())
+            continue;
         _app->Inject(*c);
         c->_injected = true;
     }
     for (Component* c : pending) {
-        if (!c || c->IsDestroyed()) continue;
+        if (!c || c->IsDestroyed())
+            continue;
         if (c->Object().ActiveInHierarchy()) {
             c->CallAwake();
             c->CallEnable();
@@ -69,7 +74,8 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& object) {
     auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == _roots.end()) return nullptr;
+    if (it == _roots.end())
+        return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     _roots.erase(it);
     return owned;

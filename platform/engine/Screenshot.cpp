@@ -14,9 +14,11 @@ bool SavePng(SDL_Renderer* renderer, const std::string& path) {
         return false;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
+    if (!s)
+        return false;
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    if (!ok) spdlog::error("Screenshot '{}': cannot read pixels: {}", path, SDL_GetError());
+    if (!ok)
+        spdlog::error("Screenshot '{}': cannot read pixels: {}", path, SDL_GetError());
     if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
         spdlog::error("Screenshot '{}': cannot write: {}", path, IMG_GetError());
         ok = false;

@@ -16,8 +16,10 @@ void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
 // How far content dragged past its edge actually moves: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    if (viewSize <= 0)
+        return 0;
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 Rect BoundsOf(const std::array<Vector3, 4>& corners, const Affine2& toView) {
@@ -92,26 +94,34 @@ void ScrollRect::UpdateBounds() {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
-    if (movementType == MovementType::Unrestricted) return offset;
+    if (movementType == MovementType::Unrestricted)
+        return offset;
     Vector2 min = _contentBounds.Min() + delta;
     Vector2 max = _contentBounds.Max() + delta;
     Vector2 vmin = _viewBounds.Min(), vmax = _viewBounds.Max();
     if (horizontal) {
-        if (min.x > vmin.x) offset.x = vmin.x - min.x;
-        else if (max.x < vmax.x) offset.x = vmax.x - max.x;
+        if (min.x > vmin.x)
+            offset.x = vmin.x - min.x;
+        else if (max.x < vmax.x)
+            offset.x = vmax.x - max.x;
     }
     if (vertical) {
-        if (max.y < vmax.y) offset.y = vmax.y - max.y;
-        else if (min.y > vmin.y) offset.y = vmin.y - min.y;
+        if (max.y < vmax.y)
+            offset.y = vmax.y - max.y;
+        else if (min.y > vmin.y)
+            offset.y = vmin.y - min.y;
     }
     return offset;
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
-    if (!content) return;
+    if (!content)
+        return;
     Vector2 current = content->AnchoredPosition();
-    if (!horizontal) position.x = current.x;
-    if (!vertical) position.y = current.y;
+    if (!horizontal)
+        position.x = current.x;
+    if (!vertical)
+        position.y = current.y;
     if (position != current) {
         content->SetAnchoredPosition(position);
         UpdateBounds();
@@ -125,7 +135,8 @@ Vector2 ScrollRect::LocalCursor(const PointerEventData& e) const {
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (!IsActiveAndEnabled() || !content) return;
+    if (!IsActiveAndEnabled() || !content)
+        return;
     UpdateBounds();
     _pointerStartLocalCursor = View().WorldToLocal().Apply(App().MainCamera().ScreenToWorld(e.pressPosition));
     _contentStartPosition = content->AnchoredPosition();
@@ -133,15 +144,18 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!_dragging || !IsActiveAndEnabled() || !content) return;
+    if (!_dragging || !IsActiveAndEnabled() || !content)
+        return;
     UpdateBounds();
     Vector2 delta = LocalCursor(e) - _pointerStartLocalCursor;
     Vector2 position = _contentStartPosition + delta;
     Vector2 offset = CalculateOffset(position - content->AnchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, _viewBounds.width);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, _viewBounds.height);
+        if (offset.x != 0)
+            position.x -= RubberDelta(offset.x, _viewBounds.width);
+        if (offset.y != 0)
+            position.y -= RubberDelta(offset.y, _viewBounds.height);
     }
     SetContentAnchoredPosition(position);
 }
@@ -149,28 +163,34 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
-    if (!IsActiveAndEnabled() || !content) return;
+    if (!IsActiveAndEnabled() || !content)
+        return;
     UpdateBounds();
     Vector2 delta = e.scrollDelta;
     delta.y = -delta.y;  // the wheel turned away from the user shows what lies above
     if (vertical && !horizontal) {
-        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        if (std::fabs(delta.x) > std::fabs(delta.y))
+            delta.y = delta.x;
         delta.x = 0;
     }
     if (horizontal && !vertical) {
-        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        if (std::fabs(delta.y) > std::fabs(delta.x))
+            delta.x = delta.y;
         delta.y = 0;
     }
-    if (_dragging) _scrolling = true;
+    if (_dragging)
+        _scrolling = true;
     Vector2 position = content->AnchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->AnchoredPosition());
     SetContentAnchoredPosition(position);
     // The wheel always lands inside the content; an elastic view springs back from there.
     _scrolling = true;
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content) return;
+    if (!content)
+        return;
     UpdateBounds();
     float dt = GetTime().unscaledDeltaTime;
     Vector2 offset = CalculateOffset({});
@@ -181,13 +201,16 @@ void ScrollRect::LateUpdate() {
                 float speed = Get(_velocity, axis);
                 float smoothTime = _scrolling ? elasticity * 3 : elasticity;
                 float cur = Get(content->AnchoredPosition(), axis);
-                Put(position, axis, SmoothDamp(cur, cur + Get(offset, axis), speed, smoothTime,
-                                               std::numeric_limits<float>::infinity(), dt));
-                if (std::fabs(speed) < 1) speed = 0;
+                Put(position, axis,
+                    SmoothDamp(cur, cur + Get(offset, axis), speed, smoothTime, std::numeric_limits<float>::infinity(),
+                               dt));
+                if (std::fabs(speed) < 1)
+                    speed = 0;
                 Put(_velocity, axis, speed);
             } else if (inertia) {
                 float v = Get(_velocity, axis) * std::pow(decelerationRate, dt);
-                if (std::fabs(v) < 1) v = 0;
+                if (std::fabs(v) < 1)
+                    v = 0;
                 Put(_velocity, axis, v);
                 Put(position, axis, Get(position, axis) + v * dt);
             } else {
@@ -208,9 +231,11 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::NotifyIfChanged() {
-    if (!content) return;
+    if (!content)
+        return;
     Vector2 position = content->AnchoredPosition();
-    if (_hasPrev && position == _prevPosition && _viewBounds == _prevViewBounds && _contentBounds == _prevContentBounds) {
+    if (_hasPrev && position == _prevPosition && _viewBounds == _prevViewBounds &&
+        _contentBounds == _prevContentBounds) {
         return;
     }
     bool first = !_hasPrev;
@@ -218,23 +243,27 @@ void ScrollRect::NotifyIfChanged() {
     _prevViewBounds = _viewBounds;
     _prevContentBounds = _contentBounds;
     _hasPrev = true;
-    if (first) return;
+    if (first)
+        return;
     Vector2 normalized = NormalizedPosition();
     auto listeners = _listeners;  // a listener may add or remove listeners
     for (const auto& l : listeners) {
-        if (l.fn) l.fn(normalized);
+        if (l.fn)
+            l.fn(normalized);
     }
 }
 
 float ScrollRect::HorizontalNormalizedPosition() {
     UpdateBounds();
-    if (_contentBounds.width <= _viewBounds.width + 1e-4f) return _viewBounds.x > _contentBounds.x ? 1.0f : 0.0f;
+    if (_contentBounds.width <= _viewBounds.width + 1e-4f)
+        return _viewBounds.x > _contentBounds.x ? 1.0f : 0.0f;
     return (_viewBounds.x - _contentBounds.x) / (_contentBounds.width - _viewBounds.width);
 }
 
 float ScrollRect::VerticalNormalizedPosition() {
     UpdateBounds();
-    if (_contentBounds.height <= _viewBounds.height + 1e-4f) return _viewBounds.y > _contentBounds.y ? 1.0f : 0.0f;
+    if (_contentBounds.height <= _viewBounds.height + 1e-4f)
+        return _viewBounds.y > _contentBounds.y ? 1.0f : 0.0f;
     return (_viewBounds.y - _contentBounds.y) / (_contentBounds.height - _viewBounds.height);
 }
 
@@ -246,14 +275,16 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
 }
 
 void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
-    if (!content) return;
+    if (!content)
+        return;
     UpdateBounds();
     float hidden = Get(_contentBounds.Size(), axis) - Get(_viewBounds.Size(), axis);
     float contentMin = Get(_viewBounds.Min(), axis) - value * hidden;
     // The view's local space and the content's parent space differ only by the parent's
     // transform; move the content by the difference measured in view space, converted back.
     float shiftView = contentMin - Get(_contentBounds.Min(), axis);
-    if (std::fabs(shiftView) <= 0.01f) return;
+    if (std::fabs(shiftView) <= 0.01f)
+        return;
     Vector2 shift;
     Put(shift, axis, shiftView);
     Affine2 viewToWorld = View().LocalToWorld();

@@ -30,7 +30,10 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) { ok = false; break; }
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
@@ -147,36 +150,53 @@ void Text::Invalidate() {
 }
 
 void Text::SetText(std::string text) {
-    if (text == _text) return;
+    if (text == _text)
+        return;
     _text = std::move(text);
     Invalidate();
 }
 void Text::SetFontSize(float size) {
-    if (size == _fontSize) return;
+    if (size == _fontSize)
+        return;
     _fontSize = size > 0 ? size : 1;
     Invalidate();
 }
 void Text::SetBold(bool bold) {
-    if (bold == _bold) return;
+    if (bold == _bold)
+        return;
     _bold = bold;
     Invalidate();
 }
 void Text::SetFont(std::string family) {
-    if (family == _font) return;
+    if (family == _font)
+        return;
     _font = std::move(family);
     Invalidate();
 }
-void Text::SetHorizontalAlignment(HorizontalAlignment a) { _hAlign = a; Invalidate(); }
-void Text::SetVerticalAlignment(VerticalAlignment a) { _vAlign = a; Invalidate(); }
-void Text::SetWordWrap(bool wrap) { _wrap = wrap; Invalidate(); }
+void Text::SetHorizontalAlignment(HorizontalAlignment a) {
+    _hAlign = a;
+    Invalidate();
+}
+void Text::SetVerticalAlignment(VerticalAlignment a) {
+    _vAlign = a;
+    Invalidate();
+}
+void Text::SetWordWrap(bool wrap) {
+    _wrap = wrap;
+    Invalidate();
+}
 void Text::SetBestFit(bool bestFit, float minSize) {
     _bestFit = bestFit;
     _minSize = minSize > 0 ? minSize : 1;
     Invalidate();
 }
-void Text::SetLineSpacing(float factor) { _lineSpacing = factor; Invalidate(); }
+void Text::SetLineSpacing(float factor) {
+    _lineSpacing = factor;
+    Invalidate();
+}
 void Text::SetResourceCache(ResourceCache* cache) {
-    if (cache == _cache) return;
+    if (cache == _cache)
+        return;
     _cache = cache;
     Invalidate();
 }
@@ -202,19 +222,22 @@ Vector2 Text::TextSize() {
 }
 
 Text::CharacterTransform Text::GetCharacterTransform(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= _transforms.size()) return {};
+    if (index < 0 || static_cast<std::size_t>(index) >= _transforms.size())
+        return {};
     return _transforms[static_cast<std::size_t>(index)];
 }
 
 void Text::SetCharacterTransform(int index, CharacterTransform t) {
     EnsureLayout();
-    if (index < 0 || static_cast<std::size_t>(index) >= _transforms.size()) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= _transforms.size())
+        return;
     _transforms[static_cast<std::size_t>(index)] = t;
     Dirty();
 }
 
 void Text::ResetCharacterTransforms() {
-    for (auto& t : _transforms) t = {};
+    for (auto& t : _transforms)
+        t = {};
     Dirty();
 }
 
@@ -224,7 +247,8 @@ void Text::ForceMeshUpdate() {
 }
 
 void Text::EnsureLayout() {
-    if (!_layoutValid) Layout();
+    if (!_layoutValid)
+        Layout();
 }
 
 void Text::Layout() {
@@ -244,7 +268,8 @@ void Text::Layout() {
             float k = s / static_cast<float>(pixelsFor(_fontSize));
             auto lines = BreakLines(cps, base, k, _wrap, rect.width);
             float w = 0;
-            for (auto& l : lines) w = std::max(w, l.width);
+            for (auto& l : lines)
+                w = std::max(w, l.width);
             float h = (static_cast<float>(lines.size()) - 1) * base.lineSkip * k * _lineSpacing +
                       (base.ascent - base.descent) * k;
             return w <= rect.width + 0.01f && h <= rect.height + 0.01f;
@@ -253,8 +278,10 @@ void Text::Layout() {
             float lo = _minSize, hi = _fontSize;
             for (int i = 0; i < 10; ++i) {
                 float mid = (lo + hi) / 2;
-                if (fits(mid)) lo = mid;
-                else hi = mid;
+                if (fits(mid))
+                    lo = mid;
+                else
+                    hi = mid;
             }
             size = lo;
             font = _cache ? _cache->GetFont(_font, _bold, pixelsFor(size)) : nullptr;
@@ -299,13 +326,16 @@ void Text::Layout() {
 }
 
 void Text::Render(RenderContext& context) {
-    if (_text.empty()) return;
+    if (_text.empty())
+        return;
     Color color = GetColor();
     color.a *= context.Alpha();
-    if (color.a <= 0) return;
+    if (color.a <= 0)
+        return;
     const Material* material = GetMaterial().get();
     color = RenderContext::ToGray(color, RenderContext::GrayAmount(material));
-    if (!_cache) SetResourceCache(&context.Cache());
+    if (!_cache)
+        SetResourceCache(&context.Cache());
     Affine2 toScreen = context.LocalToScreen(Object().Transform());
     float scale = RenderContext::PixelScale(toScreen);
     if (std::fabs(scale - _pixelScale) > 0.01f * _pixelScale) {
@@ -313,7 +343,8 @@ void Text::Render(RenderContext& context) {
         Invalidate();
     }
     EnsureLayout();
-    if (_characters.empty()) return;
+    if (_characters.empty())
+        return;
 
     TTF_Font* font = _cache->GetFont(_font, _bold, _layoutPixels);
     GlyphCache* glyphs = _cache->Glyphs();
@@ -323,10 +354,13 @@ void Text::Render(RenderContext& context) {
     // One batch per atlas page (usually one); placeholder boxes without a font.
     thread_local std::vector<std::vector<RenderVertex>> pageVertices;
     thread_local std::vector<std::vector<int>> pageIndices;
-    for (auto& v : pageVertices) v.clear();
-    for (auto& i : pageIndices) i.clear();
+    for (auto& v : pageVertices)
+        v.clear();
+    for (auto& i : pageIndices)
+        i.clear();
     // Upright text drawn at the size its glyphs were rasterised at takes the copy path.
-    bool axisAligned = std::fabs(toScreen.b) < 1e-4f && std::fabs(toScreen.c) < 1e-4f && toScreen.a > 0 && toScreen.d < 0;
+    bool axisAligned =
+            std::fabs(toScreen.b) < 1e-4f && std::fabs(toScreen.c) < 1e-4f && toScreen.a > 0 && toScreen.d < 0;
     bool exactSize = std::fabs(toScreen.a * k - 1) < 0.03f && std::fabs(-toScreen.d * k - 1) < 0.03f;
     std::vector<RenderVertex> boxes;
     std::vector<int> boxIndices;
@@ -347,17 +381,20 @@ void Text::Render(RenderContext& context) {
                 ++end;
             }
             line.clear();
-            for (std::size_t i = begin; i < end; ++i) line.push_back(_characters[i].codePoint);
+            for (std::size_t i = begin; i < end; ++i)
+                line.push_back(_characters[i].codePoint);
             const TextRun* run = plain ? glyphs->Run(font, line, rgb) : nullptr;
             if (run) {
                 const Character& first = _characters[begin];
-                float penStart = first.vertices[0].x - static_cast<float>(glyphs->Get(font, first.codePoint).offsetX) * k;
+                float penStart =
+                        first.vertices[0].x - static_cast<float>(glyphs->Get(font, first.codePoint).offsetX) * k;
                 Vector2 topLeft = toScreen.Apply({penStart, first.baseline + ascent});
                 context.CopyRect(run->texture, 0, 0, run->width, run->height,
                                  std::round(topLeft.x) - static_cast<float>(run->originX), std::round(topLeft.y),
                                  static_cast<float>(run->width), static_cast<float>(run->height),
                                  Color{1, 1, 1, color.a});
-                std::fill(done.begin() + static_cast<std::ptrdiff_t>(begin), done.begin() + static_cast<std::ptrdiff_t>(end), 1);
+                std::fill(done.begin() + static_cast<std::ptrdiff_t>(begin),
+                          done.begin() + static_cast<std::ptrdiff_t>(end), 1);
             }
             begin = end;
         }
@@ -365,7 +402,8 @@ void Text::Render(RenderContext& context) {
 
     for (std::size_t i = 0; i < _characters.size(); ++i) {
         const Character& c = _characters[i];
-        if (!c.visible || done[i]) continue;
+        if (!c.visible || done[i])
+            continue;
         std::array<Vector2, 4> quad = c.vertices;
         Vector2 uv0{0, 0}, uv1{1, 1};
         int page = -1;
@@ -373,7 +411,8 @@ void Text::Render(RenderContext& context) {
         if (font && glyphs) {
             const Glyph& g = glyphs->Get(font, c.codePoint);
             glyph = &g;
-            if (g.page < 0) continue;
+            if (g.page < 0)
+                continue;
             page = g.page;
             float pen = c.vertices[0].x;  // the box starts at the bitmap's left edge
             float x0 = pen, x1 = pen + static_cast<float>(g.width) * k;
@@ -394,8 +433,8 @@ void Text::Render(RenderContext& context) {
                 w *= toScreen.a * k;
                 h *= -toScreen.d * k;
             }
-            context.CopyRect(glyphs->Page(page), glyph->x, glyph->y, glyph->width, glyph->height,
-                             std::round(topLeft.x), std::round(topLeft.y), w, h, color);
+            context.CopyRect(glyphs->Page(page), glyph->x, glyph->y, glyph->width, glyph->height, std::round(topLeft.x),
+                             std::round(topLeft.y), w, h, color);
             continue;
         }
         if (t.offset.x != 0 || t.offset.y != 0 || t.rotation != 0 || t.scale != 1) {
@@ -426,10 +465,12 @@ void Text::Render(RenderContext& context) {
         idx->insert(idx->end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     for (std::size_t p = 0; p < pageVertices.size(); ++p) {
-        if (!pageVertices[p].empty()) context.DrawRaw(pageVertices[p], pageIndices[p], glyphs->Page(static_cast<int>(p)));
+        if (!pageVertices[p].empty())
+            context.DrawRaw(pageVertices[p], pageIndices[p], glyphs->Page(static_cast<int>(p)));
     }
     if (!boxes.empty()) {
-        for (auto& v : boxes) v.color = Color{1, 0, 1, color.a};
+        for (auto& v : boxes)
+            v.color = Color{1, 0, 1, color.a};
         context.DrawRaw(boxes, boxIndices, nullptr);
     }
 }

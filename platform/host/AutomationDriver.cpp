@@ -22,16 +22,19 @@ namespace {
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
 float Number(const std::vector<std::string>& args, std::size_t i) {
-    if (i >= args.size()) throw std::runtime_error("missing number");
+    if (i >= args.size())
+        throw std::runtime_error("missing number");
     try {
         std::size_t used = 0;
         float v = std::stof(args[i], &used);
-        if (used != args[i].size()) throw std::runtime_error("");
+        if (used != args[i].size())
+            throw std::runtime_error("");
         return v;
     } catch (const std::exception&) {
         throw std::runtime_error("not a number: '" + args[i] + "'");
@@ -40,17 +43,30 @@ float Number(const std::vector<std::string>& args, std::size_t i) {
 
 std::optional<Engine::Key> KeyByName(const std::string& name) {
     static const std::map<std::string, Engine::Key> keys = {
-        {"escape", Engine::Key::Escape}, {"back", Engine::Key::Escape},   {"enter", Engine::Key::Enter},
-        {"return", Engine::Key::Enter},  {"backspace", Engine::Key::Backspace}, {"space", Engine::Key::Space},
-        {"tab", Engine::Key::Tab},       {"left", Engine::Key::Left},     {"right", Engine::Key::Right},
-        {"up", Engine::Key::Up},         {"down", Engine::Key::Down},     {"delete", Engine::Key::Delete},
-        {"f1", Engine::Key::F1},         {"f2", Engine::Key::F2},         {"f3", Engine::Key::F3},
-        {"f4", Engine::Key::F4},         {"f5", Engine::Key::F5},
+            {"escape", Engine::Key::Escape},
+            {"back", Engine::Key::Escape},
+            {"enter", Engine::Key::Enter},
+            {"return", Engine::Key::Enter},
+            {"backspace", Engine::Key::Backspace},
+            {"space", Engine::Key::Space},
+            {"tab", Engine::Key::Tab},
+            {"left", Engine::Key::Left},
+            {"right", Engine::Key::Right},
+            {"up", Engine::Key::Up},
+            {"down", Engine::Key::Down},
+            {"delete", Engine::Key::Delete},
+            {"f1", Engine::Key::F1},
+            {"f2", Engine::Key::F2},
+            {"f3", Engine::Key::F3},
+            {"f4", Engine::Key::F4},
+            {"f5", Engine::Key::F5},
     };
     std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     auto it = keys.find(lower);
-    if (it == keys.end()) return std::nullopt;
+    if (it == keys.end())
+        return std::nullopt;
     return it->second;
 }
 
@@ -63,7 +79,8 @@ void AutomationDriver::AddCommand(const std::string& name, const std::string& us
 }
 
 void AutomationDriver::Frames(int n) {
-    for (int i = 0; i < n && !_host.Quitting(); ++i) _host.RunFrame();
+    for (int i = 0; i < n && !_host.Quitting(); ++i)
+        _host.RunFrame();
 }
 
 Json::Node AutomationDriver::Tree() const {
@@ -89,11 +106,13 @@ Json::Node AutomationDriver::Tree() const {
                 }
                 item.Set("rect", rect);
                 if (_textOf) {
-                    if (auto text = _textOf(*o)) item.Set("text", Json::Node::String(*text));
+                    if (auto text = _textOf(*o))
+                        item.Set("text", Json::Node::String(*text));
                 }
                 list.Append(item);
                 const auto& children = o->Children();
-                for (std::size_t i = children.size(); i-- > 0;) stack.push_back(children[i].get());
+                for (std::size_t i = children.size(); i-- > 0;)
+                    stack.push_back(children[i].get());
             }
         }
     }
@@ -103,7 +122,8 @@ Json::Node AutomationDriver::Tree() const {
 void AutomationDriver::AddBuiltins() {
     AddCommand("help", "help", [this](auto&, auto&, Json::Node& a) {
         Json::Node list = Json::Node::Array();
-        for (const auto& [name, c] : _commands) list.Append(Json::Node::String(c.usage));
+        for (const auto& [name, c] : _commands)
+            list.Append(Json::Node::String(c.usage));
         a.Set("commands", list);
     });
     AddCommand("tree", "tree", [this](auto&, auto&, Json::Node& a) { a.Set("objects", Tree()); });
@@ -121,8 +141,10 @@ void AutomationDriver::AddBuiltins() {
     });
     AddCommand("click", "click PATH", [this](const auto&, const std::string& rest, Json::Node& a) {
         GameObject* o = _host.App().Find(rest);
-        if (!o) throw std::runtime_error("no object at '" + rest + "'");
-        if (!o->ActiveInHierarchy()) throw std::runtime_error("'" + rest + "' is not active");
+        if (!o)
+            throw std::runtime_error("no object at '" + rest + "'");
+        if (!o->ActiveInHierarchy())
+            throw std::runtime_error("'" + rest + "' is not active");
         Engine::Rect r = o->Transform().WorldBounds();
         Vector2 p = _host.App().MainCamera().WorldToScreen(r.Center());
         _host.App().QueuePointerDown(p);
@@ -135,9 +157,11 @@ void AutomationDriver::AddBuiltins() {
         a.Set("at", at);
     });
     AddCommand("key", "key NAME", [this](const auto& args, auto&, Json::Node&) {
-        if (args.empty()) throw std::runtime_error("missing key name");
+        if (args.empty())
+            throw std::runtime_error("missing key name");
         auto key = KeyByName(args[0]);
-        if (!key) throw std::runtime_error("unknown key '" + args[0] + "'");
+        if (!key)
+            throw std::runtime_error("unknown key '" + args[0] + "'");
         _host.App().GetInput().PressKey(*key);
         Frames(1);
     });
@@ -147,13 +171,16 @@ void AutomationDriver::AddBuiltins() {
     });
     AddCommand("frames", "frames N", [this](const auto& args, auto&, Json::Node& a) {
         float n = Number(args, 0);
-        if (n < 0 || n > 1e6f) throw std::runtime_error("frame count out of range");
+        if (n < 0 || n > 1e6f)
+            throw std::runtime_error("frame count out of range");
         Frames(static_cast<int>(n));
         a.Set("frame", Json::Node::Integer(_host.App().GetTime().frameCount));
     });
     AddCommand("screenshot", "screenshot PATH", [this](auto&, const std::string& rest, Json::Node&) {
-        if (rest.empty()) throw std::runtime_error("missing path");
-        if (!_host.SaveScreenshot(rest)) throw std::runtime_error("could not save '" + rest + "'");
+        if (rest.empty())
+            throw std::runtime_error("missing path");
+        if (!_host.SaveScreenshot(rest))
+            throw std::runtime_error("could not save '" + rest + "'");
     });
     AddCommand("quit", "quit", [this](auto&, auto&, Json::Node&) {
         _quit = true;
@@ -163,7 +190,8 @@ void AutomationDriver::AddBuiltins() {
 
 std::string AutomationDriver::Execute(const std::string& line) {
     std::string trimmed = line;
-    while (!trimmed.empty() && (trimmed.back() == '\r' || trimmed.back() == ' ')) trimmed.pop_back();
+    while (!trimmed.empty() && (trimmed.back() == '\r' || trimmed.back() == ' '))
+        trimmed.pop_back();
     auto space = trimmed.find(' ');
     std::string name = trimmed.substr(0, space);
     std::string rest = space == std::string::npos ? "" : trimmed.substr(space + 1);
@@ -183,13 +211,15 @@ std::string AutomationDriver::Execute(const std::string& line) {
         return answer.ToString();
     }
     answer.Set("ok", Json::Node::Boolean(true));
-    for (const auto& m : body.Members()) answer.Set(m.key, m.value);
+    for (const auto& m : body.Members())
+        answer.Set(m.key, m.value);
     return answer.ToString();
 }
 
 void AutomationDriver::RunBlocking(std::istream& in, std::ostream& out) {
     for (std::string line; !_quit && std::getline(in, line);) {
-        if (line.empty()) continue;
+        if (line.empty())
+            continue;
         out << Execute(line) << '\n' << std::flush;
     }
 }
@@ -199,12 +229,14 @@ void AutomationDriver::PollStdin(std::ostream& out) {
     while (!_quit && ::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLIN | POLLHUP))) {
         char buf[4096];
         ssize_t n = ::read(0, buf, sizeof buf);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         _stdinBuffer.append(buf, static_cast<std::size_t>(n));
         for (auto nl = _stdinBuffer.find('\n'); nl != std::string::npos; nl = _stdinBuffer.find('\n')) {
             std::string line = _stdinBuffer.substr(0, nl);
             _stdinBuffer.erase(0, nl + 1);
-            if (!line.empty()) out << Execute(line) << '\n' << std::flush;
+            if (!line.empty())
+                out << Execute(line) << '\n' << std::flush;
         }
     }
 }

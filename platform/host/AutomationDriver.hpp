@@ -24,7 +24,8 @@ class AutomationDriver {
 public:
     // Handlers get the words after the command name and the raw rest of the line; they fill
     // `answer` (an object, "ok" is added) or throw std::runtime_error for an error answer.
-    using Handler = std::function<void(const std::vector<std::string>& args, const std::string& rest, Json::Node& answer)>;
+    using Handler =
+            std::function<void(const std::vector<std::string>& args, const std::string& rest, Json::Node& answer)>;
 
     explicit AutomationDriver(Host& host);
 

@@ -10,7 +10,8 @@ bool ParseInt(const std::string& text, int& out) {
     try {
         std::size_t used = 0;
         long v = std::stol(text, &used);
-        if (used != text.size() || v < -1 || v > 100000000) return false;
+        if (used != text.size() || v < -1 || v > 100000000)
+            return false;
         out = static_cast<int>(v);
         return true;
     } catch (const std::exception&) {
@@ -45,19 +46,24 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--gallery") {
             o.gallery = true;
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
+            if (!value(o.dataDir))
+                return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
+            if (!value(o.screenshot))
+                return std::nullopt;
         } else if (a == "--log-level") {
-            if (!value(o.logLevel)) return std::nullopt;
+            if (!value(o.logLevel))
+                return std::nullopt;
         } else if (a == "--frames") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseInt(v, o.frames) || o.frames < 0) {
                 error = "--frames needs a count of frames, got '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--size") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             auto x = v.find('x');
             int w = 0, h = 0;
             if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
@@ -76,11 +82,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
 }
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "Lantrove, a word-connect puzzle game.\n\n"
            "  --help              show this text\n"
            "  --version           print the version\n"
-           "  --data-dir DIR      where the player's data lives (default " + DefaultDataDir() + ")\n"
+           "  --data-dir DIR      where the player's data lives (default " +
+           DefaultDataDir() +
+           ")\n"
            "  --headless          no window: offscreen drawing, no sound, a fixed 60 Hz clock\n"
            "  --frames N          run N frames, then exit\n"
            "  --screenshot PATH   save the last frame as PNG before exiting\n"
@@ -92,8 +101,10 @@ std::string UsageText(const std::string& program) {
 }
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/lantrove";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/lantrove";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/lantrove";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/lantrove";
     return "./lantrove-data";
 }
 

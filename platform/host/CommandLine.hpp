@@ -9,15 +9,15 @@ namespace Platform::Host {
 struct Options {
     bool help = false;
     bool version = false;
-    std::string dataDir;       // empty: the default ($XDG_DATA_HOME/lantrove)
-    bool headless = false;     // no window: offscreen drawing, dummy audio, fixed 60 Hz clock
-    int frames = -1;           // run this many frames, then exit (negative: until quit)
-    std::string screenshot;    // save the last frame here before exiting
+    std::string dataDir;     // empty: the default ($XDG_DATA_HOME/lantrove)
+    bool headless = false;   // no window: offscreen drawing, dummy audio, fixed 60 Hz clock
+    int frames = -1;         // run this many frames, then exit (negative: until quit)
+    std::string screenshot;  // save the last frame here before exiting
     int width = 540;
     int height = 960;
-    bool automation = false;   // line protocol on stdin/stdout
-    bool software = false;     // force the framebuffer (software) renderer
-    bool gallery = false;      // show the engine gallery instead of the game
+    bool automation = false;  // line protocol on stdin/stdout
+    bool software = false;    // force the framebuffer (software) renderer
+    bool gallery = false;     // show the engine gallery instead of the game
     std::string logLevel = "info";
 };
 

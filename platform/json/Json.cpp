@@ -164,8 +164,7 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
         }
         cp = (cp << 6) | (cc & 0x3Fu);
     }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
         return 0;
     }
     return len;
@@ -178,14 +177,36 @@ void AppendString(std::string& out, std::string_view s) {
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                ++i;
+                continue;
+            case '\\':
+                out += "\\\\";
+                ++i;
+                continue;
+            case '\b':
+                out += "\\b";
+                ++i;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            default:
+                break;
         }
         if (c < 0x20) {
             out += "\\u00";
@@ -208,53 +229,53 @@ void AppendString(std::string& out, std::string_view s) {
 
 void Write(std::string& out, const Value& v) {
     std::visit(
-        [&out](const auto& d) {
-            using T = std::decay_t<decltype(d)>;
-            if constexpr (std::is_same_v<T, std::monostate>) {
-                out += "null";
-            } else if constexpr (std::is_same_v<T, bool>) {
-                out += d ? "true" : "false";
-            } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                AppendInteger(out, d);
-            } else if constexpr (std::is_same_v<T, double>) {
-                AppendNumber(out, d);
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                AppendString(out, d);
-            } else if constexpr (std::is_same_v<T, ArrayData>) {
-                out += '[';
-                bool first = true;
-                for (const Node& n : d) {
-                    if (!first) {
-                        out += ',';
+            [&out](const auto& d) {
+                using T = std::decay_t<decltype(d)>;
+                if constexpr (std::is_same_v<T, std::monostate>) {
+                    out += "null";
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    out += d ? "true" : "false";
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    AppendInteger(out, d);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    AppendNumber(out, d);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    AppendString(out, d);
+                } else if constexpr (std::is_same_v<T, ArrayData>) {
+                    out += '[';
+                    bool first = true;
+                    for (const Node& n : d) {
+                        if (!first) {
+                            out += ',';
+                        }
+                        first = false;
+                        if (const Value* c = Value::Of(n)) {
+                            Write(out, *c);
+                        } else {
+                            out += "null";
+                        }
                     }
-                    first = false;
-                    if (const Value* c = Value::Of(n)) {
-                        Write(out, *c);
-                    } else {
-                        out += "null";
+                    out += ']';
+                } else {
+                    out += '{';
+                    bool first = true;
+                    for (const Member& m : d.members) {
+                        if (!first) {
+                            out += ',';
+                        }
+                        first = false;
+                        AppendString(out, m.key);
+                        out += ':';
+                        if (const Value* c = Value::Of(m.value)) {
+                            Write(out, *c);
+                        } else {
+                            out += "null";
+                        }
                     }
+                    out += '}';
                 }
-                out += ']';
-            } else {
-                out += '{';
-                bool first = true;
-                for (const Member& m : d.members) {
-                    if (!first) {
-                        out += ',';
-                    }
-                    first = false;
-                    AppendString(out, m.key);
-                    out += ':';
-                    if (const Value* c = Value::Of(m.value)) {
-                        Write(out, *c);
-                    } else {
-                        out += "null";
-                    }
-                }
-                out += '}';
-            }
-        },
-        v.data);
+            },
+            v.data);
 }
 
 template <typename Int>
@@ -394,13 +415,19 @@ Kind Node::GetKind() const {
         return Kind::Missing;
     }
     switch (_value->data.index()) {
-        case 0: return Kind::Null;
-        case 1: return Kind::Boolean;
+        case 0:
+            return Kind::Null;
+        case 1:
+            return Kind::Boolean;
         case 2:
-        case 3: return Kind::Number;
-        case 4: return Kind::String;
-        case 5: return Kind::Array;
-        default: return Kind::Object;
+        case 3:
+            return Kind::Number;
+        case 4:
+            return Kind::String;
+        case 5:
+            return Kind::Array;
+        default:
+            return Kind::Object;
     }
 }
 
@@ -429,9 +456,7 @@ Node Node::operator[](std::size_t index) const {
     return (*arr)[index];
 }
 
-Node Node::operator[](int index) const {
-    return index < 0 ? Node{} : (*this)[static_cast<std::size_t>(index)];
-}
+Node Node::operator[](int index) const { return index < 0 ? Node{} : (*this)[static_cast<std::size_t>(index)]; }
 
 bool Node::HasKey(std::string_view key) const {
     if (!_value) {
@@ -676,14 +701,17 @@ bool Node::Equals(const Node& other) const {
     }
     switch (kind) {
         case Kind::Missing:
-        case Kind::Null: return true;
-        case Kind::Boolean: return AsBool() == other.AsBool();
+        case Kind::Null:
+            return true;
+        case Kind::Boolean:
+            return AsBool() == other.AsBool();
         case Kind::Number:
             if (IsInteger() && other.IsInteger()) {
                 return AsLong() == other.AsLong();
             }
             return AsDouble() == other.AsDouble();
-        case Kind::String: return std::get<std::string>(_value->data) == std::get<std::string>(other._value->data);
+        case Kind::String:
+            return std::get<std::string>(_value->data) == std::get<std::string>(other._value->data);
         case Kind::Array: {
             const auto& a = std::get<ArrayData>(_value->data);
             const auto& b = std::get<ArrayData>(other._value->data);

@@ -153,7 +153,7 @@ public:
 private:
     friend class Node;
     MemberRange(std::shared_ptr<const void> keep, const Member* begin, const Member* end)
-        : _keep(std::move(keep)), _begin(begin), _end(end) {}
+            : _keep(std::move(keep)), _begin(begin), _end(end) {}
     std::shared_ptr<const void> _keep;
     const Member* _begin = nullptr;
     const Member* _end = nullptr;
@@ -169,7 +169,7 @@ public:
 private:
     friend class Node;
     ElementRange(std::shared_ptr<const void> keep, const Node* begin, const Node* end)
-        : _keep(std::move(keep)), _begin(begin), _end(end) {}
+            : _keep(std::move(keep)), _begin(begin), _end(end) {}
     std::shared_ptr<const void> _keep;
     const Node* _begin = nullptr;
     const Node* _end = nullptr;

@@ -54,7 +54,7 @@ void AppendProfile(const std::filesystem::path& file, const std::string& name, J
 }  // namespace
 
 LocalEventProfileAnalytics::LocalEventProfileAnalytics(const std::filesystem::path& dataDir)
-    : _eventsFile(dataDir / "analytics" / "events.jsonl"), _profileFile(dataDir / "analytics" / "profile.jsonl") {}
+        : _eventsFile(dataDir / "analytics" / "events.jsonl"), _profileFile(dataDir / "analytics" / "profile.jsonl") {}
 
 void LocalEventProfileAnalytics::ReportEvent(const std::string& name, const AnalyticsParams* params) {
     Json line = Line();
@@ -82,7 +82,7 @@ void LocalEventProfileAnalytics::ReportProfileAttribute(const std::string& name,
 }
 
 LocalTypedAnalytics::LocalTypedAnalytics(const std::filesystem::path& dataDir)
-    : _eventsFile(dataDir / "analytics" / "typed_events.jsonl") {}
+        : _eventsFile(dataDir / "analytics" / "typed_events.jsonl") {}
 
 void LocalTypedAnalytics::LogEvent(const std::string& name, const std::vector<TypedParameter>& params) {
     Json line = Line();

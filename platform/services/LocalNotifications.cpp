@@ -153,7 +153,7 @@ int ReadArray(const Json& document, const char* key, std::vector<T>& out, Read r
 }  // namespace
 
 LocalNotifications::LocalNotifications(const std::filesystem::path& dataDir, const Core::IClock& clock)
-    : _file(dataDir / FileName), _clock(&clock) {
+        : _file(dataDir / FileName), _clock(&clock) {
     Load();
     if (MoveDue()) {
         Save();
@@ -211,8 +211,9 @@ std::int32_t LocalNotifications::Schedule(const Notification& notification, cons
 
 bool LocalNotifications::MoveDue() {
     const Core::DateTime now = _clock->Now();
-    const auto due = std::stable_partition(_scheduled.begin(), _scheduled.end(),
-                                           [&](const PlannedNotification& planned) { return planned.Content.FireTime > now; });
+    const auto due =
+            std::stable_partition(_scheduled.begin(), _scheduled.end(),
+                                  [&](const PlannedNotification& planned) { return planned.Content.FireTime > now; });
     if (due == _scheduled.end()) {
         return false;
     }

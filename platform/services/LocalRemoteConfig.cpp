@@ -20,14 +20,14 @@ using Values = std::map<std::string, std::string>;
 // The text the service holds for one JSON member; nullopt for null (no value).
 std::optional<std::string> RawText(const nlohmann::json& value) {
     switch (value.type()) {
-    case nlohmann::json::value_t::null:
-        return std::nullopt;
-    case nlohmann::json::value_t::string:
-        return value.get<std::string>();
-    case nlohmann::json::value_t::boolean:
-        return value.get<bool>() ? "true" : "false";
-    default:
-        return value.dump();  // numbers as written, arrays and objects as compact JSON
+        case nlohmann::json::value_t::null:
+            return std::nullopt;
+        case nlohmann::json::value_t::string:
+            return value.get<std::string>();
+        case nlohmann::json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
+        default:
+            return value.dump();  // numbers as written, arrays and objects as compact JSON
     }
 }
 
@@ -52,7 +52,6 @@ std::optional<Values> ParseValues(const std::string& text, const std::string& or
     return values;
 }
 
-
 }  // namespace
 
 struct LocalRemoteConfig::PendingFetch {
@@ -63,9 +62,9 @@ struct LocalRemoteConfig::PendingFetch {
 };
 
 LocalRemoteConfig::LocalRemoteConfig(LocalRemoteConfigSettings settings)
-    : _settings(std::move(settings)),
-      _configFile(_settings.dataDir / ConfigFileName),
-      _activeFile(_settings.dataDir / ActiveFileName) {
+        : _settings(std::move(settings)),
+          _configFile(_settings.dataDir / ConfigFileName),
+          _activeFile(_settings.dataDir / ActiveFileName) {
     LoadActive();
 }
 
@@ -140,7 +139,8 @@ void LocalRemoteConfig::Poll() {
         auto checks = std::move(_dependencyChecks);
         _dependencyChecks.clear();
         for (auto& done : checks) {
-            if (done) done(DependencyStatus::Available);
+            if (done)
+                done(DependencyStatus::Available);
         }
     }
     // Completions may start new fetches; only those ready now are handled in this call.
@@ -152,7 +152,8 @@ void LocalRemoteConfig::Poll() {
     _fetches = std::move(waiting);
     for (auto& fetch : ready) {
         Complete(*fetch);
-        if (fetch->onDone) fetch->onDone(true);
+        if (fetch->onDone)
+            fetch->onDone(true);
     }
 }
 
@@ -170,9 +171,7 @@ void LocalRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> 
     _dependencyChecks.push_back(std::move(onDone));
 }
 
-void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults) {
-    _defaults = std::move(defaults);
-}
+void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults) { _defaults = std::move(defaults); }
 
 void LocalRemoteConfig::LoadActive() {
     auto text = ReadFile(_activeFile);

@@ -17,13 +17,12 @@ namespace Platform::Services {
 
 // Fetches one address and reports (ok, body) through the callback on the main thread.
 // The composition root wires it to the web requests; tests pass a lambda.
-using UrlFetcher =
-    std::function<void(const std::string& url, std::function<void(bool ok, std::string body)> done)>;
+using UrlFetcher = std::function<void(const std::string& url, std::function<void(bool ok, std::string body)> done)>;
 
 struct LocalRemoteConfigSettings {
     std::filesystem::path dataDir;
-    std::string url;         // empty: the file is the only source
-    UrlFetcher fetcher;      // needed when url is set
+    std::string url;     // empty: the file is the only source
+    UrlFetcher fetcher;  // needed when url is set
 };
 
 class LocalRemoteConfig final : public IRemoteConfigService {

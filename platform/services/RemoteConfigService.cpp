@@ -11,8 +11,10 @@ ConfigValue::ConfigValue(std::string raw, ValueSource source) : _raw(std::move(r
 std::int64_t ConfigValue::LongValue() const {
     const char* begin = _raw.data();
     const char* end = begin + _raw.size();
-    while (begin < end && (*begin == ' ' || *begin == '\t')) ++begin;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t')) --end;
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
 
     std::int64_t whole = 0;
     auto [wholeEnd, wholeError] = std::from_chars(begin, end, whole);

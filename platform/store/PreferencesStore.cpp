@@ -77,13 +77,15 @@ struct PreferencesStore::Statements {
     Statement rollback;
 
     explicit Statements(sqlite3* db)
-        : select(db, "SELECT value FROM prefs WHERE key = ?1"),
-          upsert(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
-          remove(db, "DELETE FROM prefs WHERE key = ?1"),
-          removeAll(db, "DELETE FROM prefs"),
-          begin(db, "BEGIN IMMEDIATE"),
-          commit(db, "COMMIT"),
-          rollback(db, "ROLLBACK") {}
+            : select(db, "SELECT value FROM prefs WHERE key = ?1"),
+              upsert(db,
+                     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+                     "excluded.value"),
+              remove(db, "DELETE FROM prefs WHERE key = ?1"),
+              removeAll(db, "DELETE FROM prefs"),
+              begin(db, "BEGIN IMMEDIATE"),
+              commit(db, "COMMIT"),
+              rollback(db, "ROLLBACK") {}
 
     bool Ok() const { return select && upsert && remove && removeAll && begin && commit && rollback; }
 };
@@ -136,7 +138,9 @@ PreferencesStore::OpenResult PreferencesStore::Open(const std::string& target) {
     // every commit across a crash of the program and the file consistent across power loss.
     int rc2 = SQLITE_OK;
     bool ok = Exec(_db, "PRAGMA journal_mode=WAL", rc2) && Exec(_db, "PRAGMA synchronous=NORMAL", rc2) &&
-              Exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID", rc2);
+              Exec(_db,
+                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
+                   rc2);
     bool damaged = !ok && IsDamage(rc2);
     if (ok) {
         Statement check(_db, "PRAGMA quick_check");

@@ -154,57 +154,67 @@ Self& TweenHandle<Self>::SetRelative(bool relative) {
 
 template <class Self>
 Self& TweenHandle<Self>::OnStart(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onStart, std::move(fn));
+    if (_manager)
+        _manager->SetCallback(_id, &Detail::Callbacks::onStart, std::move(fn));
     return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnUpdate(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onUpdate, std::move(fn));
+    if (_manager)
+        _manager->SetCallback(_id, &Detail::Callbacks::onUpdate, std::move(fn));
     return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnStepComplete(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onStepComplete, std::move(fn));
+    if (_manager)
+        _manager->SetCallback(_id, &Detail::Callbacks::onStepComplete, std::move(fn));
     return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnComplete(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onComplete, std::move(fn));
+    if (_manager)
+        _manager->SetCallback(_id, &Detail::Callbacks::onComplete, std::move(fn));
     return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnKill(std::function<void()> fn) {
-    if (_manager) _manager->SetCallback(_id, &Detail::Callbacks::onKill, std::move(fn));
+    if (_manager)
+        _manager->SetCallback(_id, &Detail::Callbacks::onKill, std::move(fn));
     return Me();
 }
 
 template <class Self>
 void TweenHandle<Self>::Play() {
-    if (_manager) _manager->HandlePlay(_id, true);
+    if (_manager)
+        _manager->HandlePlay(_id, true);
 }
 
 template <class Self>
 void TweenHandle<Self>::Pause() {
-    if (_manager) _manager->HandlePlay(_id, false);
+    if (_manager)
+        _manager->HandlePlay(_id, false);
 }
 
 template <class Self>
 void TweenHandle<Self>::Restart() {
-    if (_manager) _manager->HandleRestart(_id);
+    if (_manager)
+        _manager->HandleRestart(_id);
 }
 
 template <class Self>
 void TweenHandle<Self>::Complete(bool withCallbacks) {
-    if (_manager) _manager->HandleComplete(_id, withCallbacks);
+    if (_manager)
+        _manager->HandleComplete(_id, withCallbacks);
 }
 
 template <class Self>
 void TweenHandle<Self>::Kill(bool complete) {
-    if (_manager) _manager->HandleKill(_id, complete);
+    if (_manager)
+        _manager->HandleKill(_id, complete);
 }
 
 template class TweenHandle<Tween>;
@@ -213,47 +223,56 @@ template class TweenHandle<Sequence>;
 // ---- sequence building ------------------------------------------------------------------
 
 Sequence& Sequence::Append(Tween t) {
-    if (_manager) _manager->AddToSequence(_id, t.Id(), TweenManager::Place::Append, 0);
+    if (_manager)
+        _manager->AddToSequence(_id, t.Id(), TweenManager::Place::Append, 0);
     return *this;
 }
 
 Sequence& Sequence::Join(Tween t) {
-    if (_manager) _manager->AddToSequence(_id, t.Id(), TweenManager::Place::Join, 0);
+    if (_manager)
+        _manager->AddToSequence(_id, t.Id(), TweenManager::Place::Join, 0);
     return *this;
 }
 
 Sequence& Sequence::Insert(float at, Tween t) {
-    if (_manager) _manager->AddToSequence(_id, t.Id(), TweenManager::Place::Insert, at);
+    if (_manager)
+        _manager->AddToSequence(_id, t.Id(), TweenManager::Place::Insert, at);
     return *this;
 }
 
 Sequence& Sequence::Prepend(Tween t) {
-    if (_manager) _manager->AddToSequence(_id, t.Id(), TweenManager::Place::Prepend, 0);
+    if (_manager)
+        _manager->AddToSequence(_id, t.Id(), TweenManager::Place::Prepend, 0);
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-    if (_manager) _manager->AddCallback(_id, TweenManager::Place::Append, 0, std::move(fn));
+    if (_manager)
+        _manager->AddCallback(_id, TweenManager::Place::Append, 0, std::move(fn));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
-    if (_manager) _manager->AddCallback(_id, TweenManager::Place::Insert, at, std::move(fn));
+    if (_manager)
+        _manager->AddCallback(_id, TweenManager::Place::Insert, at, std::move(fn));
     return *this;
 }
 
 Sequence& Sequence::PrependCallback(std::function<void()> fn) {
-    if (_manager) _manager->AddCallback(_id, TweenManager::Place::Prepend, 0, std::move(fn));
+    if (_manager)
+        _manager->AddCallback(_id, TweenManager::Place::Prepend, 0, std::move(fn));
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (_manager) _manager->AddInterval(_id, false, seconds);
+    if (_manager)
+        _manager->AddInterval(_id, false, seconds);
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    if (_manager) _manager->AddInterval(_id, true, seconds);
+    if (_manager)
+        _manager->AddInterval(_id, true, seconds);
     return *this;
 }
 

@@ -40,8 +40,7 @@ template <class T>
 class ValueDriver final : public TweenDriver {
 public:
     ValueDriver(Getter<T> get, Setter<T> set, T to) : _get(std::move(get)), _set(std::move(set)), _to(to) {}
-    ValueDriver(Setter<T> set, T from, T to)
-        : _set(std::move(set)), _to(to), _from(from), _hasFrom(true) {}
+    ValueDriver(Setter<T> set, T from, T to) : _set(std::move(set)), _to(to), _from(from), _hasFrom(true) {}
 
     void Begin() override {
         _start = (_hasFrom || !_get) ? _from : _get();
@@ -71,7 +70,7 @@ template <class T>
 class AdditiveDriver final : public TweenDriver {
 public:
     AdditiveDriver(Getter<T> get, Setter<T> set, T delta)
-        : _get(std::move(get)), _set(std::move(set)), _delta(delta), _applied(TweenValue<T>::Mul(delta, 0.0f)) {}
+            : _get(std::move(get)), _set(std::move(set)), _delta(delta), _applied(TweenValue<T>::Mul(delta, 0.0f)) {}
 
     void Begin() override { _applied = TweenValue<T>::Mul(_delta, 0.0f); }
     void Apply(float e) override {
@@ -94,7 +93,7 @@ template <class T>
 class PunchDriver final : public TweenDriver {
 public:
     PunchDriver(Getter<T> get, Setter<T> set, T punch, int vibrato, float elasticity)
-        : _get(std::move(get)), _set(std::move(set)), _punch(punch), _vibrato(vibrato), _elasticity(elasticity) {}
+            : _get(std::move(get)), _set(std::move(set)), _punch(punch), _vibrato(vibrato), _elasticity(elasticity) {}
 
     void Begin() override { _start = _get(); }
     void Apply(float e) override {
@@ -117,7 +116,7 @@ template <class T>
 class PathDriver final : public TweenDriver {
 public:
     PathDriver(Getter<T> get, Setter<T> set, std::vector<T> points)
-        : _get(std::move(get)), _set(std::move(set)), _given(std::move(points)) {}
+            : _get(std::move(get)), _set(std::move(set)), _given(std::move(points)) {}
 
     void Begin() override {
         _points.clear();
@@ -166,7 +165,7 @@ enum class RotateMode { Shortest, Exact };
 class AngleDriver final : public TweenDriver {
 public:
     AngleDriver(Getter<float> get, Setter<float> set, float to, RotateMode mode)
-        : _get(std::move(get)), _set(std::move(set)), _to(to), _mode(mode) {}
+            : _get(std::move(get)), _set(std::move(set)), _to(to), _mode(mode) {}
 
     void Begin() override {
         _start = _get();

@@ -758,7 +758,7 @@ void TweenManager::AddCallback(TweenId sequence, Place place, float at, std::fun
         Warn("a sequence that has started takes no more elements; ignored");
         return;
     }
-    double start = place == Place::Insert ? (std::isfinite(at) ? std::max(0.0, static_cast<double>(at)) : 0.0)
+    double start = place == Place::Insert    ? (std::isfinite(at) ? std::max(0.0, static_cast<double>(at)) : 0.0)
                    : place == Place::Prepend ? 0.0
                                              : s->duration;
     Element e{start, kNoNode, std::move(fn)};

@@ -18,15 +18,18 @@ public:
     int fetches = 0;
 
     void FetchAndActivate(std::function<void(bool)> onDone) override {
-        if (throwOnFetch) throw std::runtime_error("fetch refused");
+        if (throwOnFetch)
+            throw std::runtime_error("fetch refused");
         ++fetches;
         _lastFetch = Platform::Services::LastFetchStatus::Pending;
         _pending.push_back(std::move(onDone));
     }
     Platform::Services::ConfigValue GetValue(const std::string& key) const override {
-        if (throwOnRead) throw std::runtime_error("read refused");
+        if (throwOnRead)
+            throw std::runtime_error("read refused");
         auto it = values.find(key);
-        if (it == values.end()) return {};
+        if (it == values.end())
+            return {};
         return {it->second, Platform::Services::ValueSource::Remote};
     }
     Platform::Services::LastFetchStatus LastFetch() const override { return _lastFetch; }

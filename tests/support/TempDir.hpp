@@ -12,8 +12,8 @@ class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _path = std::filesystem::temp_directory_path() /
-                ("lantrove_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" + info->name());
+        _path = std::filesystem::temp_directory_path() / ("lantrove_" + std::to_string(::getpid()) + "_" +
+                                                          std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }

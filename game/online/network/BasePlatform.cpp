@@ -7,7 +7,7 @@
 namespace Lantrove::Environment::Network::Platform {
 
 BasePlatform::BasePlatform(::Platform::DI::Injector& in)
-    : _storage(in.Get<Lantrove::Data::Player::Storage>()), _signalBus(&in.Bus()) {}
+        : _storage(in.Get<Lantrove::Data::Player::Storage>()), _signalBus(&in.Bus()) {}
 
 void BasePlatform::Initialize() { Init(); }
 

@@ -8,8 +8,8 @@
 namespace Lantrove::Environment::Network {
 
 WrapperNetworks::WrapperNetworks(::Platform::DI::Injector& in)
-    : _server(in.Get<Server::ServerHelper>()),
-      _platform(in.Get<Platform::BasePlatform>()),
-      _social(in.Get<SocialNetwork::BaseSocialNetwork>()) {}
+        : _server(in.Get<Server::ServerHelper>()),
+          _platform(in.Get<Platform::BasePlatform>()),
+          _social(in.Get<SocialNetwork::BaseSocialNetwork>()) {}
 
 }  // namespace Lantrove::Environment::Network

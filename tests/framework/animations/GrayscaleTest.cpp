@@ -106,8 +106,8 @@ TEST(SetCurrentTimeToMaterialTest, TimeGrowsByTheFrameStepAndWrapsAtThePeriod) {
     auto still = std::make_shared<Material>("wave");
     SetCurrentTimeToMaterial* clock = nullptr;
     s.Build([&](GameObject& root) {
-        clock = &root.AddChild("ShaderClock").AddComponent<SetCurrentTimeToMaterial>(
-            std::vector<std::shared_ptr<Material>>{fast, still});
+        clock = &root.AddChild("ShaderClock")
+                         .AddComponent<SetCurrentTimeToMaterial>(std::vector<std::shared_ptr<Material>>{fast, still});
     });
     for (int i = 0; i < 3; ++i) {
         clock->Advance(1.0f);

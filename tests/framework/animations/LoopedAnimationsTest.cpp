@@ -31,7 +31,7 @@ TEST(LoopedAnimationTest, PlaysWhileActivePausesWhileInactiveAndAddsEachLoop) {
     RotationLoopedAnimation* spinner = nullptr;
     s.Build([&](GameObject& root) {
         spinner = &root.AddChild("Spinner").AddComponent<RotationLoopedAnimation>(
-            RotationLoopedAnimation::Settings{.time = 1, .angle = 360});
+                RotationLoopedAnimation::Settings{.time = 1, .angle = 360});
     });
     s.Tweens(0);
     s.Tweens(0.25f);
@@ -60,7 +60,7 @@ TEST(LoopedAnimationTest, CreatedInsideAnInactiveObjectWaitsAndDestructionEndsTh
         holder = &root.AddChild("Holder");
         holder->SetActive(false);
         breathing = &holder->AddChild("Heart").AddComponent<ScaleLoopedAnimation>(
-            ScaleLoopedAnimation::Settings{.scaleDuration = 2, .scale = 0.5f});
+                ScaleLoopedAnimation::Settings{.scaleDuration = 2, .scale = 0.5f});
     });
     s.Tweens(0.5f);
     EXPECT_EQ(breathing->Transform().LocalScale(), (Vector3{1, 1, 1}));
@@ -94,15 +94,23 @@ TEST(LoopedAnimationTest, ShowHidePulseBlinkAndShine) {
         pulse.AddComponent<ShowHideLoopedAnimation>(group, 2.0f);
         GameObject& image = root.AddChild("BlinkImage");
         blinkImage = &image.AddComponent<Image>();
-        image.AddComponent<ImageBlinkColorLoopedAnimation>(BaseBlinkColorLoopedAnimation::Settings{
-            .blinkDuration = 1, .firstColor = first, .secondColor = second, .intervalBefore = 0.5f, .intervalAfter = 0});
+        image.AddComponent<ImageBlinkColorLoopedAnimation>(
+                BaseBlinkColorLoopedAnimation::Settings{.blinkDuration = 1,
+                                                        .firstColor = first,
+                                                        .secondColor = second,
+                                                        .intervalBefore = 0.5f,
+                                                        .intervalAfter = 0});
         GameObject& text = root.AddChild("BlinkText");
         blinkText = &text.AddComponent<Text>();
-        text.AddComponent<TextBlinkColorLoopedAnimation>(BaseBlinkColorLoopedAnimation::Settings{
-            .blinkDuration = 1, .firstColor = first, .secondColor = second, .intervalBefore = 0.5f, .intervalAfter = 0});
+        text.AddComponent<TextBlinkColorLoopedAnimation>(BaseBlinkColorLoopedAnimation::Settings{.blinkDuration = 1,
+                                                                                                 .firstColor = first,
+                                                                                                 .secondColor = second,
+                                                                                                 .intervalBefore = 0.5f,
+                                                                                                 .intervalAfter = 0});
         GameObject& shining = root.AddChild("Shine");
         shine = &shining.AddComponent<Image>();
-        shining.AddComponent<ShiningLoopedAnimation>(ShiningLoopedAnimation::Settings{.pauseBefore = 0.5f, .pauseAfter = 1});
+        shining.AddComponent<ShiningLoopedAnimation>(
+                ShiningLoopedAnimation::Settings{.pauseBefore = 0.5f, .pauseAfter = 1});
     });
     s.Tweens(0);
     EXPECT_FLOAT_EQ(group->Alpha(), 0);
@@ -147,27 +155,35 @@ TEST_P(PunchLoopedTest, SwingsAwayAndComesBackEachRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Family, PunchLoopedTest,
-    ::testing::Values(
-        PunchCase{"Move",
-                  [](GameObject& o) -> Platform::Engine::Component* {
-                      return &o.AddComponent<PunchMoveLoopedAnimation>(PunchMoveLoopedAnimation::Settings{
-                          .punchDuration = 1, .move = {0, 20, 0}, .intervalBefore = 0.5f, .intervalAfter = 0.5f, .vibrato = 1});
-                  },
-                  [](const Platform::Engine::RectTransform& r) { return r.LocalPosition(); }, 2.0f, 0.75f},
-        PunchCase{"Rotation",
-                  [](GameObject& o) -> Platform::Engine::Component* {
-                      return &o.AddComponent<PunchRotationLoopedAnimation>(
-                          PunchRotationLoopedAnimation::Settings{.angle = 15, .pause = 1});
-                  },
-                  [](const Platform::Engine::RectTransform& r) { return r.LocalEulerAngles(); }, 2.0f, 0.1f},
-        PunchCase{"Scale",
-                  [](GameObject& o) -> Platform::Engine::Component* {
-                      return &o.AddComponent<PunchScaleLoopedAnimation>(PunchScaleLoopedAnimation::Settings{
-                          .punchDuration = 1, .scale = 0.2f, .intervalBefore = 0.5f, .intervalAfter = 0.5f, .vibrato = 1});
-                  },
-                  [](const Platform::Engine::RectTransform& r) { return r.LocalScale(); }, 2.0f, 0.75f}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Family, PunchLoopedTest,
+        ::testing::Values(
+                PunchCase{"Move",
+                          [](GameObject& o) -> Platform::Engine::Component* {
+                              return &o.AddComponent<PunchMoveLoopedAnimation>(
+                                      PunchMoveLoopedAnimation::Settings{.punchDuration = 1,
+                                                                         .move = {0, 20, 0},
+                                                                         .intervalBefore = 0.5f,
+                                                                         .intervalAfter = 0.5f,
+                                                                         .vibrato = 1});
+                          },
+                          [](const Platform::Engine::RectTransform& r) { return r.LocalPosition(); }, 2.0f, 0.75f},
+                PunchCase{"Rotation",
+                          [](GameObject& o) -> Platform::Engine::Component* {
+                              return &o.AddComponent<PunchRotationLoopedAnimation>(
+                                      PunchRotationLoopedAnimation::Settings{.angle = 15, .pause = 1});
+                          },
+                          [](const Platform::Engine::RectTransform& r) { return r.LocalEulerAngles(); }, 2.0f, 0.1f},
+                PunchCase{"Scale",
+                          [](GameObject& o) -> Platform::Engine::Component* {
+                              return &o.AddComponent<PunchScaleLoopedAnimation>(
+                                      PunchScaleLoopedAnimation::Settings{.punchDuration = 1,
+                                                                          .scale = 0.2f,
+                                                                          .intervalBefore = 0.5f,
+                                                                          .intervalAfter = 0.5f,
+                                                                          .vibrato = 1});
+                          },
+                          [](const Platform::Engine::RectTransform& r) { return r.LocalScale(); }, 2.0f, 0.75f}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Tindrel::Animations

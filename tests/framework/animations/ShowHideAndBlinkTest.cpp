@@ -106,8 +106,8 @@ struct BlinkTest : ::testing::Test {
         s.Build([&](GameObject& root) {
             GameObject& object = root.AddChild("Click");
             image = &object.AddComponent<Image>();
-            blink = &object.AddComponent<BlinkAnimation>(
-                BlinkAnimation::Settings{.startScale = 0.5f, .finishScale = 2, .startColor = start, .finishColor = finish});
+            blink = &object.AddComponent<BlinkAnimation>(BlinkAnimation::Settings{
+                    .startScale = 0.5f, .finishScale = 2, .startColor = start, .finishColor = finish});
         });
     }
     float Scale() const { return blink->Transform().LocalScale().x; }

@@ -42,8 +42,8 @@ TEST(TweenHelperTest, FullCompleteFinishesWhatCompletionCallbacksStart) {
 
     auto makeThird = [&] {
         tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 3.0f, 5.0f)
-            .SetTarget(&target)
-            .OnComplete([&] { journal.push_back("third"); });
+                .SetTarget(&target)
+                .OnComplete([&] { journal.push_back("third"); });
     };
     auto makeSecond = [&] {
         Sequence s = tweens.CreateSequence();
@@ -68,8 +68,8 @@ TEST(TweenHelperTest, FullCompleteFinishesWhatCompletionCallbacksStart) {
 
     tweens.Update(0.5f, 0.5f);
     EXPECT_EQ(TweenHelper::FullComplete(tweens, &target, true), 3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"inner step", "outer step", "outer", "second step", "second",
-                                                 "third"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"inner step", "outer step", "outer", "second step", "second", "third"}));
     EXPECT_FLOAT_EQ(value, 3.0f);
     EXPECT_FALSE(tweens.IsTweening(&target));
     EXPECT_FALSE(otherDone);

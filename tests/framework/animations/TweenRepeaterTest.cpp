@@ -22,8 +22,8 @@ struct RepeaterFixture : ::testing::Test {
     void SetUp() override {
         Sequence run = tweens.CreateSequence();
         run.Append(tweens.FromTo<float>([this](float v) { value = v; }, 0.0f, 1.0f, 1.0f)
-                       .SetEase(Platform::Tween::Ease::Linear))
-            .AppendCallback([this] { ++runs; });
+                           .SetEase(Platform::Tween::Ease::Linear))
+                .AppendCallback([this] { ++runs; });
         repeater = TweenHelper::TweenRepeater(run).OnComplete([this] { ++finals; });
         repeater.Tween().SetDelay(0.5f);
     }
@@ -86,8 +86,7 @@ TEST_P(RepeaterFastTest, FastCompleteEndsTheRunNow) {
     EXPECT_EQ(finals, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Callbacks, RepeaterFastTest,
-                         ::testing::Values(FastCase{true, 3}, FastCase{false, 2}));
+INSTANTIATE_TEST_SUITE_P(Callbacks, RepeaterFastTest, ::testing::Values(FastCase{true, 3}, FastCase{false, 2}));
 
 }  // namespace
 }  // namespace Tindrel::Animations

@@ -37,7 +37,7 @@ protected:
         AddGlobalSubscriber<ThemeUpdateSignal>([this] { journal.push_back("theme"); });
         AddLocalSubscriber<SomeGameActionSignal>([this] { journal.push_back("action"); });
         AddLocalSubscriber<ItemsPackListChangedSignal>(
-            [this](const ItemsPackListChangedSignal& s) { fastFlags.push_back(s.fast); });
+                [this](const ItemsPackListChangedSignal& s) { fastFlags.push_back(s.fast); });
         secondAccepted = AddGlobalSubscriber<ThemeUpdateSignal>([this] { journal.push_back("theme again"); });
     }
     void Reinitialise() override {
@@ -56,11 +56,10 @@ struct BaseEnvTindrelComponentTest : ::testing::Test {
     void SetUp() override {
         scene.Build([&](GameObject& root) {
             screen = &root.AddChild("GameScreen");
-            screen->AddComponent<Platform::DI::ObjectContext>().AddInstaller(
-                [](Platform::DI::Container& c) {
-                    GameSystem::DeclareGameScreenSignals(c);
-                    GameSystem::DeclarePackListSignals(c);
-                });
+            screen->AddComponent<Platform::DI::ObjectContext>().AddInstaller([](Platform::DI::Container& c) {
+                GameSystem::DeclareGameScreenSignals(c);
+                GameSystem::DeclarePackListSignals(c);
+            });
             listener = &screen->AddChild("Dial").AddComponent<Listener>();
         });
     }
@@ -212,7 +211,7 @@ TEST(InitializeAtStartTest, ServicesAreInitialisedOnceAfterEveryInjectionAndBefo
     Observer* late = nullptr;
     scene.Build([&](GameObject& root) {
         root.GetComponent<Platform::DI::SceneContext>()->AddInstaller(
-            [](Platform::DI::Container& c) { c.Bind<StartService>().InitializeAtStart(); });
+                [](Platform::DI::Container& c) { c.Bind<StartService>().InitializeAtStart(); });
         early = &root.AddChild("Early").AddComponent<Observer>();
         late = &root.AddChild("Late").AddComponent<Observer>();
     });

@@ -17,17 +17,19 @@ TEST(ExtensionsMethodsTest, Md5IsUpperCaseHexPairsJoinedByDashes) {
         const char* md5;
     };
     const Case cases[] = {
-        {"", "D4-1D-8C-D9-8F-00-B2-04-E9-80-09-98-EC-F8-42-7E"},
-        {"abc", "90-01-50-98-3C-D2-4F-B0-D6-96-3F-7D-28-E1-7F-72"},
-        {"The quick brown fox jumps over the lazy dog", "9E-10-7D-9D-37-2B-B6-82-6B-D8-1D-35-42-A4-19-D6"},
-        // Longer than one 64-byte block.
-        {std::string("1234567890") + "1234567890" + "1234567890" + "1234567890" + "1234567890" + "1234567890" +
-             "1234567890" + "1234567890",
-         "57-ED-F4-A2-2B-E3-C9-55-AC-49-DA-2E-21-07-B6-7A"},
-        {"http://127.0.0.1:8480/pic.png", "0A-0B-75-75-32-2C-1D-6E-45-D1-6B-A0-81-B9-38-D3"},
-        // Characters outside ASCII count as "?", one per UTF-16 unit.
-        {"\xC3\xA9", "D1-45-7B-72-C3-FB-32-3A-26-71-12-5A-EF-3E-AB-5D"},
-        {"a\xF0\x9F\x98\x80" "b", "5C-04-AB-B6-B0-CA-B2-6B-9D-F5-BA-A5-5E-1A-21-D7"},
+            {"", "D4-1D-8C-D9-8F-00-B2-04-E9-80-09-98-EC-F8-42-7E"},
+            {"abc", "90-01-50-98-3C-D2-4F-B0-D6-96-3F-7D-28-E1-7F-72"},
+            {"The quick brown fox jumps over the lazy dog", "9E-10-7D-9D-37-2B-B6-82-6B-D8-1D-35-42-A4-19-D6"},
+            // Longer than one 64-byte block.
+            {std::string("1234567890") + "1234567890" + "1234567890" + "1234567890" + "1234567890" + "1234567890" +
+                     "1234567890" + "1234567890",
+             "57-ED-F4-A2-2B-E3-C9-55-AC-49-DA-2E-21-07-B6-7A"},
+            {"http://127.0.0.1:8480/pic.png", "0A-0B-75-75-32-2C-1D-6E-45-D1-6B-A0-81-B9-38-D3"},
+            // Characters outside ASCII count as "?", one per UTF-16 unit.
+            {"\xC3\xA9", "D1-45-7B-72-C3-FB-32-3A-26-71-12-5A-EF-3E-AB-5D"},
+            {"a\xF0\x9F\x98\x80"
+             "b",
+             "5C-04-AB-B6-B0-CA-B2-6B-9D-F5-BA-A5-5E-1A-21-D7"},
     };
     for (const Case& c : cases) {
         const std::string md5 = ExtensionsMethods::MD5(c.text);

@@ -53,8 +53,8 @@ TEST(LayoutGroup, SetChildSizePlacesFromTheTopLeftEdgesWhateverThePivots) {
     EXPECT_NEAR(p.width, 60, 1e-3);
     EXPECT_NEAR(p.height, 40, 1e-3);
     EXPECT_TRUE(layout.Tracker().IsDriven(child.Transform(), DrivenTransformProperties::Anchors |
-                                                                  DrivenTransformProperties::AnchoredPosition |
-                                                                  DrivenTransformProperties::SizeDelta));
+                                                                     DrivenTransformProperties::AnchoredPosition |
+                                                                     DrivenTransformProperties::SizeDelta));
     EXPECT_FALSE(layout.Tracker().IsDriven(child.Transform(), DrivenTransformProperties::PivotX));
     EXPECT_FALSE(layout.Tracker().IsDriven(group.Transform(), DrivenTransformProperties::SizeDeltaX));
 }

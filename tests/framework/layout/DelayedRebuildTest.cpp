@@ -29,8 +29,10 @@ public:
 
 protected:
     void Update() override {
-        if (!active) return;
-        for (int i = 1; i <= 4; ++i) _target.SetSizeDelta({200.0f + 10.0f * i, 60});
+        if (!active)
+            return;
+        for (int i = 1; i <= 4; ++i)
+            _target.SetSizeDelta({200.0f + 10.0f * i, 60});
         active = false;
     }
 

@@ -29,7 +29,8 @@ struct Fixture {
         canvas->AddComponent<Canvas>(Vector2{540, 960}, 0.5f);
     }
     void Frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) app.Step(dt);
+        for (int i = 0; i < n; ++i)
+            app.Step(dt);
     }
     // A child of `parent` with a rectangle of `size` centred at `pos` (from the parent's centre).
     static GameObject& Box(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size) {
@@ -63,24 +64,28 @@ inline Placement PlacementInParent(const RectTransform& child) {
 class RowLayout : public BaseUILayoutGroup {
 public:
     explicit RowLayout(std::vector<std::string>* log = nullptr, std::string tag = {})
-        : _log(log), _tag(std::move(tag)) {}
+            : _log(log), _tag(std::move(tag)) {}
 
     int rebuilds = 0;
-    std::string excludeName;         // a child of this name is left out
-    float fixedCellWidth = 0;        // > 0: cells of this width, block aligned by the alignment
-    float resizeSelfWidthTo = 0;     // > 0: the rebuild sets its own width
+    std::string excludeName;      // a child of this name is left out
+    float fixedCellWidth = 0;     // > 0: cells of this width, block aligned by the alignment
+    float resizeSelfWidthTo = 0;  // > 0: the rebuild sets its own width
     bool dirtyInsideRebuild = false;
 
 protected:
     bool CheckChildren(RectTransform& child) override { return child.Object().Name() != excludeName; }
     void RebuildGroupLayout() override {
         ++rebuilds;
-        if (_log) _log->push_back(_tag);
-        if (resizeSelfWidthTo > 0) UiRect().SetSizeWithCurrentAnchors(0, resizeSelfWidthTo);
-        if (dirtyInsideRebuild) SetDirty();
+        if (_log)
+            _log->push_back(_tag);
+        if (resizeSelfWidthTo > 0)
+            UiRect().SetSizeWithCurrentAnchors(0, resizeSelfWidthTo);
+        if (dirtyInsideRebuild)
+            SetDirty();
         Vector2 size = UiRect().Size();
         float n = static_cast<float>(RectChildren().size());
-        if (n == 0) return;
+        if (n == 0)
+            return;
         float cell = fixedCellWidth > 0 ? fixedCellWidth : (size.x - Padding().Horizontal()) / n;
         float height = size.y - Padding().Vertical();
         float x = GetStartOffset(0, cell * n);

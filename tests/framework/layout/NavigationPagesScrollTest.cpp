@@ -36,12 +36,14 @@ struct IndicatorScene {
     }
     std::vector<int> Colors() const {
         std::vector<int> out;
-        for (auto* d : nav->Dots()) out.push_back(d->Color());
+        for (auto* d : nav->Dots())
+            out.push_back(d->Color());
         return out;
     }
     int ActiveChildren() const {
         int n = 0;
-        for (const auto& c : row->Children()) n += c->ActiveSelf() ? 1 : 0;
+        for (const auto& c : row->Children())
+            n += c->ActiveSelf() ? 1 : 0;
         return n;
     }
 };
@@ -71,7 +73,8 @@ TEST(NavigationPagesScroll, TheSameSelectionRepaintsNothing) {
     IndicatorScene t;
     t.nav->OnPagesChanged(3, 1);
     std::vector<int> before;
-    for (auto* d : t.nav->Dots()) before.push_back(static_cast<CountingDot*>(d)->applied);
+    for (auto* d : t.nav->Dots())
+        before.push_back(static_cast<CountingDot*>(d)->applied);
     t.nav->OnPagesChanged(3, 1);
     t.nav->OnPagesChanged(3, 1);
     for (std::size_t i = 0; i < t.nav->Dots().size(); ++i) {

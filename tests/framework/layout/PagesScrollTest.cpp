@@ -44,9 +44,11 @@ struct PagesScene {
             scroll = &view->AddComponent<ScrollRect>();
             scroll->content = &t;
             scroll->vertical = false;
-            for (int i = 0; i < pageCount; ++i) contentObject->AddChild("Page" + std::to_string(i));
+            for (int i = 0; i < pageCount; ++i)
+                contentObject->AddChild("Page" + std::to_string(i));
             content = &contentObject->AddComponent<PagesContentLayout>();
-            if (paged) pages = &view->AddComponent<PagesScrollComponent>();
+            if (paged)
+                pages = &view->AddComponent<PagesScrollComponent>();
         });
         content->OnPagesChanged().AddListener([this](int n, int i) { changes.emplace_back(n, i); });
         Frames(2);

@@ -32,13 +32,12 @@ TEST_P(AspectFit, CentresTheLargestRectangleOfTheRatioLessThePadding) {
     EXPECT_NEAR(p.height, c.expected.y, 1e-3);
     EXPECT_NEAR(p.left, (c.parent.x - c.expected.x) / 2, 1e-3);
     EXPECT_NEAR(p.top, (c.parent.y - c.expected.y) / 2, 1e-3);
-    EXPECT_TRUE(layout.Tracker().IsDriven(fit.Transform(), DrivenTransformProperties::Anchors |
-                                                                DrivenTransformProperties::SizeDelta));
+    EXPECT_TRUE(layout.Tracker().IsDriven(fit.Transform(),
+                                          DrivenTransformProperties::Anchors | DrivenTransformProperties::SizeDelta));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, AspectFit,
-                         ::testing::Values(FitCase{1, 0.1f, {200, 100}, {90, 90}},
-                                           FitCase{2, 0, {100, 100}, {100, 50}},
+                         ::testing::Values(FitCase{1, 0.1f, {200, 100}, {90, 90}}, FitCase{2, 0, {100, 100}, {100, 50}},
                                            FitCase{0.5f, 0.2f, {300, 100}, {40, 80}},
                                            FitCase{1.5f, 0, {300, 200}, {300, 200}}));
 

@@ -47,17 +47,18 @@ TEST(BaseRemoteConfig, IntegerReads) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {nullptr, 17},        // no value: the default
-        {"45", 45},
-        {"-3", -3},
-        {"4294967297", 1},    // 2^32 + 1 narrowed to 32 bits
-        {"not a number", 17}, // unreadable: the default
-        {"", 17},
+            {nullptr, 17},  // no value: the default
+            {"45", 45},
+            {"-3", -3},
+            {"4294967297", 1},     // 2^32 + 1 narrowed to 32 bits
+            {"not a number", 17},  // unreadable: the default
+            {"", 17},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         FakeRemoteConfigService service;
-        if (c.stored) service.values["key"] = c.stored;
+        if (c.stored)
+            service.values["key"] = c.stored;
         TestRemoteConfig config(&service, nullptr);
         EXPECT_EQ(config.GetValue(IntProperty("key", 17)), c.expected);
     }
@@ -92,10 +93,10 @@ TEST(BaseRemoteConfig, SuccessfulFetchFiresTheUpdateOnce) {
         int expectedFires;
     };
     const Case cases[] = {
-        {LastFetchStatus::Success, true, 1},
-        {LastFetchStatus::Failure, true, 0},
-        {LastFetchStatus::Pending, true, 0},
-        {LastFetchStatus::Success, false, 0},
+            {LastFetchStatus::Success, true, 1},
+            {LastFetchStatus::Failure, true, 0},
+            {LastFetchStatus::Pending, true, 0},
+            {LastFetchStatus::Success, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.outcome) * 10 + c.taskCompletes);

@@ -79,7 +79,8 @@ struct SoundScene {
     std::shared_ptr<Platform::Engine::AudioClip> Clip(const char* name) { return sound->Clip(name); }
     // Frames of the engine (routines) without tweens.
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.Step(1.0 / 60.0);
+        for (int i = 0; i < n; ++i)
+            app.Step(1.0 / 60.0);
     }
     void Tweens(float seconds) { tweens.Update(seconds, seconds); }
 };
@@ -88,7 +89,8 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scene = std::make_unique<SoundScene>();
-        if (!scene->device.IsOpen()) GTEST_SKIP() << "no audio output here, not even the dummy one";
+        if (!scene->device.IsOpen())
+            GTEST_SKIP() << "no audio output here, not even the dummy one";
     }
     std::unique_ptr<SoundScene> scene;
 };
@@ -110,7 +112,8 @@ TEST_F(SoundManagerTest, ThreeSourcesMadeInAdvanceAndReusedGrowingOnlyForOverlap
     EXPECT_EQ(s.sound->PlayingEffects(), 2u);
     std::set<AudioSource*> playing;
     for (auto* source : s.context->GetComponentsInChildren<AudioSource>(false)) {
-        if (source->IsPlaying()) playing.insert(source);
+        if (source->IsPlaying())
+            playing.insert(source);
     }
     EXPECT_EQ(playing.size(), 2u) << "two overlapping sounds on two sources";
     EXPECT_EQ(s.Pool().NumTotal(), 3u);
@@ -127,7 +130,8 @@ TEST_F(SoundManagerTest, ThreeSourcesMadeInAdvanceAndReusedGrowingOnlyForOverlap
         }
     }
 
-    for (int i = 0; i < 3; ++i) s.sound->Play(clip);
+    for (int i = 0; i < 3; ++i)
+        s.sound->Play(clip);
     EXPECT_EQ(s.sound->PlayingEffects(), 3u);
     EXPECT_EQ(s.Pool().NumTotal(), 4u) << "returned sources are reused";
 }
@@ -141,12 +145,15 @@ TEST_F(SoundManagerTest, NothingPlaysWithoutAClipOrWithSoundOff) {
     };
     auto clip = s.Clip("sounds/short.wav");
     const Case cases[] = {
-        {"sound off", false, [clip](BaseSoundManager& m) { m.Play(clip); }},
-        {"sound off, from an array", false, [clip](BaseSoundManager& m) { m.Play(std::vector{clip, clip}); }},
-        {"sound off, as a tween callback", false, [clip](BaseSoundManager& m) { m.PlayForTween(clip)(); }},
-        {"no clip", true, [](BaseSoundManager& m) { m.Play(AudioClipPtr{}); }},
-        {"missing file", true, [](BaseSoundManager& m) { m.Play(m.Clip("sounds/missing.ogg")); }},
-        {"empty array", true, [](BaseSoundManager& m) { m.Play(std::vector<AudioClipPtr>{}); }},
+            {"sound off", false, [clip](BaseSoundManager& m) { m.Play(clip); }},
+            {"sound off, from an array", false,
+             [clip](BaseSoundManager& m) {
+                 m.Play(std::vector{clip, clip});
+             }},
+            {"sound off, as a tween callback", false, [clip](BaseSoundManager& m) { m.PlayForTween(clip)(); }},
+            {"no clip", true, [](BaseSoundManager& m) { m.Play(AudioClipPtr{}); }},
+            {"missing file", true, [](BaseSoundManager& m) { m.Play(m.Clip("sounds/missing.ogg")); }},
+            {"empty array", true, [](BaseSoundManager& m) { m.Play(std::vector<AudioClipPtr>{}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,7 +285,8 @@ TEST(SwitchImageComponent, ShowsThePictureOfTheIndex) {
     scene.Build([&](GameObject& root) {
         GameObject& object = root.AddChild("Switch");
         image = &object.AddComponent<Platform::Engine::Image>();
-        toggle = &object.AddComponent<SwitchImageComponent>(std::vector<std::string>{"art/ui/off.svg", "art/ui/on.svg"});
+        toggle =
+                &object.AddComponent<SwitchImageComponent>(std::vector<std::string>{"art/ui/off.svg", "art/ui/on.svg"});
     });
     ASSERT_EQ(toggle->TargetImage(), image);
     toggle->Switch(1);

@@ -65,11 +65,11 @@ TEST(GameConfigAssetTest, MonthAwardsCycleFromTheCalendarsFirstMonth) {
 TEST(GameConfigAssetTest, BrokenMembersFallBackOneByOneWithALogLine) {
     LogCapture log;
     GameConfigAsset asset = GameConfigAsset::FromTexts(
-        R"({"palettes": {"Light": {"accent": "blue", "divider": [0.1, 0.2, 0.3, 1.0], "disable": 7},
+            R"({"palettes": {"Light": {"accent": "blue", "divider": [0.1, 0.2, 0.3, 1.0], "disable": 7},
                          "Dark": 3},
             "materials": {"simple": 5, "grayscale": "gray2"},
             "monthAwards": {"months": [], "hiddenMonth": "awards/other"}})",
-        std::string("not a list"));
+            std::string("not a list"));
     const GameConfigAsset builtIn;
 
     // The one good colour is read; the broken one and the missing ones are the built-in ones.
@@ -114,7 +114,7 @@ TEST(EnvironmentSettingsTest, ReadsTheSettingsFileAndKeepsBuiltInsForBadMembers)
     EXPECT_EQ(shipped.MediationAddress(), "http://127.0.0.1:8480/lantrove/android/v5");
     LogCapture log;
     auto s = Environment::EnvironmentSettings::FromText(
-        R"({"mediationUrl": "http://127.0.0.1:9/x/{0}", "bannerId": 4, "firstScreenColor": [1, 2]})");
+            R"({"mediationUrl": "http://127.0.0.1:9/x/{0}", "bannerId": 4, "firstScreenColor": [1, 2]})");
     EXPECT_EQ(s.MediationAddress(), "http://127.0.0.1:9/x/android");
     EXPECT_EQ(s.bannerId, Environment::EnvironmentSettings{}.bannerId);
     EXPECT_EQ(log.Count(spdlog::level::warn, "bannerId"), 1u);

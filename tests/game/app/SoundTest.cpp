@@ -41,14 +41,16 @@ struct SoundTest : ::testing::Test {
     Tindrel::Sound::BaseSoundManager* sound = nullptr;
 
     void SetUp() override {
-        if (!device.IsOpen()) GTEST_SKIP() << "no audio output here, not even the dummy one";
+        if (!device.IsOpen())
+            GTEST_SKIP() << "no audio output here, not even the dummy one";
         GameRootSettings settings;
         settings.dataDir = data.Path();
         settings.assetsRoot = AssetsRoot();
         settings.resources = &assets;
         root = std::make_unique<GameRoot>(app, prefs, settings);
         root->Start();
-        for (int i = 0; i < 600 && app.ActiveScene().Name() != GameSceneName; ++i) app.Step(1.0 / 60.0);
+        for (int i = 0; i < 600 && app.ActiveScene().Name() != GameSceneName; ++i)
+            app.Step(1.0 / 60.0);
         ASSERT_EQ(app.ActiveScene().Name(), GameSceneName);
         auto* object = app.ActiveScene().Find("Environment");
         env = object ? object->GetComponent<Environment::EnvironmentComponent>() : nullptr;
@@ -56,7 +58,8 @@ struct SoundTest : ::testing::Test {
         sound = env->Sound();
         ASSERT_NE(dynamic_cast<Environment::SoundManager*>(sound), nullptr);
         // The first screen's show sounds end; its music plays on.
-        for (int i = 0; i < 180; ++i) app.Step(1.0 / 60.0);
+        for (int i = 0; i < 180; ++i)
+            app.Step(1.0 / 60.0);
         ASSERT_EQ(sound->PlayingEffects(), 0u);
     }
     void TearDown() override { root.reset(); }

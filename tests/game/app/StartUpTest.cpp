@@ -49,8 +49,8 @@ TEST(LoadingLetterTest, ProgressShowsOneLetterFromAToZ) {
         float progress;
         const char* letter;
     };
-    for (const Case& c : {Case{0.0f, "a"}, Case{0.5f, "n"}, Case{1.0f, "z"}, Case{25.0f / 26.0f, "z"},
-                          Case{-1.0f, "a"}, Case{3.0f, "z"}, Case{1.0f / 26.0f, "b"}}) {
+    for (const Case& c : {Case{0.0f, "a"}, Case{0.5f, "n"}, Case{1.0f, "z"}, Case{25.0f / 26.0f, "z"}, Case{-1.0f, "a"},
+                          Case{3.0f, "z"}, Case{1.0f / 26.0f, "b"}}) {
         EXPECT_EQ(GameSystem::LoadingComponent::LetterForProgress(c.progress), c.letter) << c.progress;
     }
 }
@@ -169,7 +169,8 @@ TEST_F(StartUpTest, CoverColourIsFixedOnTheFirstScreenThenThePaletteOfTheStoredT
     env->Storage()->Player().Settings().SetTheme(1);
     EXPECT_EQ(change.StartColor(false),
               env->GameConfig()->Palette(ThemeType::Dark).GetColor(ColorPaletteType::ChangeBackground));
-    EXPECT_NE(change.StartColor(false), env->GameConfig()->Palette(ThemeType::Light).GetColor(ColorPaletteType::ChangeBackground));
+    EXPECT_NE(change.StartColor(false),
+              env->GameConfig()->Palette(ThemeType::Light).GetColor(ColorPaletteType::ChangeBackground));
 }
 
 TEST_F(StartUpTest, SessionsFollowPauseAndResumeWithTheFiveMinuteRule) {

@@ -61,15 +61,15 @@ TEST(MetricaHelper, ConvertsParametersForTheTypedService) {
         decltype(TypedParameter::Value) expected;
     };
     const Case cases[] = {
-        {"double", 0.25, 0.25},
-        {"float", 0.5f, 0.5},
-        {"float_inexact", 0.1f, static_cast<double>(0.1f)},
-        {"int", std::int32_t{-7}, std::int64_t{-7}},
-        {"long", std::int64_t{1} << 40, std::int64_t{1} << 40},
-        {"true", true, std::string("True")},
-        {"false", false, std::string("False")},
-        {"text", std::string("pack"), std::string("pack")},
-        {"empty_text", std::string(), std::string()},
+            {"double", 0.25, 0.25},
+            {"float", 0.5f, 0.5},
+            {"float_inexact", 0.1f, static_cast<double>(0.1f)},
+            {"int", std::int32_t{-7}, std::int64_t{-7}},
+            {"long", std::int64_t{1} << 40, std::int64_t{1} << 40},
+            {"true", true, std::string("True")},
+            {"false", false, std::string("False")},
+            {"text", std::string("pack"), std::string("pack")},
+            {"empty_text", std::string(), std::string()},
     };
     MetricaParams params;
     std::vector<TypedParameter> expected;
@@ -105,9 +105,8 @@ TEST(MetricaHelper, EventReachesBothServices) {
     auto typed = ReadLines(analytics.typed.EventsFile());
     ASSERT_EQ(typed.size(), 2u);
     EXPECT_EQ(typed[0]["event"], "game_hint");
-    EXPECT_EQ(typed[0]["params"].dump(),
-              R"([{"name":"game_mode","string":"pack"},{"name":"session","int":2},)"
-              R"({"name":"ratio","double":0.5},{"name":"sound","string":"True"}])");
+    EXPECT_EQ(typed[0]["params"].dump(), R"([{"name":"game_mode","string":"pack"},{"name":"session","int":2},)"
+                                         R"({"name":"ratio","double":0.5},{"name":"sound","string":"True"}])");
     EXPECT_EQ(typed[1]["params"].dump(), "[]");
 }
 
@@ -153,8 +152,12 @@ TEST(MetricaHelper, ProfileAttributesKeepTheirKinds) {
     auto profile = ReadLines(analytics.events.ProfileFile());
     ASSERT_EQ(profile.size(), 6u);
     const std::pair<const char*, nlohmann::ordered_json> expected[] = {
-        {"sound", false}, {"lang", "de"}, {"theme", 1.0}, {"passed_calendar_levels", 12.0},
-        {"passed_packs_levels", 40.0}, {"noads", true},
+            {"sound", false},
+            {"lang", "de"},
+            {"theme", 1.0},
+            {"passed_calendar_levels", 12.0},
+            {"passed_packs_levels", 40.0},
+            {"noads", true},
     };
     for (std::size_t i = 0; i < profile.size(); ++i) {
         SCOPED_TRACE(expected[i].first);

@@ -16,7 +16,6 @@ using Lantrove::Environment::RemoteConfig;
 using Lantrove::Environment::Ads::PlaceInterstitial;
 using Platform::Services::LocalRemoteConfig;
 
-
 namespace {
 
 PlaceInterstitial Place(int value) { return static_cast<PlaceInterstitial>(value); }
@@ -37,38 +36,39 @@ struct UpdateCounter {
 std::map<std::string, std::string> AllValues(const RemoteConfig& config) {
     auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
     return {
-        {"ABGroupName", config.ABGroupName()},
-        {"TimeBetweenInterstitial", config.TimeBetweenInterstitial()},
-        {"ProbabilityShowInterstitial", config.ProbabilityShowInterstitial()},
-        {"TimeBetweenRefreshBanner", std::to_string(config.TimeBetweenRefreshBanner().Ticks() / RemoteConfig::TimeSpan::TicksPerSecond)},
-        {"ResetInterstitialTimerOnStartSession", flag(config.ResetInterstitialTimerOnStartSession())},
-        {"ShowSplashBeforeInterstitial", flag(config.ShowSplashBeforeInterstitial())},
-        {"ShowSplashBeforeRewarded", flag(config.ShowSplashBeforeRewarded())},
-        {"MediationBannerName", config.MediationBannerName()},
-        {"MediationInterstitialName", config.MediationInterstitialName()},
-        {"MediationRewardedName", config.MediationRewardedName()},
-        {"StartGiftFromPackId", std::to_string(config.StartGiftFromPackId())},
-        {"MaxValueExtra", std::to_string(config.MaxValueExtra())},
-        {"CountLevels4Gift", std::to_string(config.CountLevels4Gift())},
-        {"SizeGift", config.SizeGift()},
+            {"ABGroupName", config.ABGroupName()},
+            {"TimeBetweenInterstitial", config.TimeBetweenInterstitial()},
+            {"ProbabilityShowInterstitial", config.ProbabilityShowInterstitial()},
+            {"TimeBetweenRefreshBanner",
+             std::to_string(config.TimeBetweenRefreshBanner().Ticks() / RemoteConfig::TimeSpan::TicksPerSecond)},
+            {"ResetInterstitialTimerOnStartSession", flag(config.ResetInterstitialTimerOnStartSession())},
+            {"ShowSplashBeforeInterstitial", flag(config.ShowSplashBeforeInterstitial())},
+            {"ShowSplashBeforeRewarded", flag(config.ShowSplashBeforeRewarded())},
+            {"MediationBannerName", config.MediationBannerName()},
+            {"MediationInterstitialName", config.MediationInterstitialName()},
+            {"MediationRewardedName", config.MediationRewardedName()},
+            {"StartGiftFromPackId", std::to_string(config.StartGiftFromPackId())},
+            {"MaxValueExtra", std::to_string(config.MaxValueExtra())},
+            {"CountLevels4Gift", std::to_string(config.CountLevels4Gift())},
+            {"SizeGift", config.SizeGift()},
     };
 }
 
 const std::map<std::string, std::string> Defaults = {
-    {"ABGroupName", "none"},
-    {"TimeBetweenInterstitial", "[120, 120, 120, 120, 120, 120, 120]"},
-    {"ProbabilityShowInterstitial", "[0, 0, 0, 0, 0, 100, 100]"},
-    {"TimeBetweenRefreshBanner", "30"},
-    {"ResetInterstitialTimerOnStartSession", "true"},
-    {"ShowSplashBeforeInterstitial", "true"},
-    {"ShowSplashBeforeRewarded", "true"},
-    {"MediationBannerName", "banner"},
-    {"MediationInterstitialName", "interstitial"},
-    {"MediationRewardedName", "rewarded"},
-    {"StartGiftFromPackId", "1"},
-    {"MaxValueExtra", "100"},
-    {"CountLevels4Gift", "8"},
-    {"SizeGift", "[40, 60]"},
+        {"ABGroupName", "none"},
+        {"TimeBetweenInterstitial", "[120, 120, 120, 120, 120, 120, 120]"},
+        {"ProbabilityShowInterstitial", "[0, 0, 0, 0, 0, 100, 100]"},
+        {"TimeBetweenRefreshBanner", "30"},
+        {"ResetInterstitialTimerOnStartSession", "true"},
+        {"ShowSplashBeforeInterstitial", "true"},
+        {"ShowSplashBeforeRewarded", "true"},
+        {"MediationBannerName", "banner"},
+        {"MediationInterstitialName", "interstitial"},
+        {"MediationRewardedName", "rewarded"},
+        {"StartGiftFromPackId", "1"},
+        {"MaxValueExtra", "100"},
+        {"CountLevels4Gift", "8"},
+        {"SizeGift", "[40, 60]"},
 };
 
 void ExpectDefaultPlacements(const RemoteConfig& config) {
@@ -98,37 +98,37 @@ TEST(RemoteConfig, EveryTunableDefaultsWithoutTheService) {
 TEST(RemoteConfig, EveryKeyIsRead) {
     FakeRemoteConfigService service;
     service.values = {
-        {"group", "test_b"},
-        {"ads_time_between_interstitial", "[60]"},
-        {"ads_probability_show_interstitial", "[50]"},
-        {"ads_time_between_refresh_banner", "45"},
-        {"ads_reset_interstitial_timer_on_start_session", "0"},
-        {"ads_show_splash_before_interstitial", "0"},
-        {"ads_show_splash_before_rewarded", "0"},
-        {"ads_med_banner_name", "b2"},
-        {"ads_med_interstitial_name", "i2"},
-        {"ads_med_rewarded_name", "r2"},
-        {"economic_start_gift_from_pack_id", "3"},
-        {"economic_max_value_extra", "70"},
-        {"economic_count_levels_for_gift", "5"},
-        {"economic_size_gift", "[5, 5]"},
+            {"group", "test_b"},
+            {"ads_time_between_interstitial", "[60]"},
+            {"ads_probability_show_interstitial", "[50]"},
+            {"ads_time_between_refresh_banner", "45"},
+            {"ads_reset_interstitial_timer_on_start_session", "0"},
+            {"ads_show_splash_before_interstitial", "0"},
+            {"ads_show_splash_before_rewarded", "0"},
+            {"ads_med_banner_name", "b2"},
+            {"ads_med_interstitial_name", "i2"},
+            {"ads_med_rewarded_name", "r2"},
+            {"economic_start_gift_from_pack_id", "3"},
+            {"economic_max_value_extra", "70"},
+            {"economic_count_levels_for_gift", "5"},
+            {"economic_size_gift", "[5, 5]"},
     };
     RemoteConfig config(&service, nullptr, nullptr);
     const std::map<std::string, std::string> expected = {
-        {"ABGroupName", "test_b"},
-        {"TimeBetweenInterstitial", "[60]"},
-        {"ProbabilityShowInterstitial", "[50]"},
-        {"TimeBetweenRefreshBanner", "45"},
-        {"ResetInterstitialTimerOnStartSession", "false"},
-        {"ShowSplashBeforeInterstitial", "false"},
-        {"ShowSplashBeforeRewarded", "false"},
-        {"MediationBannerName", "b2"},
-        {"MediationInterstitialName", "i2"},
-        {"MediationRewardedName", "r2"},
-        {"StartGiftFromPackId", "3"},
-        {"MaxValueExtra", "70"},
-        {"CountLevels4Gift", "5"},
-        {"SizeGift", "[5, 5]"},
+            {"ABGroupName", "test_b"},
+            {"TimeBetweenInterstitial", "[60]"},
+            {"ProbabilityShowInterstitial", "[50]"},
+            {"TimeBetweenRefreshBanner", "45"},
+            {"ResetInterstitialTimerOnStartSession", "false"},
+            {"ShowSplashBeforeInterstitial", "false"},
+            {"ShowSplashBeforeRewarded", "false"},
+            {"MediationBannerName", "b2"},
+            {"MediationInterstitialName", "i2"},
+            {"MediationRewardedName", "r2"},
+            {"StartGiftFromPackId", "3"},
+            {"MaxValueExtra", "70"},
+            {"CountLevels4Gift", "5"},
+            {"SizeGift", "[5, 5]"},
     };
     EXPECT_EQ(AllValues(config), expected);
     EXPECT_EQ(config.GetSizeGift(), 5);
@@ -145,8 +145,9 @@ TEST(RemoteConfig, FlagsAreTrueOnlyForOne) {
         const char* stored;  // nullptr: no value
         bool expected;
     };
-    const Case cases[] = {{nullptr, true}, {"1", true}, {"2", false}, {"0", false},
-                          {"-1", false},   {"4294967297", true} /* narrows to 1 */, {"yes", true} /* unreadable */};
+    const Case cases[] = {{nullptr, true}, {"1", true},   {"2", false},
+                          {"0", false},    {"-1", false}, {"4294967297", true} /* narrows to 1 */,
+                          {"yes", true} /* unreadable */};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         FakeRemoteConfigService service;
@@ -172,32 +173,34 @@ TEST(RemoteConfig, PerPlacementArrays) {
         float expectedProbability;
     };
     const Case cases[] = {
-        {"[30]", "[40]", 0, 30, 0.4f},
-        {"[30]", "[40]", 6, 30, 0.4f},
-        {"[10, 20]", "[0, 100]", 2, 10, 0.0f},
-        {"[10, 20]", "[0, 100]", 5, 20, 1.0f},
-        {"[1, 2, 3, 4, 5, 6, 7]", "[0, 10, 20, 30, 40, 50, 60]", 4, 5, 0.4f},
-        {"[12.9]", "[12.5]", 0, 12, 0.125f},
-        // placements beyond the seven wrap around the array
-        {nullptr, nullptr, 9, 120, 0.0f},
-        {nullptr, nullptr, 12, 120, 1.0f},
-        {"[10, 20]", "[0, 100]", 9, 20, 1.0f},
-        // a negative placement and an empty array have no element: 0
-        {nullptr, nullptr, -1, 0, 0.0f},
-        {"[]", "[]", 3, 0, 0.0f},
-        // values that are not JSON arrays read as the default arrays
-        {"30", "50", 6, 120, 1.0f},
-        {"[30", "{\"a\":1}", 5, 120, 1.0f},
-        {"", "text", 0, 120, 0.0f},
-        // elements that are not numbers read as 0
-        {"[\"x\"]", "[null]", 0, 0, 0.0f},
+            {"[30]", "[40]", 0, 30, 0.4f},
+            {"[30]", "[40]", 6, 30, 0.4f},
+            {"[10, 20]", "[0, 100]", 2, 10, 0.0f},
+            {"[10, 20]", "[0, 100]", 5, 20, 1.0f},
+            {"[1, 2, 3, 4, 5, 6, 7]", "[0, 10, 20, 30, 40, 50, 60]", 4, 5, 0.4f},
+            {"[12.9]", "[12.5]", 0, 12, 0.125f},
+            // placements beyond the seven wrap around the array
+            {nullptr, nullptr, 9, 120, 0.0f},
+            {nullptr, nullptr, 12, 120, 1.0f},
+            {"[10, 20]", "[0, 100]", 9, 20, 1.0f},
+            // a negative placement and an empty array have no element: 0
+            {nullptr, nullptr, -1, 0, 0.0f},
+            {"[]", "[]", 3, 0, 0.0f},
+            // values that are not JSON arrays read as the default arrays
+            {"30", "50", 6, 120, 1.0f},
+            {"[30", "{\"a\":1}", 5, 120, 1.0f},
+            {"", "text", 0, 120, 0.0f},
+            // elements that are not numbers read as 0
+            {"[\"x\"]", "[null]", 0, 0, 0.0f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.times ? c.times : "(none)") + " / " + (c.probabilities ? c.probabilities : "(none)") +
-                     " at " + std::to_string(c.place));
+        SCOPED_TRACE(std::string(c.times ? c.times : "(none)") + " / " +
+                     (c.probabilities ? c.probabilities : "(none)") + " at " + std::to_string(c.place));
         FakeRemoteConfigService service;
-        if (c.times) service.values["ads_time_between_interstitial"] = c.times;
-        if (c.probabilities) service.values["ads_probability_show_interstitial"] = c.probabilities;
+        if (c.times)
+            service.values["ads_time_between_interstitial"] = c.times;
+        if (c.probabilities)
+            service.values["ads_probability_show_interstitial"] = c.probabilities;
         RemoteConfig config(&service, nullptr, nullptr);
         EXPECT_EQ(config.GetTimeBetweenInterstitial(Place(c.place)), seconds(c.expectedSeconds));
         EXPECT_FLOAT_EQ(config.GetProbabilityInterstitial(Place(c.place)), c.expectedProbability);
@@ -211,23 +214,24 @@ TEST(RemoteConfig, SizeGiftDrawsFromTheInclusiveRange) {
         int upper;
     };
     const Case cases[] = {
-        {nullptr, 40, 60},
-        {"[5, 5]", 5, 5},
-        {"[1, 3]", 1, 3},
-        {"[2, 4, 100]", 2, 4},
-        {"[-2, 0]", -2, 0},
-        // unusable values fall back to the default bounds
-        {"[7]", 40, 60},
-        {"[]", 40, 60},
-        {"[9, 3]", 40, 60},
-        {"[\"a\", 3]", 40, 60},
-        {"{}", 40, 60},
-        {"forty", 40, 60},
+            {nullptr, 40, 60},
+            {"[5, 5]", 5, 5},
+            {"[1, 3]", 1, 3},
+            {"[2, 4, 100]", 2, 4},
+            {"[-2, 0]", -2, 0},
+            // unusable values fall back to the default bounds
+            {"[7]", 40, 60},
+            {"[]", 40, 60},
+            {"[9, 3]", 40, 60},
+            {"[\"a\", 3]", 40, 60},
+            {"{}", 40, 60},
+            {"forty", 40, 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         FakeRemoteConfigService service;
-        if (c.stored) service.values["economic_size_gift"] = c.stored;
+        if (c.stored)
+            service.values["economic_size_gift"] = c.stored;
         Platform::Core::Random random(7);
         RemoteConfig config(&service, nullptr, &random);
         std::set<int> seen;
@@ -246,7 +250,8 @@ TEST(RemoteConfig, SizeGiftWithoutAGivenRandomSource) {
     service.values["economic_size_gift"] = "[3, 4]";
     RemoteConfig config(&service, nullptr, nullptr);
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(config.GetSizeGift());
+    for (int i = 0; i < 200; ++i)
+        seen.insert(config.GetSizeGift());
     EXPECT_EQ(seen, (std::set<int>{3, 4}));
 }
 
@@ -263,8 +268,8 @@ TEST(RemoteConfig, BuiltByTheContainer) {
     // One instance serves both the game's and the framework's type, initialised at start.
     scene.Bind<RemoteConfig, Tindrel::Environment::RemoteConfig::BaseRemoteConfig,
                Lantrove::Data::Player::IEconomyConfig>()
-        .To<RemoteConfig>()
-        .InitializeAtStart();
+            .To<RemoteConfig>()
+            .InitializeAtStart();
     scene.Start();
     EXPECT_EQ(service.fetches, 1) << "Initialize ran once at start";
     service.CompleteFetches();

@@ -96,10 +96,12 @@ struct ScreensTest : ::testing::Test {
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.Step(1.0 / 60.0);
+        for (int i = 0; i < n; ++i)
+            app.Step(1.0 / 60.0);
     }
     bool RunToGameScene() {
-        for (int i = 0; i < 600 && app.ActiveScene().Name() != App::GameSceneName; ++i) Frames(1);
+        for (int i = 0; i < 600 && app.ActiveScene().Name() != App::GameSceneName; ++i)
+            Frames(1);
         return app.ActiveScene().Name() == App::GameSceneName;
     }
     GameObject& Find(const char* path) {
@@ -107,10 +109,18 @@ struct ScreensTest : ::testing::Test {
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    ChangeScreenComponent& Cover() { return *Find("Canvas/ChangeScreen").GetComponent<Tindrel::GameSystem::ChangeScreenComponent>(); }
-    Tindrel::GameSystem::ScreensController& Screens() { return *Find("Canvas/Screens").GetComponent<Tindrel::GameSystem::ScreensController>(); }
-    Tindrel::GameSystem::DialogsController& Dialogs() { return *Find("Canvas/Dialogs").GetComponent<Tindrel::GameSystem::DialogsController>(); }
-    Theme::LanguageDialogController& Language() { return *Find("Canvas/Dialogs/Language").GetComponent<Theme::LanguageDialogController>(); }
+    ChangeScreenComponent& Cover() {
+        return *Find("Canvas/ChangeScreen").GetComponent<Tindrel::GameSystem::ChangeScreenComponent>();
+    }
+    Tindrel::GameSystem::ScreensController& Screens() {
+        return *Find("Canvas/Screens").GetComponent<Tindrel::GameSystem::ScreensController>();
+    }
+    Tindrel::GameSystem::DialogsController& Dialogs() {
+        return *Find("Canvas/Dialogs").GetComponent<Tindrel::GameSystem::DialogsController>();
+    }
+    Theme::LanguageDialogController& Language() {
+        return *Find("Canvas/Dialogs/Language").GetComponent<Theme::LanguageDialogController>();
+    }
     SecondDialogController& Second() { return *Find("Canvas/Dialogs/Second").GetComponent<SecondDialogController>(); }
     Vector2 ScreenCentre(const char* path) {
         const Rect r = Find(path).Transform().WorldBounds();
@@ -300,8 +310,9 @@ TEST_F(ScreensTest, EachScreenStartsItsMusicWhenShown) {
     EXPECT_EQ(sound->Music()->Clip()->Path(), "sounds/music_calm.ogg");
     EXPECT_FLOAT_EQ(sound->Music()->Volume(), Tindrel::Sound::BaseSoundManager::MusicVolume);
 
-    Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>()->OpenGameScreen({0.5f, 0.5f},
-                                                                                   Screens::Game::GameMode::Pack, 0, 0);
+    Find("Canvas/Screens")
+            .GetComponent<ScreensOpenerComponent>()
+            ->OpenGameScreen({0.5f, 0.5f}, Screens::Game::GameMode::Pack, 0, 0);
     Frames(60);
     EXPECT_EQ(sound->Music()->Clip()->Path(), "sounds/music_dreamy.ogg");
 }
@@ -309,7 +320,8 @@ TEST_F(ScreensTest, EachScreenStartsItsMusicWhenShown) {
 TEST_F(ScreensTest, OpeningTheFirstLevelOfAnEarlierPackRestartsThatPackOnly) {
     ASSERT_TRUE(RunToGameScene());
     Frames(40);
-    auto& packs = Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->Player().PacksProgress();
+    auto& packs =
+            Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->Player().PacksProgress();
     packs.CompleteLevel(0, 0);
     packs.StartPack(1);
     packs.CompleteLevel(1, 0);

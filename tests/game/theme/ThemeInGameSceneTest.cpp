@@ -21,48 +21,49 @@ namespace Lantrove::Theme {
 namespace {
 
 TEST(ThemeInGameScene, SettersFollowTheThemeOfTheStorage) {
-  TempDir data;
-  Platform::Store::PreferencesStore prefs{""};
-  Platform::Engine::Application app{540, 960};
-  App::GameRootSettings settings;
-  settings.dataDir = data.Path();
-  settings.assetsRoot = ThemeTest::AssetsRoot();
-  auto root = std::make_unique<App::GameRoot>(app, prefs, settings);
-  root->Start();
-  for (int i = 0; i < 600 && app.ActiveScene().Name() != App::GameSceneName; ++i) {
-    app.Step(1.0 / 60.0);
-  }
-  ASSERT_EQ(app.ActiveScene().Name(), App::GameSceneName);
-  auto* env = app.ActiveScene().Find("Environment")->GetComponent<Environment::EnvironmentComponent>();
-  ASSERT_NE(env, nullptr);
-  ASSERT_NE(env->Storage(), nullptr);
-  ASSERT_NE(env->GameConfig(), nullptr);
-  auto& player = env->Storage()->Player();
-  const GameConfigAsset& config = *env->GameConfig();
+    TempDir data;
+    Platform::Store::PreferencesStore prefs{""};
+    Platform::Engine::Application app{540, 960};
+    App::GameRootSettings settings;
+    settings.dataDir = data.Path();
+    settings.assetsRoot = ThemeTest::AssetsRoot();
+    auto root = std::make_unique<App::GameRoot>(app, prefs, settings);
+    root->Start();
+    for (int i = 0; i < 600 && app.ActiveScene().Name() != App::GameSceneName; ++i) {
+        app.Step(1.0 / 60.0);
+    }
+    ASSERT_EQ(app.ActiveScene().Name(), App::GameSceneName);
+    auto* env = app.ActiveScene().Find("Environment")->GetComponent<Environment::EnvironmentComponent>();
+    ASSERT_NE(env, nullptr);
+    ASSERT_NE(env->Storage(), nullptr);
+    ASSERT_NE(env->GameConfig(), nullptr);
+    auto& player = env->Storage()->Player();
+    const GameConfigAsset& config = *env->GameConfig();
 
-  ASSERT_EQ(player.Settings().Theme(), 1);
-  for (const auto& field : ColorPaletteGame::Fields()) {
-    EXPECT_EQ(player.Settings().Palette().GetColor(field.type), config.Palette(ThemeType::Dark).GetColor(field.type))
-        << field.name;
-  }
+    ASSERT_EQ(player.Settings().Theme(), 1);
+    for (const auto& field : ColorPaletteGame::Fields()) {
+        EXPECT_EQ(player.Settings().Palette().GetColor(field.type),
+                  config.Palette(ThemeType::Dark).GetColor(field.type))
+                << field.name;
+    }
 
-  Platform::Engine::GameObject& object = app.ActiveScene().Find("Canvas")->AddChild("Backdrop");
-  auto& image = object.AddComponent<Platform::Engine::Image>();
-  object.AddComponent<ImageSetColorFromPaletteComponent>(ColorPaletteType::SimpleBackground);
-  EXPECT_EQ(image.GetColor(), config.Palette(ThemeType::Dark).GetColor(ColorPaletteType::SimpleBackground));
+    Platform::Engine::GameObject& object = app.ActiveScene().Find("Canvas")->AddChild("Backdrop");
+    auto& image = object.AddComponent<Platform::Engine::Image>();
+    object.AddComponent<ImageSetColorFromPaletteComponent>(ColorPaletteType::SimpleBackground);
+    EXPECT_EQ(image.GetColor(), config.Palette(ThemeType::Dark).GetColor(ColorPaletteType::SimpleBackground));
 
-  player.Settings().SetTheme(0);
-  EXPECT_EQ(image.GetColor(), config.Palette(ThemeType::Light).GetColor(ColorPaletteType::SimpleBackground));
+    player.Settings().SetTheme(0);
+    EXPECT_EQ(image.GetColor(), config.Palette(ThemeType::Light).GetColor(ColorPaletteType::SimpleBackground));
 
-  // Grayscale components in the scene share the scene's materials, named by the configuration.
-  object.AddComponent<Tindrel::Animations::GrayscalableImagesComponent>().SetGrayscale(true);
-  Platform::Engine::GameObject& other = app.ActiveScene().Find("Canvas")->AddChild("Other");
-  auto& otherImage = other.AddComponent<Platform::Engine::Image>();
-  other.AddComponent<Tindrel::Animations::GrayscalableImagesComponent>().SetGrayscale(true);
-  ASSERT_NE(image.GetMaterial(), nullptr);
-  EXPECT_EQ(image.GetMaterial()->Effect(), config.GetMaterials().grayscale);
-  EXPECT_EQ(image.GetMaterial(), otherImage.GetMaterial());
-  root.reset();
+    // Grayscale components in the scene share the scene's materials, named by the configuration.
+    object.AddComponent<Tindrel::Animations::GrayscalableImagesComponent>().SetGrayscale(true);
+    Platform::Engine::GameObject& other = app.ActiveScene().Find("Canvas")->AddChild("Other");
+    auto& otherImage = other.AddComponent<Platform::Engine::Image>();
+    other.AddComponent<Tindrel::Animations::GrayscalableImagesComponent>().SetGrayscale(true);
+    ASSERT_NE(image.GetMaterial(), nullptr);
+    EXPECT_EQ(image.GetMaterial()->Effect(), config.GetMaterials().grayscale);
+    EXPECT_EQ(image.GetMaterial(), otherImage.GetMaterial());
+    root.reset();
 }
 
 }  // namespace

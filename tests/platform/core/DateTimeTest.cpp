@@ -21,12 +21,12 @@ TEST(DateTime, KnownDatesHaveTheirTicksAndWeekdays) {
         DayOfWeek weekday;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0, 0, DayOfWeek::Monday},
-        {1970, 1, 1, 0, 0, 0, 621355968000000000LL, DayOfWeek::Thursday},
-        {2019, 1, 1, 0, 0, 0, 636818976000000000LL, DayOfWeek::Tuesday},
-        {2019, 10, 1, 0, 0, 0, 636818976000000000LL + 273 * TimeSpan::TicksPerDay, DayOfWeek::Tuesday},
-        {2000, 2, 29, 12, 30, 15, 630874242150000000LL, DayOfWeek::Tuesday},
-        {9999, 12, 31, 23, 59, 59, DateTime::MaxTicks - 9999999, DayOfWeek::Friday},
+            {1, 1, 1, 0, 0, 0, 0, DayOfWeek::Monday},
+            {1970, 1, 1, 0, 0, 0, 621355968000000000LL, DayOfWeek::Thursday},
+            {2019, 1, 1, 0, 0, 0, 636818976000000000LL, DayOfWeek::Tuesday},
+            {2019, 10, 1, 0, 0, 0, 636818976000000000LL + 273 * TimeSpan::TicksPerDay, DayOfWeek::Tuesday},
+            {2000, 2, 29, 12, 30, 15, 630874242150000000LL, DayOfWeek::Tuesday},
+            {9999, 12, 31, 23, 59, 59, DateTime::MaxTicks - 9999999, DayOfWeek::Friday},
     };
     for (const auto& c : cases) {
         DateTime t(c.y, c.mo, c.d, c.h, c.mi, c.s);

@@ -23,17 +23,17 @@ TEST(Device, SystemLanguageFromTheLocaleEnvironment) {
         const char* language;
     };
     const Case cases[] = {
-        {{{"LANG", "de_DE.UTF-8"}}, "de"},
-        {{{"LANG", "pt_BR"}}, "pt"},
-        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
-        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "fr_FR"}}, "ru"},
-        {{{"LANGUAGE", "pl:en"}, {"LC_ALL", "de_DE.UTF-8"}}, "pl"},
-        {{{"LANGUAGE", ""}, {"LANG", "it_IT@euro"}}, "it"},
-        {{{"LANG", "sr_RS@latin"}}, "sr"},
-        {{{"LANG", "C.UTF-8"}}, ""},
-        {{{"LANG", "POSIX"}}, ""},
-        {{{"LANG", "../../etc"}}, ""},
-        {{}, ""},
+            {{{"LANG", "de_DE.UTF-8"}}, "de"},
+            {{{"LANG", "pt_BR"}}, "pt"},
+            {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
+            {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "fr_FR"}}, "ru"},
+            {{{"LANGUAGE", "pl:en"}, {"LC_ALL", "de_DE.UTF-8"}}, "pl"},
+            {{{"LANGUAGE", ""}, {"LANG", "it_IT@euro"}}, "it"},
+            {{{"LANG", "sr_RS@latin"}}, "sr"},
+            {{{"LANG", "C.UTF-8"}}, ""},
+            {{{"LANG", "POSIX"}}, ""},
+            {{{"LANG", "../../etc"}}, ""},
+            {{}, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WithEnv(c.env).SystemLanguage(), c.language) << (c.env.empty() ? "" : c.env.begin()->second);
@@ -46,14 +46,14 @@ TEST(Device, FirstDayOfWeekOfTheCulture) {
         DayOfWeek first;
     };
     const Case cases[] = {
-        {{{"LANG", "en_US.UTF-8"}}, DayOfWeek::Sunday},
-        {{{"LANG", "pt_BR.UTF-8"}}, DayOfWeek::Sunday},
-        {{{"LANG", "de_DE.UTF-8"}}, DayOfWeek::Monday},
-        {{{"LANG", "en_GB.UTF-8"}}, DayOfWeek::Monday},
-        {{{"LANG", "en_US.UTF-8"}, {"LC_TIME", "ru_RU.UTF-8"}}, DayOfWeek::Monday},
-        {{{"LC_ALL", "ar_EG.UTF-8"}, {"LC_TIME", "en_US"}}, DayOfWeek::Saturday},
-        {{{"LANG", "C.UTF-8"}}, DayOfWeek::Sunday},
-        {{}, DayOfWeek::Sunday},
+            {{{"LANG", "en_US.UTF-8"}}, DayOfWeek::Sunday},
+            {{{"LANG", "pt_BR.UTF-8"}}, DayOfWeek::Sunday},
+            {{{"LANG", "de_DE.UTF-8"}}, DayOfWeek::Monday},
+            {{{"LANG", "en_GB.UTF-8"}}, DayOfWeek::Monday},
+            {{{"LANG", "en_US.UTF-8"}, {"LC_TIME", "ru_RU.UTF-8"}}, DayOfWeek::Monday},
+            {{{"LC_ALL", "ar_EG.UTF-8"}, {"LC_TIME", "en_US"}}, DayOfWeek::Saturday},
+            {{{"LANG", "C.UTF-8"}}, DayOfWeek::Sunday},
+            {{}, DayOfWeek::Sunday},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WithEnv(c.env).FirstDayOfWeek(), c.first) << c.env.begin()->second;

@@ -62,7 +62,7 @@ using ComponentFactoryTest = Fixture;
 TEST_F(ComponentFactoryTest, BuildsInjectedTreesUnderTheParentWithTheArgument) {
     project.Bind<Palette>();
     project.BindComponentFactory<PackCard, int>({.build = BuildCard, .parent = &content, .name = "Pack"})
-        .WithId("factory-simple-pack-item");
+            .WithId("factory-simple-pack-item");
     auto* factory = project.Resolve<ComponentFactory<PackCard, int>>("factory-simple-pack-item");
     ASSERT_NE(factory, nullptr);
 
@@ -100,7 +100,7 @@ TEST_F(ComponentFactoryTest, EachProductCanHaveItsOwnContextInstalledWithTheArgu
 TEST_F(ComponentFactoryTest, TemplateWithoutTheProductIsLoggedAndDropped) {
     LogCapture log;
     project.BindComponentFactory<PackCard, int>(
-        {.build = [](GameObject& root) { root.AddChild("Empty"); }, .parent = &content, .name = "Broken"});
+            {.build = [](GameObject& root) { root.AddChild("Empty"); }, .parent = &content, .name = "Broken"});
     auto* factory = project.Resolve<ComponentFactory<PackCard, int>>();
     EXPECT_EQ(factory->Create(1), nullptr);
     EXPECT_EQ(log.Count(spdlog::level::err, "made no"), 1u);
@@ -133,9 +133,10 @@ using DayPool = ComponentPool<DayCell, int>;
 
 TEST_F(ComponentPoolTest, MakesNamedInactiveItemsInAdvance) {
     project.Bind<Palette>();
-    project.BindComponentPool<DayCell, int>(
-        {.initialSize = 31, .object = {.build = [](GameObject& o) { o.AddComponent<DayCell>(); },
-                                      .parent = &content, .name = "Element"}});
+    project.BindComponentPool<DayCell, int>({.initialSize = 31,
+                                             .object = {.build = [](GameObject& o) { o.AddComponent<DayCell>(); },
+                                                        .parent = &content,
+                                                        .name = "Element"}});
     DayPool& pool = *project.Resolve<DayPool>();
     EXPECT_EQ(pool.NumTotal(), 31u);
     EXPECT_EQ(pool.NumInactive(), 31u);
@@ -151,9 +152,10 @@ TEST_F(ComponentPoolTest, MakesNamedInactiveItemsInAdvance) {
 
 TEST_F(ComponentPoolTest, SpawnSwitchesOnPassesArgumentsAndPutsTheItemLast) {
     project.Bind<Palette>();
-    project.BindComponentPool<DayCell, int>(
-        {.initialSize = 3, .object = {.build = [](GameObject& o) { o.AddComponent<DayCell>(); },
-                                     .parent = &content, .name = "Element"}});
+    project.BindComponentPool<DayCell, int>({.initialSize = 3,
+                                             .object = {.build = [](GameObject& o) { o.AddComponent<DayCell>(); },
+                                                        .parent = &content,
+                                                        .name = "Element"}});
     DayPool& pool = *project.Resolve<DayPool>();
 
     DayCell* a = pool.Spawn(1);
@@ -202,10 +204,11 @@ TEST_F(ComponentPoolTest, ItemsWithTheirOwnContext) {
         PreviewWordData* data = nullptr;
     };
     project.BindComponentPool<TempLettersContainer>(
-        {.initialSize = 2,
-         .object = {.build = [](GameObject& o) { o.AddComponent<TempLettersContainer>(); }, .parent = &content,
-                    .name = "Temp"},
-         .subContainer = [](Container& c) { c.Bind<PreviewWordData>(); }});
+            {.initialSize = 2,
+             .object = {.build = [](GameObject& o) { o.AddComponent<TempLettersContainer>(); },
+                        .parent = &content,
+                        .name = "Temp"},
+             .subContainer = [](Container& c) { c.Bind<PreviewWordData>(); }});
     auto& pool = *project.Resolve<ComponentPool<TempLettersContainer>>();
     TempLettersContainer* a = pool.Spawn();
     TempLettersContainer* b = pool.Spawn();
@@ -219,7 +222,8 @@ TEST_F(ComponentPoolTest, PoolInASubContextPutsItemsUnderItsAnchorByDefault) {
     dialog.AddComponent<ObjectContext>([](Container& c) {
         c.Bind<Palette>().FromInstance(std::make_unique<Palette>(Palette{"dialog"}));
         c.BindComponentPool<DayCell, int>(
-            {.initialSize = 1, .object = {.build = [](GameObject& o) { o.AddComponent<DayCell>(); }, .name = "Letter"}});
+                {.initialSize = 1,
+                 .object = {.build = [](GameObject& o) { o.AddComponent<DayCell>(); }, .name = "Letter"}});
     });
     Container* context = dialog.GetComponent<ObjectContext>()->GetContainer();
     ASSERT_NE(context, nullptr);

@@ -112,7 +112,8 @@ TEST_F(EngineInjectionTest, ObjectContextServesItsSubtreeAndFallsBackToTheScene)
     Probe* outsideP = nullptr;
     Build([&] {
         GameObject& root = Scene().CreateObject("Scene");
-        root.AddComponent<SceneContext>().AddInstaller([this](Container& c) { c.Bind<Journal>().FromInstance(journal); });
+        root.AddComponent<SceneContext>().AddInstaller(
+                [this](Container& c) { c.Bind<Journal>().FromInstance(journal); });
         GameObject& screen = root.AddChild("GameScreen");
         screen.AddComponent<ObjectContext>().AddInstaller([](Container& c) {
             c.Bind<ScreenData>();
@@ -213,7 +214,7 @@ TEST_F(EngineInjectionTest, ConventionLookupsFindComponentsRelativeToTheInjected
     EXPECT_EQ(lookups.parent, &topMarker);
     EXPECT_EQ(lookups.all, (std::vector<Marker*>{&hidden, &deep}));
     EXPECT_EQ(lookups.group, &group);
-    EXPECT_EQ(lookups.self, nullptr);  // never its own answer
+    EXPECT_EQ(lookups.self, nullptr);   // never its own answer
     EXPECT_EQ(lookups.plain, nullptr);  // the tags are needed
 }
 

@@ -25,9 +25,8 @@ TEST(SignalBusTest, DeliversSynchronouslyInSubscriptionOrderWithAndWithoutPayloa
     bus.DeclareOptional<ItemsPackListChangedSignal>();
     std::vector<std::string> heard;
     int owner = 0;
-    bus.Subscribe<ItemsPackListChangedSignal>({&owner, 1}, [&](const ItemsPackListChangedSignal& s) {
-        heard.push_back(s.fast ? "fast" : "slow");
-    });
+    bus.Subscribe<ItemsPackListChangedSignal>(
+            {&owner, 1}, [&](const ItemsPackListChangedSignal& s) { heard.push_back(s.fast ? "fast" : "slow"); });
     bus.Subscribe<ItemsPackListChangedSignal>({&owner, 2}, [&] { heard.push_back("plain"); });
     bus.Fire(ItemsPackListChangedSignal{.fast = true});
     EXPECT_EQ(heard, (std::vector<std::string>{"fast", "plain"}));
@@ -184,9 +183,8 @@ TEST(SignalBusTest, NestedFireOfTheSameSignalDuringDelivery) {
             bus.Fire(ItemsPackListChangedSignal{.fast = true});
         }
     });
-    bus.Subscribe<ItemsPackListChangedSignal>({&owner, 2}, [&](const ItemsPackListChangedSignal&) {
-        heard.push_back("b");
-    });
+    bus.Subscribe<ItemsPackListChangedSignal>({&owner, 2},
+                                              [&](const ItemsPackListChangedSignal&) { heard.push_back("b"); });
     bus.Fire(ItemsPackListChangedSignal{.fast = false});
     EXPECT_EQ(heard, (std::vector<std::string>{"a-slow", "a-fast"}));
     EXPECT_EQ(bus.NumSubscribers<ItemsPackListChangedSignal>(), 1u);

@@ -20,7 +20,8 @@ namespace {
 using TestSupport::Wav;
 
 struct AudioFixture : Fixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lantrove-audio-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("lantrove-audio-" + std::to_string(::getpid()));
     std::unique_ptr<ResourceCache> cache;
     AudioFixture() {
         std::filesystem::create_directories(dir / "sounds");
@@ -45,8 +46,10 @@ TEST(Audio, EverythingIsANoOpWithoutAMixer) {
     std::string saved = before ? before : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     AudioDevice device;
-    if (before) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else ::unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(device.IsOpen());
     ASSERT_FALSE(AudioDevice::MixerOpen());
     AudioSource& s = f.Source(f.cache->GetAudioClip("sounds/tone.wav"));
@@ -66,7 +69,8 @@ TEST(Audio, EverythingIsANoOpWithoutAMixer) {
 TEST(Audio, SourcesPlayPauseAndStopOnTheDevice) {
     AudioFixture f;
     AudioDevice device;
-    if (!device.IsOpen()) GTEST_SKIP() << "no audio output here, not even the dummy one";
+    if (!device.IsOpen())
+        GTEST_SKIP() << "no audio output here, not even the dummy one";
     auto clip = f.cache->GetAudioClip("sounds/tone.wav");
     EXPECT_NEAR(clip->Length(), 2.0f, 0.05f);
     AudioSource& music = f.Source(clip);

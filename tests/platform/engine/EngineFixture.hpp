@@ -45,7 +45,8 @@ struct Fixture {
         canvas->AddComponent<Canvas>(Vector2{540, 960}, 0.5f);
     }
     void Frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) app.Step(dt);
+        for (int i = 0; i < n; ++i)
+            app.Step(dt);
     }
     // A child of `parent` with a rectangle of `size` centred at `pos` (canvas units, from the
     // parent's centre).

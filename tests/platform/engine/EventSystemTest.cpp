@@ -19,7 +19,8 @@ public:
     void OnPointerUp(PointerEventData&) override { Log("up"); }
     void OnPointerClick(PointerEventData& e) override {
         Log("click");
-        if (_passClickUp) EventSystem::PassClickToParent(Object(), e);
+        if (_passClickUp)
+            EventSystem::PassClickToParent(Object(), e);
     }
     void OnPointerEnter(PointerEventData&) override { Log("enter"); }
     void OnPointerExit(PointerEventData&) override { Log("exit"); }
@@ -79,8 +80,8 @@ TEST(EventSystem, ClickGoesToTheFirstHandlerUpwardsAndCanBeHandedToTheParent) {
     f.app.QueuePointerDown(Fixture::Px({0, 0}));
     f.app.QueuePointerUp(Fixture::Px({0, 0}));
     f.Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"Face.enter", "Button.enter", "Face.down",
-                                             "Face.up", "Face.click", "Button.click"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Face.enter", "Button.enter", "Face.down", "Face.up", "Face.click",
+                                             "Button.click"}));
 }
 
 TEST(EventSystem, NoClickWhenReleasedElsewhereOrInsideANonInteractableGroup) {
@@ -121,8 +122,8 @@ TEST(EventSystem, EnterAndExitKeepFiringWhileDraggingAcrossTargets) {
     f.app.QueuePointerMove(Fixture::Px({0, 0}));
     f.app.QueuePointerUp(Fixture::Px({0, 0}));
     f.Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"T0.enter", "T0.down", "T0.exit", "T1.enter", "T1.exit", "T2.enter", "T2.exit",
-                                             "T1.enter", "T0.up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"T0.enter", "T0.down", "T0.exit", "T1.enter", "T1.exit", "T2.enter",
+                                             "T2.exit", "T1.enter", "T0.up"}));
 }
 
 TEST(EventSystem, ADragTakenByAParentCancelsTheChildsClick) {

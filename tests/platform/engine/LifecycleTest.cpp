@@ -47,12 +47,39 @@ TEST(Lifecycle, ActivationTable) {
         std::vector<std::string> expected;
     };
     std::vector<Case> cases = {
-        {"disable component", [](GameObject&, GameObject&, Component& c) { c.SetEnabled(false); }, {"x.OnDisable"}},
-        {"disable twice", [](GameObject&, GameObject&, Component& c) { c.SetEnabled(false); c.SetEnabled(false); }, {"x.OnDisable"}},
-        {"object off then parent off", [](GameObject& p, GameObject& o, Component&) { o.SetActive(false); p.SetActive(false); }, {"x.OnDisable"}},
-        {"parent off, object off, parent on", [](GameObject& p, GameObject& o, Component&) { p.SetActive(false); o.SetActive(false); p.SetActive(true); }, {"x.OnDisable"}},
-        {"disabled component, object cycles", [](GameObject&, GameObject& o, Component& c) { c.SetEnabled(false); o.SetActive(false); o.SetActive(true); }, {"x.OnDisable"}},
-        {"re-enable", [](GameObject&, GameObject&, Component& c) { c.SetEnabled(false); c.SetEnabled(true); }, {"x.OnDisable", "x.OnEnable"}},
+            {"disable component", [](GameObject&, GameObject&, Component& c) { c.SetEnabled(false); }, {"x.OnDisable"}},
+            {"disable twice",
+             [](GameObject&, GameObject&, Component& c) {
+                 c.SetEnabled(false);
+                 c.SetEnabled(false);
+             },
+             {"x.OnDisable"}},
+            {"object off then parent off",
+             [](GameObject& p, GameObject& o, Component&) {
+                 o.SetActive(false);
+                 p.SetActive(false);
+             },
+             {"x.OnDisable"}},
+            {"parent off, object off, parent on",
+             [](GameObject& p, GameObject& o, Component&) {
+                 p.SetActive(false);
+                 o.SetActive(false);
+                 p.SetActive(true);
+             },
+             {"x.OnDisable"}},
+            {"disabled component, object cycles",
+             [](GameObject&, GameObject& o, Component& c) {
+                 c.SetEnabled(false);
+                 o.SetActive(false);
+                 o.SetActive(true);
+             },
+             {"x.OnDisable"}},
+            {"re-enable",
+             [](GameObject&, GameObject&, Component& c) {
+                 c.SetEnabled(false);
+                 c.SetEnabled(true);
+             },
+             {"x.OnDisable", "x.OnEnable"}},
     };
     for (const auto& tc : cases) {
         std::vector<std::string> log;
@@ -92,7 +119,8 @@ TEST(Lifecycle, BuildScopeInjectsEverythingBeforeAnyAwake) {
         f.canvas->AddChild("B").AddComponent<Recorder>(log, "b");
         EXPECT_TRUE(log.empty());
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"inject A", "inject B", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"inject A", "inject B", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
 }
 
 TEST(Lifecycle, PauseAndResumeReachActiveComponentsAndStopTheGameClock) {

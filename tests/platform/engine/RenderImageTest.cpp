@@ -54,97 +54,102 @@ std::shared_ptr<Material> Cover(float progress) {
 
 const std::vector<ImageCase>& Cases() {
     static const std::vector<ImageCase> cases{
-        {"SolidRect", [](RenderFixture& f) { Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 0, 0, 1}); },
-         {{{0, 0}, Red}, {{45, -45}, Red}, {{60, 0}, Black}, {{0, 60}, Black}}},
-        {"GroupAlphaHalves",
-         [](RenderFixture& f) {
-             GameObject& group = f.Box(*f.canvas, "Group", {0, 0}, {200, 200});
-             group.AddComponent<CanvasGroup>().SetAlpha(0.5f);
-             Solid(f, group, {0, 0}, {100, 100}, {1, 1, 1, 1});
-         },
-         {{{0, 0}, {128, 128, 128, 255}}}},
-        {"IgnoreParentGroups",
-         [](RenderFixture& f) {
-             GameObject& group = f.Box(*f.canvas, "Group", {0, 0}, {200, 200});
-             group.AddComponent<CanvasGroup>().SetAlpha(0.0f);
-             GameObject& inner = f.Box(group, "Inner", {0, 0}, {100, 100});
-             inner.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
-             Solid(f, inner, {0, 0}, {100, 100}, {1, 1, 1, 1});
-         },
-         {{{0, 0}, White}}},
-        {"InactiveSkipped",
-         [](RenderFixture& f) { Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 1, 1, 1}).Object().SetActive(false); },
-         {{{0, 0}, Black}}},
-        {"HorizontalFillFromLeft",
-         [](RenderFixture& f) { Filled(f, Image::FillMethod::Horizontal, Image::FillOrigin::Left, 0.5f); },
-         {{{-50, 0}, Red}, {{50, 0}, Black}}},
-        {"HorizontalFillFromRight",
-         [](RenderFixture& f) { Filled(f, Image::FillMethod::Horizontal, Image::FillOrigin::Right, 0.5f); },
-         {{{-50, 0}, Black}, {{50, 0}, Red}}},
-        {"RadialQuarterClockwiseFromTop",
-         [](RenderFixture& f) { Filled(f, Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.25f); },
-         {{{50, 50}, Red}, {{-50, 50}, Black}, {{50, -50}, Black}, {{-50, -50}, Black}}},
-        {"RadialThreeQuarters",
-         [](RenderFixture& f) { Filled(f, Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.75f); },
-         {{{50, 50}, Red}, {{50, -50}, Red}, {{-50, -50}, Red}, {{-50, 50}, Black}}},
-        {"RectMaskClipsChild",
-         [](RenderFixture& f) {
-             GameObject& mask = f.Box(*f.canvas, "Mask", {0, 0}, {100, 100});
-             mask.AddComponent<RectMask>();
-             Solid(f, mask, {0, 0}, {300, 40}, {1, 0, 0, 1});
-             Solid(f, *f.canvas, {0, 100}, {300, 40}, {1, 1, 1, 1});  // a sibling after the mask: unclipped
-         },
-         {{{0, 0}, Red}, {{40, 0}, Red}, {{100, 0}, Black}, {{-100, 0}, Black}, {{120, 100}, White}}},
-        {"NestedMasksIntersect",
-         [](RenderFixture& f) {
-             GameObject& outer = f.Box(*f.canvas, "Outer", {-50, 0}, {200, 200});
-             outer.AddComponent<RectMask>();
-             GameObject& inner = f.Box(outer, "Inner", {150, 0}, {200, 200});
-             inner.AddComponent<RectMask>();
-             Solid(f, inner, {0, 0}, {400, 400}, {1, 0, 0, 1});
-         },
-         // Outer spans x -150..50, inner 0..200: only 0..50 stays.
-         {{{25, 0}, Red}, {{-25, 0}, Black}, {{75, 0}, Black}}},
-        {"RotatedImage",
-         [](RenderFixture& f) {
-             Solid(f, *f.canvas, {0, 0}, {200, 20}, {1, 0, 0, 1}).Transform().SetLocalEulerAngles({0, 0, 90});
-         },
-         {{{0, 80}, Red}, {{0, -80}, Red}, {{80, 0}, Black}}},
-        {"GrayscaleMaterial",
-         [](RenderFixture& f) {
-             Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 0, 0, 1})
-                 .SetMaterial(std::make_shared<Material>("grayscale"));
-         },
-         {{{0, 0}, {76, 76, 76, 255}}}},
-        {"DynamicGrayscaleHalfway",
-         [](RenderFixture& f) {
-             auto m = std::make_shared<Material>("dynamicGrayscale");
-             m->SetFloat("_Progress", 0.5f);
-             Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 0, 0, 1}).SetMaterial(m);
-         },
-         {{{0, 0}, {166, 38, 38, 255}}}},
-        {"ShineBandAtItsOffset",
-         [](RenderFixture& f) {
-             auto m = std::make_shared<Material>("shine");
-             m->SetFloat("_Progress", 0);  // the band across the middle
-             Solid(f, *f.canvas, {0, 0}, {100, 100}, {0.2f, 0.2f, 0.2f, 1}).SetMaterial(m);
-         },
-         {{{0, 0}, {204, 204, 204, 255}}, {{0, 45}, {51, 51, 51, 255}}, {{0, -45}, {51, 51, 51, 255}}}},
-        {"CoverGrowing",
-         [](RenderFixture& f) {
-             f.Box(*f.canvas, "Cover", {0, 0}, {540, 960}).AddComponent<Image>().SetMaterial(Cover(0.5f));
-         },
-         {{{0, 0}, White}, {{260, 470}, Black}}},
-        {"CoverFull",
-         [](RenderFixture& f) {
-             f.Box(*f.canvas, "Cover", {0, 0}, {540, 960}).AddComponent<Image>().SetMaterial(Cover(1.0f));
-         },
-         {{{0, 0}, White}, {{260, 470}, White}}},
-        {"CoverRevealing",
-         [](RenderFixture& f) {
-             f.Box(*f.canvas, "Cover", {0, 0}, {540, 960}).AddComponent<Image>().SetMaterial(Cover(1.5f));
-         },
-         {{{0, 0}, Black}, {{260, 470}, White}}},
+            {"SolidRect",
+             [](RenderFixture& f) {
+                 Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 0, 0, 1});
+             },
+             {{{0, 0}, Red}, {{45, -45}, Red}, {{60, 0}, Black}, {{0, 60}, Black}}},
+            {"GroupAlphaHalves",
+             [](RenderFixture& f) {
+                 GameObject& group = f.Box(*f.canvas, "Group", {0, 0}, {200, 200});
+                 group.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+                 Solid(f, group, {0, 0}, {100, 100}, {1, 1, 1, 1});
+             },
+             {{{0, 0}, {128, 128, 128, 255}}}},
+            {"IgnoreParentGroups",
+             [](RenderFixture& f) {
+                 GameObject& group = f.Box(*f.canvas, "Group", {0, 0}, {200, 200});
+                 group.AddComponent<CanvasGroup>().SetAlpha(0.0f);
+                 GameObject& inner = f.Box(group, "Inner", {0, 0}, {100, 100});
+                 inner.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+                 Solid(f, inner, {0, 0}, {100, 100}, {1, 1, 1, 1});
+             },
+             {{{0, 0}, White}}},
+            {"InactiveSkipped",
+             [](RenderFixture& f) {
+                 Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 1, 1, 1}).Object().SetActive(false);
+             },
+             {{{0, 0}, Black}}},
+            {"HorizontalFillFromLeft",
+             [](RenderFixture& f) { Filled(f, Image::FillMethod::Horizontal, Image::FillOrigin::Left, 0.5f); },
+             {{{-50, 0}, Red}, {{50, 0}, Black}}},
+            {"HorizontalFillFromRight",
+             [](RenderFixture& f) { Filled(f, Image::FillMethod::Horizontal, Image::FillOrigin::Right, 0.5f); },
+             {{{-50, 0}, Black}, {{50, 0}, Red}}},
+            {"RadialQuarterClockwiseFromTop",
+             [](RenderFixture& f) { Filled(f, Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.25f); },
+             {{{50, 50}, Red}, {{-50, 50}, Black}, {{50, -50}, Black}, {{-50, -50}, Black}}},
+            {"RadialThreeQuarters",
+             [](RenderFixture& f) { Filled(f, Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.75f); },
+             {{{50, 50}, Red}, {{50, -50}, Red}, {{-50, -50}, Red}, {{-50, 50}, Black}}},
+            {"RectMaskClipsChild",
+             [](RenderFixture& f) {
+                 GameObject& mask = f.Box(*f.canvas, "Mask", {0, 0}, {100, 100});
+                 mask.AddComponent<RectMask>();
+                 Solid(f, mask, {0, 0}, {300, 40}, {1, 0, 0, 1});
+                 Solid(f, *f.canvas, {0, 100}, {300, 40}, {1, 1, 1, 1});  // a sibling after the mask: unclipped
+             },
+             {{{0, 0}, Red}, {{40, 0}, Red}, {{100, 0}, Black}, {{-100, 0}, Black}, {{120, 100}, White}}},
+            {"NestedMasksIntersect",
+             [](RenderFixture& f) {
+                 GameObject& outer = f.Box(*f.canvas, "Outer", {-50, 0}, {200, 200});
+                 outer.AddComponent<RectMask>();
+                 GameObject& inner = f.Box(outer, "Inner", {150, 0}, {200, 200});
+                 inner.AddComponent<RectMask>();
+                 Solid(f, inner, {0, 0}, {400, 400}, {1, 0, 0, 1});
+             },
+             // Outer spans x -150..50, inner 0..200: only 0..50 stays.
+             {{{25, 0}, Red}, {{-25, 0}, Black}, {{75, 0}, Black}}},
+            {"RotatedImage",
+             [](RenderFixture& f) {
+                 Solid(f, *f.canvas, {0, 0}, {200, 20}, {1, 0, 0, 1}).Transform().SetLocalEulerAngles({0, 0, 90});
+             },
+             {{{0, 80}, Red}, {{0, -80}, Red}, {{80, 0}, Black}}},
+            {"GrayscaleMaterial",
+             [](RenderFixture& f) {
+                 Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 0, 0, 1})
+                         .SetMaterial(std::make_shared<Material>("grayscale"));
+             },
+             {{{0, 0}, {76, 76, 76, 255}}}},
+            {"DynamicGrayscaleHalfway",
+             [](RenderFixture& f) {
+                 auto m = std::make_shared<Material>("dynamicGrayscale");
+                 m->SetFloat("_Progress", 0.5f);
+                 Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 0, 0, 1}).SetMaterial(m);
+             },
+             {{{0, 0}, {166, 38, 38, 255}}}},
+            {"ShineBandAtItsOffset",
+             [](RenderFixture& f) {
+                 auto m = std::make_shared<Material>("shine");
+                 m->SetFloat("_Progress", 0);  // the band across the middle
+                 Solid(f, *f.canvas, {0, 0}, {100, 100}, {0.2f, 0.2f, 0.2f, 1}).SetMaterial(m);
+             },
+             {{{0, 0}, {204, 204, 204, 255}}, {{0, 45}, {51, 51, 51, 255}}, {{0, -45}, {51, 51, 51, 255}}}},
+            {"CoverGrowing",
+             [](RenderFixture& f) {
+                 f.Box(*f.canvas, "Cover", {0, 0}, {540, 960}).AddComponent<Image>().SetMaterial(Cover(0.5f));
+             },
+             {{{0, 0}, White}, {{260, 470}, Black}}},
+            {"CoverFull",
+             [](RenderFixture& f) {
+                 f.Box(*f.canvas, "Cover", {0, 0}, {540, 960}).AddComponent<Image>().SetMaterial(Cover(1.0f));
+             },
+             {{{0, 0}, White}, {{260, 470}, White}}},
+            {"CoverRevealing",
+             [](RenderFixture& f) {
+                 f.Box(*f.canvas, "Cover", {0, 0}, {540, 960}).AddComponent<Image>().SetMaterial(Cover(1.5f));
+             },
+             {{{0, 0}, Black}, {{260, 470}, White}}},
     };
     return cases;
 }
@@ -159,9 +164,8 @@ TEST_P(ImageRender, PixelsMatch) {
     f.Render();
     for (const Probe& p : c.probes) {
         Pixel got = f.At(p.at);
-        EXPECT_TRUE(NearPixel(got, p.expected))
-            << c.name << " at (" << p.at.x << "," << p.at.y << "): got " << Describe(got) << " want "
-            << Describe(p.expected);
+        EXPECT_TRUE(NearPixel(got, p.expected)) << c.name << " at (" << p.at.x << "," << p.at.y << "): got "
+                                                << Describe(got) << " want " << Describe(p.expected);
     }
 }
 
@@ -170,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageRender, ::testing::Range<std::size_t>(0, Ca
 
 // A two-colour SVG (left half red, right half blue) drawn as a sprite, also stretched.
 const char* HalvesSvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
-    "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/>"
-    "<rect x='10' y='0' width='10' height='10' fill='#0000ff'/></svg>";
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
+        "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/>"
+        "<rect x='10' y='0' width='10' height='10' fill='#0000ff'/></svg>";
 
 TEST(ImageSprite, SvgDrawnAtItsSizeWithAspectKept) {
     RenderFixture f;
@@ -196,14 +200,15 @@ struct LogCapture {
     std::ostringstream out;
     std::shared_ptr<spdlog::logger> previous = spdlog::default_logger();
     LogCapture() {
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>(
-            "capture", std::make_shared<spdlog::sinks::ostream_sink_st>(out)));
+        spdlog::set_default_logger(
+                std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_st>(out)));
     }
     ~LogCapture() { spdlog::set_default_logger(previous); }
     int Count(const std::string& needle) const {
         std::string text = out.str();
         int n = 0;
-        for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+        for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+            ++n;
         return n;
     }
 };

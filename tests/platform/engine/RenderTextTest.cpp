@@ -26,7 +26,8 @@ Lit CountLit(const RenderFixture& f, Vector2 centre, Vector2 size) {
             }
         }
     }
-    if (lit.count) lit.meanX = static_cast<float>(sumX / lit.count);
+    if (lit.count)
+        lit.meanX = static_cast<float>(sumX / lit.count);
     return lit;
 }
 
@@ -55,7 +56,8 @@ TEST(TextRender, TakesItsColourAndGroupAlpha) {
     Pixel solid = f.At({0, 0});
     for (int x = -100; x <= 100; ++x) {  // the brightest pixel of the middle row is full red
         Pixel p = f.At({static_cast<float>(x), 0});
-        if (p.r > solid.r) solid = p;
+        if (p.r > solid.r)
+            solid = p;
     }
     EXPECT_TRUE(NearPixel(solid, {255, 0, 0, 255}, 2)) << Describe(solid);
     t.SetColor({1, 0, 0, 0.5f});
@@ -63,7 +65,8 @@ TEST(TextRender, TakesItsColourAndGroupAlpha) {
     Pixel half = f.At({0, 0});
     for (int x = -100; x <= 100; ++x) {
         Pixel p = f.At({static_cast<float>(x), 0});
-        if (p.r > half.r) half = p;
+        if (p.r > half.r)
+            half = p;
     }
     EXPECT_NEAR(half.r, 128, 3);
     EXPECT_EQ(half.g, 0);
@@ -99,8 +102,10 @@ TEST(TextRender, HorizontalAlignmentMovesTheInk) {
         f.Render();
         Lit lit = CountLit(f, {0, 0}, {400, 100});
         ASSERT_GT(lit.count, 50);
-        if (c.expectedSign == 0) EXPECT_NEAR(lit.meanX, 0, 10);
-        else EXPECT_GT(lit.meanX * c.expectedSign, 120);
+        if (c.expectedSign == 0)
+            EXPECT_NEAR(lit.meanX, 0, 10);
+        else
+            EXPECT_GT(lit.meanX * c.expectedSign, 120);
     }
 }
 

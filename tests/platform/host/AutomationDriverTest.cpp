@@ -67,8 +67,8 @@ TEST(AutomationDriver, ClickAndPointerCommandsReachTheScene) {
 
 TEST(AutomationDriver, ErrorsAnswerALineAndTheDriverGoesOn) {
     DriverFixture f;
-    const std::vector<std::string> bad = {"nonsense", "click Canvas/Nope", "press 1", "press a b", "key nokey",
-                                          "frames -1"};
+    const std::vector<std::string> bad = {"nonsense",  "click Canvas/Nope", "press 1",
+                                          "press a b", "key nokey",         "frames -1"};
     for (const auto& line : bad) {
         auto a = f.Run(line);
         EXPECT_FALSE(a["ok"].AsBool(true)) << line;

@@ -27,9 +27,9 @@ TEST(CommandLine, FlagsTable) {
 
 TEST(CommandLine, FaultsAreRefusedWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"lantrove", "--frames"},          {"lantrove", "--frames", "ten"}, {"lantrove", "--frames", "-3"},
-        {"lantrove", "--size", "100"},     {"lantrove", "--size", "10x10"}, {"lantrove", "--size", "axb"},
-        {"lantrove", "--what"},            {"lantrove", "--data-dir"},
+            {"lantrove", "--frames"},      {"lantrove", "--frames", "ten"}, {"lantrove", "--frames", "-3"},
+            {"lantrove", "--size", "100"}, {"lantrove", "--size", "10x10"}, {"lantrove", "--size", "axb"},
+            {"lantrove", "--what"},        {"lantrove", "--data-dir"},
     };
     for (const auto& args : bad) {
         std::string error;

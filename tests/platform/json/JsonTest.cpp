@@ -12,10 +12,9 @@ using Platform::Json::Parse;
 
 TEST(JsonParse, MalformedTextGivesTheMissingNode) {
     const char* cases[] = {
-        "",            "   ",         "{",           "[1,2",        "{\"a\":}",     "{\"a\" 1}",
-        "[1,]",        "{\"a\":1,}",  "tru",         "nul",         "'single'",     "{a:1}",
-        "[1] [2]",     "1 x",         "\"unterminated", "\"\x80\"", "01",           "1.",
-        "-",           "NaN",         "/* c */ 1",
+            "",    "   ", "{",        "[1,2",  "{\"a\":}",  "{\"a\" 1}", "[1,]",           "{\"a\":1,}",
+            "tru", "nul", "'single'", "{a:1}", "[1] [2]",   "1 x",       "\"unterminated", "\"\x80\"",
+            "01",  "1.",  "-",        "NaN",   "/* c */ 1",
     };
     for (const char* text : cases) {
         EXPECT_TRUE(Parse(text).IsMissing()) << text;
@@ -93,23 +92,23 @@ struct TypedReadCase {
 
 TEST(JsonNode, TypedReadsGiveTheDefaultOnlyForMissing) {
     const TypedReadCase cases[] = {
-        {nullptr, 7, 70, 0.5, true, "def"},
-        {"null", 0, 0, 0.0, false, ""},
-        {"5", 5, 5, 5.0, true, "5"},
-        {"-3", -3, -3, -3.0, true, "-3"},
-        {"0", 0, 0, 0.0, false, "0"},
-        {"2.75", 2, 2, 2.75, true, "2.75"},
-        {"-2.75", -2, -2, -2.75, true, "-2.75"},
-        {"3.0", 3, 3, 3.0, true, "3"},
-        {"1e300", std::numeric_limits<int>::max(), std::numeric_limits<long long>::max(), 1e300, true, "1e+300"},
-        {"9007199254740993000", std::numeric_limits<int>::max(), 9007199254740993000LL, 9007199254740993000.0, true,
-         "9007199254740993000"},
-        {"true", 0, 0, 0.0, true, "true"},
-        {"false", 0, 0, 0.0, false, "false"},
-        {"\"12\"", 0, 0, 0.0, false, "12"},
-        {"\"text\"", 0, 0, 0.0, false, "text"},
-        {"[1]", 0, 0, 0.0, false, ""},
-        {"{\"x\":1}", 0, 0, 0.0, false, ""},
+            {nullptr, 7, 70, 0.5, true, "def"},
+            {"null", 0, 0, 0.0, false, ""},
+            {"5", 5, 5, 5.0, true, "5"},
+            {"-3", -3, -3, -3.0, true, "-3"},
+            {"0", 0, 0, 0.0, false, "0"},
+            {"2.75", 2, 2, 2.75, true, "2.75"},
+            {"-2.75", -2, -2, -2.75, true, "-2.75"},
+            {"3.0", 3, 3, 3.0, true, "3"},
+            {"1e300", std::numeric_limits<int>::max(), std::numeric_limits<long long>::max(), 1e300, true, "1e+300"},
+            {"9007199254740993000", std::numeric_limits<int>::max(), 9007199254740993000LL, 9007199254740993000.0, true,
+             "9007199254740993000"},
+            {"true", 0, 0, 0.0, true, "true"},
+            {"false", 0, 0, 0.0, false, "false"},
+            {"\"12\"", 0, 0, 0.0, false, "12"},
+            {"\"text\"", 0, 0, 0.0, false, "text"},
+            {"[1]", 0, 0, 0.0, false, ""},
+            {"{\"x\":1}", 0, 0, 0.0, false, ""},
     };
     for (const auto& c : cases) {
         std::string text = c.json ? std::string("{\"v\":") + c.json + "}" : "{}";
@@ -148,7 +147,8 @@ TEST(JsonNode, ObjectsKeepInsertionOrder) {
     built.Set("k5", Node::Integer(2));
     EXPECT_TRUE(built.Remove("k3"));
     EXPECT_FALSE(built.Remove("k3"));
-    EXPECT_EQ(built.ToString(), "{\"k9\":1,\"k1\":1,\"k5\":2,\"k0\":1,\"k7\":1,\"k2\":1,\"k8\":1,\"k4\":1,\"k6\":1,\"k10\":1}");
+    EXPECT_EQ(built.ToString(),
+              "{\"k9\":1,\"k1\":1,\"k5\":2,\"k0\":1,\"k7\":1,\"k2\":1,\"k8\":1,\"k4\":1,\"k6\":1,\"k10\":1}");
     EXPECT_EQ(built["k6"].AsInt(), 1);
     EXPECT_TRUE(built["k3"].IsMissing());
     EXPECT_EQ(built.Count(), 10u);
@@ -175,14 +175,19 @@ TEST(JsonNode, CompactOutputIsByteExact) {
     EXPECT_EQ(Node::Float(std::nan("")).ToString(), "null");
     EXPECT_EQ(Node().ToString(), "");
     // Bytes that are not UTF-8 would make the text unreadable later: they are replaced.
-    EXPECT_EQ(Node::String("a\xff" "b").ToString(), "\"a\xEF\xBF\xBD" "b\"");
+    EXPECT_EQ(Node::String("a\xff"
+                           "b")
+                      .ToString(),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
     EXPECT_TRUE(Parse(Node::String("a\xff\xc3").ToString()).IsString());
 }
 
 TEST(JsonNode, CompactOutputReadsBackToTheSameTree) {
     const char* text =
-        "{\"locale\":\"en\",\"extra\":{\"words\":[37]},\"words_list\":{\"words\":[{\"selected\":true},"
-        "{\"letters\":[null,{\"opened\":true},null]}]},\"info\":{\"progress\":50},\"f\":1.5e-7,\"u\":\"\\u00e9\\ud83d\\ude00\"}";
+            "{\"locale\":\"en\",\"extra\":{\"words\":[37]},\"words_list\":{\"words\":[{\"selected\":true},"
+            "{\"letters\":[null,{\"opened\":true},null]}]},\"info\":{\"progress\":50},\"f\":1.5e-7,\"u\":"
+            "\"\\u00e9\\ud83d\\ude00\"}";
     Node doc = Parse(text);
     ASSERT_TRUE(doc.IsObject());
     Node again = Parse(doc.ToString());

@@ -44,8 +44,8 @@ public:
         });
         _server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         _server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("Content-Type") + "\n" + req.body + "\n" + req.get_param_value("name") +
-                                "\n" + req.get_param_value("\xC3\xBC"),
+            res.set_content(req.get_header_value("Content-Type") + "\n" + req.body + "\n" +
+                                    req.get_param_value("name") + "\n" + req.get_param_value("\xC3\xBC"),
                             "text/plain");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
@@ -262,7 +262,8 @@ TEST(WebClient, CallbackMayStartTheNextRequest) {
     LocalServer server;
     WebClient client;
     std::shared_ptr<WebRequest> second;
-    auto first = client.Get(server.Url("/hello"), [&](const WebRequest&) { second = client.Get(server.Url("/missing")); });
+    auto first =
+            client.Get(server.Url("/hello"), [&](const WebRequest&) { second = client.Get(server.Url("/missing")); });
     ASSERT_TRUE(RunUntilDone(client, first));
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(RunUntilDone(client, second));

@@ -28,7 +28,8 @@ TEST(AnalyticsParams, KeepsFirstOrderAndReplacesValues) {
     params.Set("c", true).Set("a", 1.5);
     ASSERT_EQ(params.Size(), 3u);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : params) keys.push_back(key);
+    for (const auto& [key, value] : params)
+        keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(std::get<std::int32_t>(*params.Find("b")), 2);
     EXPECT_EQ(std::get<double>(*params.Find("a")), 1.5);
@@ -44,7 +45,7 @@ TEST(AnalyticsParams, KeepsFirstOrderAndReplacesValues) {
 TEST(LocalEventProfileAnalytics, AppendsOneLinePerEventAndProfileUpdate) {
     TempDir dir;
     LocalEventProfileAnalytics service(dir.Path());
-    AnalyticsParams params{{"game_mode", "pack"}, {"session", 3}, {"global", std::int64_t{1} << 40},
+    AnalyticsParams params{{"game_mode", "pack"}, {"session", 3},  {"global", std::int64_t{1} << 40},
                            {"sound", true},       {"ratio", 0.5f}, {"precise", 0.25}};
     service.ReportEvent("game_hint", &params);
     service.ReportEvent("open_game_screen", nullptr);
@@ -73,7 +74,8 @@ TEST(LocalEventProfileAnalytics, AppendsOneLinePerEventAndProfileUpdate) {
 TEST(LocalTypedAnalytics, WritesTypedValues) {
     TempDir dir;
     LocalTypedAnalytics service(dir.Path());
-    service.LogEvent("game_select_word", {{"ratio", 0.5}, {"session", std::int64_t{3}}, {"result", std::string("extra")}});
+    service.LogEvent("game_select_word",
+                     {{"ratio", 0.5}, {"session", std::int64_t{3}}, {"result", std::string("extra")}});
     service.LogEvent("open_game_screen", {});
     auto lines = ReadLines(service.EventsFile());
     ASSERT_EQ(lines.size(), 2u);

@@ -140,9 +140,9 @@ TEST(LocalNotifications, DamagedFileIsSetAsideAndTheServiceStartsEmpty) {
         const char* text;
     };
     const Case cases[] = {
-        {"not JSON", "{\"channels\": [ {\"id\": "},
-        {"not an object", "[1, 2, 3]"},
-        {"empty", ""},
+            {"not JSON", "{\"channels\": [ {\"id\": "},
+            {"not an object", "[1, 2, 3]"},
+            {"empty", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,11 +168,17 @@ TEST(LocalNotifications, UnreadableEntriesAreDroppedTheRestKept) {
     const std::string good = std::to_string(DateTime(2026, 1, 2).Ticks());
     dir.Write("notifications.json",
               R"({"next_id": 9, "channels": [{"id": "game.channel", "importance": 4}, {"name": "no id"}, 7],)"
-              R"("scheduled": [{"id": 4, "channel": "game.channel", "title": "ok", "fire_ticks": ")" + good + R"("},)"
-              R"({"id": 5, "channel": "game.channel", "fire_ticks": "soon"},)"
-              R"({"id": "6", "channel": "game.channel", "fire_ticks": ")" + good + R"("},)"
-              R"({"id": 7, "fire_ticks": ")" + good + R"("}],)"
-              R"("displayed": "none"})");
+              R"("scheduled": [{"id": 4, "channel": "game.channel", "title": "ok", "fire_ticks": ")" +
+                      good +
+                      R"("},)"
+                      R"({"id": 5, "channel": "game.channel", "fire_ticks": "soon"},)"
+                      R"({"id": "6", "channel": "game.channel", "fire_ticks": ")" +
+                      good +
+                      R"("},)"
+                      R"({"id": 7, "fire_ticks": ")" +
+                      good +
+                      R"("}],)"
+                      R"("displayed": "none"})");
     TestSupport::LogCapture log;
     LocalNotifications service(dir.Path(), clock);
     ASSERT_EQ(service.Channels().size(), 1u);

@@ -74,7 +74,7 @@ TEST(LocalRemoteConfig, EditedFileIsSeenAfterTheNextFetch) {
     FetchNow(config, second);
     EXPECT_EQ(config.GetValue("group").StringValue(), "c");
     EXPECT_EQ(config.GetValue("economic_max_value_extra").Source(), ValueSource::None)
-        << "a fetch replaces the whole set of active values";
+            << "a fetch replaces the whole set of active values";
 }
 
 TEST(LocalRemoteConfig, ActivatedValuesOutliveARestart) {
@@ -164,10 +164,9 @@ TEST(LocalRemoteConfig, AddressValuesAreOverriddenByTheFile) {
 TEST(LocalRemoteConfig, FailedAddressFailsTheFetch) {
     TempDir dir;
     for (auto [ok, body] : {std::pair{false, std::string()}, std::pair{true, std::string("<html>")}}) {
-        LocalRemoteConfig config({dir.Path(), "http://127.0.0.1:1/config",
-                                  [ok, body](const std::string&, std::function<void(bool, std::string)> done) {
-                                      done(ok, body);
-                                  }});
+        LocalRemoteConfig config(
+                {dir.Path(), "http://127.0.0.1:1/config",
+                 [ok, body](const std::string&, std::function<void(bool, std::string)> done) { done(ok, body); }});
         FetchResult result;
         FetchNow(config, result);
         EXPECT_EQ(config.LastFetch(), LastFetchStatus::Failure);
@@ -180,10 +179,9 @@ TEST(LocalRemoteConfig, LateAnswerAfterTheServiceIsGoneIsIgnored) {
     TempDir dir;
     std::function<void(bool, std::string)> answer;
     {
-        LocalRemoteConfig config({dir.Path(), "http://127.0.0.1:1/config",
-                                  [&](const std::string&, std::function<void(bool, std::string)> done) {
-                                      answer = std::move(done);
-                                  }});
+        LocalRemoteConfig config(
+                {dir.Path(), "http://127.0.0.1:1/config",
+                 [&](const std::string&, std::function<void(bool, std::string)> done) { answer = std::move(done); }});
         config.FetchAndActivate([](bool) { FAIL() << "the service is gone"; });
     }
     ASSERT_TRUE(answer);
@@ -221,18 +219,18 @@ TEST(ConfigValue, LongValue) {
         std::optional<std::int64_t> expected;  // nullopt: throws
     };
     const Case cases[] = {
-        {"30", 30},
-        {" 7 ", 7},
-        {"-5", -5},
-        {"2.9", 2},
-        {"-2.9", -2},
-        {"9223372036854775807", INT64_MAX},
-        {"4294967297", 4294967297},
-        {"abc", std::nullopt},
-        {"", std::nullopt},
-        {"12abc", std::nullopt},
-        {"1e30", std::nullopt},
-        {"[40, 60]", std::nullopt},
+            {"30", 30},
+            {" 7 ", 7},
+            {"-5", -5},
+            {"2.9", 2},
+            {"-2.9", -2},
+            {"9223372036854775807", INT64_MAX},
+            {"4294967297", 4294967297},
+            {"abc", std::nullopt},
+            {"", std::nullopt},
+            {"12abc", std::nullopt},
+            {"1e30", std::nullopt},
+            {"[40, 60]", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

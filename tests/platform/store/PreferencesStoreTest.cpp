@@ -44,7 +44,8 @@ std::string ReadFile(const fs::path& p) {
 }
 
 void WriteFile(const fs::path& p, const std::string& bytes, std::streamoff at = 0, bool truncate = true) {
-    std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out | (truncate ? std::ios::trunc : std::ios::openmode{}));
+    std::fstream out(
+            p, std::ios::binary | std::ios::in | std::ios::out | (truncate ? std::ios::trunc : std::ios::openmode{}));
     out.seekp(at);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -180,7 +181,8 @@ TEST(PreferencesStore, FileLockedByAnotherProgramIsLeftAlone) {
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     {
         PreferencesStore store(file);
         EXPECT_FALSE(store.IsPersistent());

@@ -63,15 +63,15 @@ TEST(CallbackSafety, ASequenceCallbackMayCompleteItsOwnSequence) {
     Value a;
     Sequence s = m.CreateSequence();
     s.SetTarget(&owner)
-        .Append(m.To<float>(a.Get(), a.Set(), 1.0f, 0.5f))
-        .AppendCallback([&] {
-            log.push_back("clear");
-            EXPECT_EQ(m.Complete(&owner, true), 1);
-            EXPECT_EQ(m.Complete(&owner, true), 0);  // already asked for: nothing more to do
-        })
-        .AppendInterval(0.5f)
-        .AppendCallback([&] { log.push_back("late"); })
-        .OnComplete([&] { log.push_back("done"); });
+            .Append(m.To<float>(a.Get(), a.Set(), 1.0f, 0.5f))
+            .AppendCallback([&] {
+                log.push_back("clear");
+                EXPECT_EQ(m.Complete(&owner, true), 1);
+                EXPECT_EQ(m.Complete(&owner, true), 0);  // already asked for: nothing more to do
+            })
+            .AppendInterval(0.5f)
+            .AppendCallback([&] { log.push_back("late"); })
+            .OnComplete([&] { log.push_back("done"); });
     m.Update(0.6f, 0.6f);
     EXPECT_EQ(log, (std::vector<std::string>{"clear", "late", "done"}));
     EXPECT_FALSE(s.IsActive());
@@ -87,9 +87,9 @@ TEST(CallbackSafety, ASequenceCallbackMayKillItsOwnSequence) {
          log.push_back("first");
          s.Kill();
      })
-        .AppendCallback([&] { log.push_back("second"); })
-        .Append(m.To<float>(a.Get(), a.Set(), 1.0f, 0.5f))
-        .OnComplete([&] { log.push_back("done"); });
+            .AppendCallback([&] { log.push_back("second"); })
+            .Append(m.To<float>(a.Get(), a.Set(), 1.0f, 0.5f))
+            .OnComplete([&] { log.push_back("done"); });
     m.Update(1.0f, 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
     EXPECT_EQ(a.v, 0);
@@ -176,7 +176,6 @@ TEST(CallbackSafety, TweensCreatedInACallbackStartOnTheNextFrame) {
     EXPECT_FLOAT_EQ(b.v, 0.5f);
 }
 
-
 TEST(CallbackSafety, KillWithCompleteAndRestartFromInsideTheOwnSequence) {
     TweenManager m;
     std::vector<std::string> log;
@@ -185,9 +184,9 @@ TEST(CallbackSafety, KillWithCompleteAndRestartFromInsideTheOwnSequence) {
          log.push_back("a0");
          a.Kill(true);  // finishes the run first: the rest of the callbacks and the completion
      })
-        .AppendInterval(1.0f)
-        .AppendCallback([&] { log.push_back("a1"); })
-        .OnComplete([&] { log.push_back("a-done"); });
+            .AppendInterval(1.0f)
+            .AppendCallback([&] { log.push_back("a1"); })
+            .OnComplete([&] { log.push_back("a-done"); });
     m.Update(0.1f, 0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "a-done"}));
     EXPECT_FALSE(a.IsActive());

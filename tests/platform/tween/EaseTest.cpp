@@ -21,21 +21,15 @@ TEST_P(EaseAtPoints, MatchesTheCurve) {
 }
 
 // Reference values worked out from the closed forms (overshoot 1.70158).
-INSTANTIATE_TEST_SUITE_P(Table, EaseAtPoints,
-                         ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f},
-                                           EaseCase{Ease::InOutSine, 0.25f, 0.1464466f},
-                                           EaseCase{Ease::InOutSine, 0.5f, 0.5f},
-                                           EaseCase{Ease::InOutSine, 0.75f, 0.8535534f},
-                                           EaseCase{Ease::OutQuad, 0.5f, 0.75f},
-                                           EaseCase{Ease::OutQuad, 0.25f, 0.4375f},
-                                           EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
-                                           EaseCase{Ease::InOutQuad, 0.75f, 0.875f},
-                                           EaseCase{Ease::OutCubic, 0.5f, 0.875f},
-                                           EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
-                                           EaseCase{Ease::InBack, 0.5f, -0.0876975f},
-                                           EaseCase{Ease::InOutBack, 0.25f, -0.0996818f},
-                                           EaseCase{Ease::InOutBack, 0.5f, 0.5f},
-                                           EaseCase{Ease::InOutBack, 0.75f, 1.0996818f}));
+INSTANTIATE_TEST_SUITE_P(
+        Table, EaseAtPoints,
+        ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InOutSine, 0.25f, 0.1464466f},
+                          EaseCase{Ease::InOutSine, 0.5f, 0.5f}, EaseCase{Ease::InOutSine, 0.75f, 0.8535534f},
+                          EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::OutQuad, 0.25f, 0.4375f},
+                          EaseCase{Ease::InOutQuad, 0.25f, 0.125f}, EaseCase{Ease::InOutQuad, 0.75f, 0.875f},
+                          EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
+                          EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::InOutBack, 0.25f, -0.0996818f},
+                          EaseCase{Ease::InOutBack, 0.5f, 0.5f}, EaseCase{Ease::InOutBack, 0.75f, 1.0996818f}));
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
     for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBack); ++e) {

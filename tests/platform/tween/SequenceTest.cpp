@@ -34,7 +34,8 @@ struct Recorder {
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
-        for (const auto& e : events) out.push_back(e.first);
+        for (const auto& e : events)
+            out.push_back(e.first);
         return out;
     }
 };
@@ -48,21 +49,20 @@ TEST(Sequence, PlacesElementsByAppendJoinInsertCallbacksAndIntervals) {
     Recorder r;
     Sequence s = r.m.CreateSequence();
     s.AppendCallback(r.Mark("first"))
-        .Append(r.Piece("a", 1.0f))       // 0 .. 1
-        .Join(r.Piece("b", 0.5f))         // with a: 0 .. 0.5
-        .AppendCallback(r.Mark("cb1"))    // 1
-        .Insert(0.25f, r.Piece("c", 2.0f))  // 0.25 .. 2.25: the longest end
-        .AppendInterval(0.5f)             // from the current end 2.25 to 2.75
-        .Append(r.Piece("d", 0.25f))      // 2.75 .. 3
-        .InsertCallback(1.5f, r.Mark("at1.5"))
-        .PrependInterval(0.5f)            // everything 0.5 later
-        .OnComplete(r.Mark("seq"));
+            .Append(r.Piece("a", 1.0f))         // 0 .. 1
+            .Join(r.Piece("b", 0.5f))           // with a: 0 .. 0.5
+            .AppendCallback(r.Mark("cb1"))      // 1
+            .Insert(0.25f, r.Piece("c", 2.0f))  // 0.25 .. 2.25: the longest end
+            .AppendInterval(0.5f)               // from the current end 2.25 to 2.75
+            .Append(r.Piece("d", 0.25f))        // 2.75 .. 3
+            .InsertCallback(1.5f, r.Mark("at1.5"))
+            .PrependInterval(0.5f)  // everything 0.5 later
+            .OnComplete(r.Mark("seq"));
     EXPECT_FLOAT_EQ(s.Duration(), 3.5f);
     r.Run(4.0f);
     // Frames are 0.05 s, so each event is seen in the frame that reaches its time.
-    std::vector<Timing> expected{{"first", 0.5}, {"a+", 0.5},  {"b+", 0.5},   {"c+", 0.75}, {"b-", 1.0},
-                                 {"a-", 1.5},    {"cb1", 1.5}, {"at1.5", 2.0}, {"c-", 2.75}, {"d+", 3.25},
-                                 {"d-", 3.5},    {"seq", 3.5}};
+    std::vector<Timing> expected{{"first", 0.5}, {"a+", 0.5},    {"b+", 0.5},  {"c+", 0.75}, {"b-", 1.0}, {"a-", 1.5},
+                                 {"cb1", 1.5},   {"at1.5", 2.0}, {"c-", 2.75}, {"d+", 3.25}, {"d-", 3.5}, {"seq", 3.5}};
     ASSERT_EQ(r.events.size(), expected.size()) << ::testing::PrintToString(r.Names());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(r.events[i].first, expected[i].event) << i;
@@ -75,10 +75,10 @@ TEST(Sequence, OneLongFrameKeepsEveryEventInTimeOrder) {
     Recorder r;
     Sequence s = r.m.CreateSequence();
     s.Append(r.Piece("a", 1.0f))
-        .InsertCallback(0.5f, r.Mark("half"))
-        .Insert(0.25f, r.Piece("b", 0.5f))
-        .AppendCallback(r.Mark("end"))
-        .OnComplete(r.Mark("seq"));
+            .InsertCallback(0.5f, r.Mark("half"))
+            .Insert(0.25f, r.Piece("b", 0.5f))
+            .AppendCallback(r.Mark("end"))
+            .OnComplete(r.Mark("seq"));
     r.Step(5.0f);
     EXPECT_EQ(r.Names(), (std::vector<std::string>{"a+", "b+", "half", "b-", "a-", "end", "seq"}));
 }
@@ -90,7 +90,7 @@ TEST(Sequence, ValuesFollowTheTimelineAndLaterTweensStartFromEarlierEnds) {
     auto set = [&](float v) { x = v; };
     Sequence s = m.CreateSequence();
     s.Append(m.To<float>(get, set, 10.0f, 1.0f).SetEase(Ease::Linear))
-        .Append(m.To<float>(get, set, 0.0f, 1.0f).SetEase(Ease::Linear));
+            .Append(m.To<float>(get, set, 0.0f, 1.0f).SetEase(Ease::Linear));
     m.Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(x, 5);
     m.Update(1.0f, 1.0f);
@@ -104,9 +104,9 @@ TEST(Sequence, LoopsRestartTheTimelineAndRunItsCallbacksEachTime) {
     float x = 0;
     Sequence s = r.m.CreateSequence();
     s.AppendInterval(0.5f)
-        .Append(r.m.To<float>([&] { return x; }, [&](float v) { x = v; }, 1.0f, 0.5f).SetEase(Ease::Linear))
-        .AppendCallback(r.Mark("end"))
-        .SetLoops(3);
+            .Append(r.m.To<float>([&] { return x; }, [&](float v) { x = v; }, 1.0f, 0.5f).SetEase(Ease::Linear))
+            .AppendCallback(r.Mark("end"))
+            .SetLoops(3);
     r.Run(1.25f);
     EXPECT_EQ(x, 0);  // the second run rewound the value and waits its first half
     EXPECT_EQ(r.events.size(), 1u);
@@ -123,16 +123,16 @@ TEST(Sequence, CompleteRunsRemainingCallbacksOfNestedSequencesInTimeOrder) {
     float x = 0;
     Sequence inner = r.m.CreateSequence();
     inner.AppendCallback(r.Mark("inner0"))
-        .Append(r.m.To<float>([&] { return x; }, [&](float v) { x = v; }, 7.0f, 1.0f))
-        .AppendCallback(r.Mark("inner1"))
-        .OnComplete(r.Mark("inner"));
+            .Append(r.m.To<float>([&] { return x; }, [&](float v) { x = v; }, 7.0f, 1.0f))
+            .AppendCallback(r.Mark("inner1"))
+            .OnComplete(r.Mark("inner"));
     Sequence outer = r.m.CreateSequence();
     outer.AppendCallback(r.Mark("outer0"))
-        .AppendInterval(0.5f)
-        .Append(inner)
-        .InsertCallback(1.0f, r.Mark("outer1"))
-        .AppendCallback(r.Mark("outer2"))
-        .OnComplete(r.Mark("outer"));
+            .AppendInterval(0.5f)
+            .Append(inner)
+            .InsertCallback(1.0f, r.Mark("outer1"))
+            .AppendCallback(r.Mark("outer2"))
+            .OnComplete(r.Mark("outer"));
     r.Run(0.25f);
     outer.Complete(true);
     EXPECT_EQ(r.Names(),
@@ -147,7 +147,7 @@ TEST(Sequence, CompleteWithoutCallbacksSkipsInnerOnesButEndsValuesAndRunsItsOwn)
     float x = 0;
     Sequence inner = r.m.CreateSequence();
     inner.Append(r.m.To<float>([&] { return x; }, [&](float v) { x = v; }, 3.0f, 1.0f))
-        .AppendCallback(r.Mark("inner1"));
+            .AppendCallback(r.Mark("inner1"));
     Sequence outer = r.m.CreateSequence();
     outer.Append(inner).AppendCallback(r.Mark("outer1")).OnComplete(r.Mark("outer"));
     outer.Complete(false);
@@ -193,14 +193,14 @@ TEST(Sequence, AnEaseBendsTheWholeTimeline) {
     float x = 0;
     Sequence s = m.CreateSequence();
     s.Append(m.To<float>([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f).SetEase(Ease::Linear))
-        .SetEase(Ease::OutQuad);
+            .SetEase(Ease::OutQuad);
     m.Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(x, 0.75f);
     // An overshooting ease reaches the end early and stays there.
     float y = 0;
     Sequence b = m.CreateSequence();
     b.Append(m.To<float>([&] { return y; }, [&](float v) { y = v; }, 1.0f, 1.0f).SetEase(Ease::Linear))
-        .SetEase(Ease::OutBack);
+            .SetEase(Ease::OutBack);
     m.Update(0.7f, 0.7f);
     EXPECT_EQ(y, 1);
     m.Update(0.2f, 0.2f);
@@ -221,15 +221,14 @@ TEST(Sequence, DelayedSequenceWaitsThenRuns) {
     EXPECT_NEAR(r.events[1].second, 1.5, 1e-4);
 }
 
-
 TEST(Sequence, PrependPushesEverythingLater) {
     Recorder r;
     Sequence s = r.m.CreateSequence();
     s.Append(r.Piece("a", 1.0f))
-        .AppendCallback(r.Mark("end"))
-        .Prepend(r.Piece("p", 0.5f))
-        .PrependCallback(r.Mark("first"))
-        .Join(r.Piece("j", 0.25f));  // with the element added last: at the start
+            .AppendCallback(r.Mark("end"))
+            .Prepend(r.Piece("p", 0.5f))
+            .PrependCallback(r.Mark("first"))
+            .Join(r.Piece("j", 0.25f));  // with the element added last: at the start
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     r.Run(2.0f);
     std::vector<Timing> expected{{"first", 0.05}, {"p+", 0.05}, {"j+", 0.05}, {"j-", 0.25},

@@ -29,7 +29,8 @@ struct Fixture {
     }
     RectTransform& Rect() { return object->Transform(); }
     void Frames(int n, double dt = 0.25) {
-        for (int i = 0; i < n; ++i) app.Step(dt);
+        for (int i = 0; i < n; ++i)
+            app.Step(dt);
     }
 };
 

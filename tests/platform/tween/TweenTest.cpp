@@ -93,9 +93,9 @@ TEST(Tween, VectorsAndColoursInterpolateComponentWise) {
     Box box;
     box.color = Color{1, 1, 1, 0};
     m.To<Vector3>([&] { return box.position; }, [&](Vector3 v) { box.position = v; }, Vector3{2, 4, 6}, 1.0f)
-        .SetEase(Ease::Linear);
+            .SetEase(Ease::Linear);
     m.To<Color>([&] { return box.color; }, [&](Color c) { box.color = c; }, Color{0, 0.5f, 1, 1}, 1.0f)
-        .SetEase(Ease::Linear);
+            .SetEase(Ease::Linear);
     m.Update(0.5f, 0.5f);
     EXPECT_EQ(box.position, (Vector3{1, 2, 3}));
     EXPECT_FLOAT_EQ(box.color.r, 0.5f);
@@ -134,11 +134,9 @@ TEST(Tween, LoopsRestartFromTheBeginningAndCountSteps) {
     Box box;
     int steps = 0;
     bool done = false;
-    Tween t = box.To(m, 1, 1.0f)
-                  .SetEase(Ease::Linear)
-                  .SetLoops(3)
-                  .OnStepComplete([&] { ++steps; })
-                  .OnComplete([&] { done = true; });
+    Tween t = box.To(m, 1, 1.0f).SetEase(Ease::Linear).SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+        done = true;
+    });
     m.Update(1.25f, 1.25f);  // one whole loop and a quarter of the next in one frame
     EXPECT_EQ(steps, 1);
     EXPECT_FLOAT_EQ(box.value, 0.25f);
@@ -201,11 +199,11 @@ TEST(Tween, PunchReturnsToItsStart) {
     float peak = 0;
     float low = 0;
     m.Punch<Vector3>([&] { return scale; }, [&](Vector3 v) { scale = v; }, Vector3{0.2f, 0.2f, 0}, 1.0f, 4, 1.0f)
-        .SetEase(Ease::Linear)
-        .OnUpdate([&] {
-            peak = std::max(peak, scale.x);
-            low = std::min(low, scale.x - 1);
-        });
+            .SetEase(Ease::Linear)
+            .OnUpdate([&] {
+                peak = std::max(peak, scale.x);
+                low = std::min(low, scale.x - 1);
+            });
     Step(m, 0.45f, 0.01f);
     EXPECT_NE(scale, (Vector3{1, 1, 1}));
     Step(m, 0.65f, 0.01f);
@@ -347,7 +345,6 @@ TEST(Tween, BadStepsAndDurationsAreHarmless) {
     EXPECT_TRUE(u.IsActive());
 }
 
-
 TEST(Tween, ForgettingAnObjectStopsEveryWriteToItButKeepsSequencesRunning) {
     TweenManager m;
     auto doomed = std::make_unique<Box>();
@@ -358,9 +355,9 @@ TEST(Tween, ForgettingAnObjectStopsEveryWriteToItButKeepsSequencesRunning) {
     Tween alone = raw->To(m, 5, 1.0f).SetOwner(raw);
     Sequence s = m.CreateSequence();
     s.SetTarget(&controller)
-        .Append(raw->To(m, 1, 1.0f).SetOwner(raw))
-        .Join(keeper.To(m, 1, 1.0f).SetEase(Ease::Linear))
-        .AppendCallback([&] { callback = true; });
+            .Append(raw->To(m, 1, 1.0f).SetOwner(raw))
+            .Join(keeper.To(m, 1, 1.0f).SetEase(Ease::Linear))
+            .AppendCallback([&] { callback = true; });
     m.Update(0.5f, 0.5f);
     EXPECT_EQ(m.Forget(raw), 2);
     doomed.reset();  // sanitizers catch any later write through the tweens
