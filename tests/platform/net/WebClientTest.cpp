@@ -5,13 +5,16 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 using Platform::Net::FormFields;
 using Platform::Net::WebClient;
@@ -86,6 +89,51 @@ public:
 private:
     int _fd = -1;
     int _port = 0;
+};
+
+// Connects to a local port until a connect no longer completes: the listener's accept queue
+// is then full. Holds the sockets open for its lifetime so the queue stays full.
+class QueueFiller {
+public:
+    explicit QueueFiller(int port) : _port(port) {}
+    ~QueueFiller() {
+        for (int fd : _fds) {
+            close(fd);
+        }
+    }
+    QueueFiller(const QueueFiller&) = delete;
+    QueueFiller& operator=(const QueueFiller&) = delete;
+
+    // True once a connect stayed pending for a whole second (a loopback handshake that the
+    // kernel answers takes microseconds); false if none did within the cap.
+    bool FillQueue() {
+        for (int i = 0; i < 64; ++i) {
+            int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (fd < 0) {
+                return false;
+            }
+            _fds.push_back(fd);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            addr.sin_port = htons(static_cast<std::uint16_t>(_port));
+            if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+                continue;
+            }
+            if (errno != EINPROGRESS) {
+                return false;
+            }
+            pollfd p{fd, POLLOUT, 0};
+            if (poll(&p, 1, 1000) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    int _port;
+    std::vector<int> _fds;
 };
 
 // Polls like the frame loop until the request is done; the bound only keeps a broken build
@@ -196,31 +244,23 @@ TEST(WebClient, StalledServerIsAbortedAfterTheStallTime) {
 }
 
 TEST(WebClient, ConnectionThatIsNeverAcceptedTimesOut) {
-    // A backlog of 0 holds one pending connection; once it is taken, further handshakes are
-    // not answered, so the next connect cannot complete.
+    // Connections to a listener that never accepts complete until its queue is full; after
+    // that the kernel drops the handshakes, so the client's connect can only time out.
     SilentListener full(0);
-    int filler = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<std::uint16_t>(full.Port()));
-    ASSERT_EQ(connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    QueueFiller filler(full.Port());
+    ASSERT_TRUE(filler.FillQueue()) << "the listener's queue never filled";
     WebClientSettings settings;
-    settings.connectTimeout = std::chrono::milliseconds(500);
-    settings.stallTimeout = std::chrono::seconds(2);
+    settings.connectTimeout = std::chrono::milliseconds(300);
+    // Far beyond RunUntilDone's bound: only the connect time-out can end this request in time.
+    settings.stallTimeout = std::chrono::seconds(600);
     WebClient client(settings);
-    auto first = client.Get(full.Url());
-    auto second = client.Get(full.Url());
-    ASSERT_TRUE(RunUntilDone(client, first));
-    ASSERT_TRUE(RunUntilDone(client, second));
-    close(filler);
-    // At least one of them could not connect (which one depends on the kernel's queue).
-    bool connectFailed = false;
-    for (const auto& r : {first, second}) {
-        EXPECT_TRUE(r->HasTransportError());
-        connectFailed = connectFailed || r->Error().find("Failed to connect") != std::string::npos;
-    }
-    EXPECT_TRUE(connectFailed) << first->Error() << " / " << second->Error();
+    bool called = false;
+    auto request = client.Get(full.Url(), [&](const WebRequest&) { called = true; });
+    ASSERT_TRUE(RunUntilDone(client, request));
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(request->HasTransportError());
+    EXPECT_FALSE(request->IsSuccess());
+    EXPECT_EQ(request->Status(), 0);
 }
 
 TEST(WebClient, OnlyWebAddressesAreFetched) {
