@@ -2,14 +2,19 @@
 # rebuilds and relinks only what depends on it. A layer target (lantrove_platform, ...) bundles
 # the modules of its layer.
 
-# lantrove_module(<name> DIR <folder> [DEPS <targets>...])
+# lantrove_module(<name> DIR <folder> [DEPS <targets>...] [PRIVATE_DEPS <targets>...]): DEPS are
+# part of the module's interface, PRIVATE_DEPS only of its sources (their headers stay out of the
+# files that use the module).
 function(lantrove_module name)
-  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${M_DIR}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC lantrove_options ${M_DEPS})
+    if(M_PRIVATE_DEPS)
+      target_link_libraries(${name} PRIVATE ${M_PRIVATE_DEPS})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

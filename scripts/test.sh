@@ -8,7 +8,7 @@ build="$root/build/test"
 # LANTROVE_JOBS, when set, caps the build and test jobs (a machine shared with others).
 jobs=${LANTROVE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DLANTROVE_WERROR=ON -DLANTROVE_SANITIZE=ON -DLANTROVE_TESTS=ON \
+  -DLANTROVE_WERROR=ON -DLANTROVE_SANITIZE=ON -DLANTROVE_TESTS=ON -DLANTROVE_FATAL_CHECKS=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -1,6 +1,8 @@
 #pragma once
 // Collects what the default logger writes while it lives, so tests can check that a fault was
-// reported (and at which level).
+// reported (and at which level, from where).
+#include "platform/core/Log.hpp"
+
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -16,6 +18,8 @@ public:
     struct Line {
         spdlog::level::level_enum level;
         std::string text;
+        std::string file;  // as the macro saw it (__FILE__); empty for lines logged without one
+        int line = 0;
     };
 
     LogCapture() : _sink(std::make_shared<Sink>()), _previous(spdlog::default_logger()) {
@@ -37,13 +41,38 @@ public:
         }
         return n;
     }
+    std::size_t Count(Platform::Log::Level level, const std::string& part = "") const {
+        return Count(ToSpdlog(level), part);
+    }
     std::size_t Total() const { return _sink->lines.size(); }
 
 private:
+    static spdlog::level::level_enum ToSpdlog(Platform::Log::Level level) {
+        using Platform::Log::Level;
+        switch (level) {
+            case Level::Trace:
+                return spdlog::level::trace;
+            case Level::Debug:
+                return spdlog::level::debug;
+            case Level::Info:
+                return spdlog::level::info;
+            case Level::Warn:
+                return spdlog::level::warn;
+            case Level::Error:
+                return spdlog::level::err;
+            case Level::Critical:
+                return spdlog::level::critical;
+            case Level::Off:
+                break;
+        }
+        return spdlog::level::off;
+    }
+
     struct Sink : spdlog::sinks::base_sink<std::mutex> {
         std::vector<Line> lines;
         void sink_it_(const spdlog::details::log_msg& msg) override {
-            lines.push_back(Line{msg.level, std::string(msg.payload.data(), msg.payload.size())});
+            lines.push_back(Line{msg.level, std::string(msg.payload.data(), msg.payload.size()),
+                                 msg.source.filename ? msg.source.filename : "", msg.source.line});
         }
         void flush_() override {}
     };
