@@ -11,7 +11,7 @@
 #include "game/content/Utf16.hpp"
 #include "game/content/WordsContainer.hpp"
 #include "game/data/Storage.hpp"
-#include "game/level/CurrentGameData.hpp"
+#include "game/level/data/CurrentGameData.hpp"
 #include "platform/core/Log.hpp"
 
 using namespace Lantrove::Data::Preset;

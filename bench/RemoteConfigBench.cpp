@@ -1,6 +1,6 @@
 // Cost of the reads the game does at each use of a tunable, and of one analytics event
 // written by the local services.
-#include "game/online/MetricaHelper.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 #include "game/online/RemoteConfig.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/services/LocalAnalytics.hpp"

@@ -2,12 +2,17 @@
 # rebuilds and relinks only what depends on it. A layer target (lantrove_platform, ...) bundles
 # the modules of its layer.
 
-# lantrove_module(<name> DIR <folder> [DEPS <targets>...] [PRIVATE_DEPS <targets>...]): DEPS are
-# part of the module's interface, PRIVATE_DEPS only of its sources (their headers stay out of the
-# files that use the module).
+# lantrove_module(<name> DIR <folder> [EXCLUDE <paths>...] [DEPS <targets>...]
+#                 [PRIVATE_DEPS <targets>...]): DEPS are part of the module's interface, PRIVATE_DEPS
+# only of its sources (their headers stay out of the files that use the module). EXCLUDE names
+# paths below DIR that are not part of the module (subfolders built as modules of their own, a
+# program's main file).
 function(lantrove_module name)
-  cmake_parse_arguments(M "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "DIR" "EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${M_DIR}/*.cpp)
+  foreach(excluded ${M_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${M_DIR}/${excluded}(/|$)")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

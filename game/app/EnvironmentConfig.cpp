@@ -1,16 +1,16 @@
 #include "game/app/EnvironmentConfig.hpp"
 
-#include "game/app/GameConfigAsset.hpp"
+#include "game/core/GameConfigAsset.hpp"
 #include "game/data/Storage.hpp"
 #include "game/online/RemoteConfig.hpp"
 #include "platform/di/Injector.hpp"
 
 namespace Lantrove::Environment {
 
-using Platform::Engine::Color;
+using ::Platform::Engine::Color;
 using Theme::ColorPaletteType;
 
-EnvironmentConfig::EnvironmentConfig(Platform::DI::Injector& in)
+EnvironmentConfig::EnvironmentConfig(::Platform::DI::Injector& in)
         : EnvironmentConfig(
                   in.TryGet<EnvironmentSettings>() ? *in.TryGet<EnvironmentSettings>() : EnvironmentSettings{},
                   in.Get<Data::Player::Storage>(), in.Get<RemoteConfig>(), in.Get<GameConfigAsset>()) {}

@@ -24,7 +24,7 @@ class RemoteConfig;
 
 class EnvironmentConfig final : public Tindrel::Environment::BaseEnvironmentConfig {
 public:
-    explicit EnvironmentConfig(Platform::DI::Injector& in);
+    explicit EnvironmentConfig(::Platform::DI::Injector& in);
     // The parts as plain pointers (tests); any may be null (then defaults).
     EnvironmentConfig(const EnvironmentSettings& settings, Data::Player::Storage* storage, RemoteConfig* remote,
                       const GameConfigAsset* gameConfig);

@@ -17,7 +17,7 @@
 
 namespace Lantrove::Environment {
 
-void EnvironmentInstaller::InstallBindings(Platform::DI::Container& c) {
+void EnvironmentInstaller::InstallBindings(::Platform::DI::Container& c) {
     Tindrel::Environment::DeclareEnvironmentSignals(c);
 
     c.Bind<EnvironmentSettings>().FromInstance(std::make_unique<EnvironmentSettings>(_settings));
@@ -25,7 +25,7 @@ void EnvironmentInstaller::InstallBindings(Platform::DI::Container& c) {
 
     c.Bind<RemoteConfig, Tindrel::Environment::RemoteConfig::BaseRemoteConfig>().To<RemoteConfig>().InitializeAtStart();
 
-    const Platform::Engine::GameObject& environment = Object();
+    const ::Platform::Engine::GameObject& environment = Object();
     c.Bind<Tindrel::Sound::BaseSoundManager>().FromComponentInChildrenOf(environment).AsSingle();
     c.Bind<Tindrel::Environment::Ads::BaseAdvertisingComponent>().FromComponentInChildrenOf(environment).AsSingle();
 

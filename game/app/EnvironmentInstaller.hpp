@@ -17,10 +17,10 @@
 
 namespace Lantrove::Environment {
 
-class EnvironmentInstaller final : public Platform::Engine::Component, public Platform::DI::Installer {
+class EnvironmentInstaller final : public ::Platform::Engine::Component, public ::Platform::DI::Installer {
 public:
     explicit EnvironmentInstaller(EnvironmentSettings settings = {}) : _settings(std::move(settings)) {}
-    void InstallBindings(Platform::DI::Container& container) override;
+    void InstallBindings(::Platform::DI::Container& container) override;
 
 private:
     EnvironmentSettings _settings;

@@ -7,7 +7,7 @@
 
 namespace Lantrove::Environment {
 
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::string>& text) {
     EnvironmentSettings s;
@@ -15,7 +15,7 @@ EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::strin
         spdlog::warn("environment settings: the file is missing; using the built-in settings");
         return s;
     }
-    Node root = Platform::Json::Parse(*text, "environment settings");
+    Node root = ::Platform::Json::Parse(*text, "environment settings");
     if (!root.IsObject()) {
         spdlog::error("environment settings: not a JSON object; using the built-in settings");
         return s;
@@ -52,7 +52,7 @@ EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::strin
 }
 
 EnvironmentSettings EnvironmentSettings::Load(const std::filesystem::path& assetsRoot) {
-    return FromText(Platform::Core::ReadFile(assetsRoot / "config" / "Environment.json"));
+    return FromText(::Platform::Core::ReadFile(assetsRoot / "config" / "Environment.json"));
 }
 
 std::string EnvironmentSettings::MediationAddress() const {

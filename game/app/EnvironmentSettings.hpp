@@ -19,7 +19,7 @@ struct EnvironmentSettings {
     std::string interstitialId = "mopub:00000000000000000000000000000002";
     std::string rewardedId = "mopub:00000000000000000000000000000003";
     // The cover's colour on the first screen of a run (35, 31, 32 out of 255, opaque).
-    Platform::Engine::Color firstScreenColor{35.0f / 255.0f, 31.0f / 255.0f, 32.0f / 255.0f, 1.0f};
+    ::Platform::Engine::Color firstScreenColor{35.0f / 255.0f, 31.0f / 255.0f, 32.0f / 255.0f, 1.0f};
 
     // An absent text (nullopt) counts as a missing file: the built-in values.
     static EnvironmentSettings FromText(const std::optional<std::string>& text);

@@ -14,8 +14,8 @@
 
 namespace Lantrove::App {
 
-using namespace Platform::Engine;
-namespace Tw = Platform::Tween;
+using namespace ::Platform::Engine;
+namespace Tw = ::Platform::Tween;
 
 namespace {
 

@@ -12,6 +12,6 @@ class TweenManager;
 namespace Lantrove::App {
 
 // Registers the scene "Gallery". `tweens` must outlive the scene.
-void RegisterGallery(Platform::Engine::Application& app, Platform::Tween::TweenManager& tweens);
+void RegisterGallery(::Platform::Engine::Application& app, ::Platform::Tween::TweenManager& tweens);
 
 }  // namespace Lantrove::App

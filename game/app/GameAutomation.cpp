@@ -11,7 +11,7 @@
 
 namespace Lantrove::App {
 
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 std::optional<std::string> RecordText(Data::Player::PlayerData& p, const std::string& name) {
     if (name == "common")
@@ -41,7 +41,7 @@ std::optional<std::string> RecordText(Data::Player::PlayerData& p, const std::st
     return std::nullopt;
 }
 
-void InstallGameAutomation(GameRoot& root, Platform::Host::AutomationDriver& driver) {
+void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& driver) {
     driver.AddCommand("record", "record NAME", [&root](const auto& args, const std::string&, Node& answer) {
         if (args.size() != 1)
             throw std::runtime_error("record needs one record name");
@@ -52,7 +52,7 @@ void InstallGameAutomation(GameRoot& root, Platform::Host::AutomationDriver& dri
         if (!text)
             throw std::runtime_error("unknown record '" + args[0] + "'");
         answer.Set("record", Node::String(args[0]));
-        answer.Set("value", Platform::Json::Parse(*text, "record"));
+        answer.Set("value", ::Platform::Json::Parse(*text, "record"));
     });
     driver.AddCommand("now", "now [TICKS]", [&root](const auto& args, const std::string&, Node& answer) {
         if (args.size() > 1)
@@ -65,11 +65,11 @@ void InstallGameAutomation(GameRoot& root, Platform::Host::AutomationDriver& dri
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used != args[0].size() || ticks < Platform::Core::DateTime::MinTicks ||
-                ticks > Platform::Core::DateTime::MaxTicks) {
+            if (used != args[0].size() || ticks < ::Platform::Core::DateTime::MinTicks ||
+                ticks > ::Platform::Core::DateTime::MaxTicks) {
                 throw std::runtime_error("now needs a tick count (100 ns since 0001-01-01), got '" + args[0] + "'");
             }
-            root.Clock().Set(Platform::Core::DateTime(static_cast<std::int64_t>(ticks)));
+            root.Clock().Set(::Platform::Core::DateTime(static_cast<std::int64_t>(ticks)));
         }
         answer.Set("ticks", Node::String(std::to_string(root.Clock().Now().Ticks())));
     });

@@ -23,6 +23,6 @@ class GameRoot;
 std::optional<std::string> RecordText(Data::Player::PlayerData& player, const std::string& name);
 
 // `root` (not owned) must outlive the driver's use of the commands.
-void InstallGameAutomation(GameRoot& root, Platform::Host::AutomationDriver& driver);
+void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& driver);
 
 }  // namespace Lantrove::App

@@ -1,6 +1,6 @@
 #include "game/app/GameRoot.hpp"
 
-#include "game/app/EnvironmentComponent.hpp"
+#include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/content/EngineResourceReader.hpp"
 #include "game/data/InjectFromPrefsAttribute.hpp"
@@ -11,19 +11,20 @@
 
 namespace Lantrove::App {
 
-using Platform::Engine::FramePhase;
+using ::Platform::Engine::FramePhase;
 
-GameRoot::GameRoot(Platform::Engine::Application& app, Platform::Store::PreferencesStore& prefs,
+GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::PreferencesStore& prefs,
                    GameRootSettings settings)
         : _app(&app),
           _settings(std::move(settings)),
-          _ownTweens(_settings.tweens ? nullptr : std::make_unique<Platform::Tween::TweenManager>()),
+          _ownTweens(_settings.tweens ? nullptr : std::make_unique<::Platform::Tween::TweenManager>()),
           _tweens(_settings.tweens ? _settings.tweens : _ownTweens.get()),
-          _remote(std::make_unique<Platform::Services::LocalRemoteConfig>(Platform::Services::LocalRemoteConfigSettings{
-                  .dataDir = _settings.dataDir, .url = {}, .fetcher = {}})),
-          _events(std::make_unique<Platform::Services::LocalEventProfileAnalytics>(_settings.dataDir)),
-          _typed(std::make_unique<Platform::Services::LocalTypedAnalytics>(_settings.dataDir)),
-          _third(std::make_unique<Platform::Services::LocalInitOnlyAnalytics>()) {
+          _remote(std::make_unique<::Platform::Services::LocalRemoteConfig>(
+                  ::Platform::Services::LocalRemoteConfigSettings{
+                          .dataDir = _settings.dataDir, .url = {}, .fetcher = {}})),
+          _events(std::make_unique<::Platform::Services::LocalEventProfileAnalytics>(_settings.dataDir)),
+          _typed(std::make_unique<::Platform::Services::LocalTypedAnalytics>(_settings.dataDir)),
+          _third(std::make_unique<::Platform::Services::LocalInitOnlyAnalytics>()) {
     if (_settings.resources != nullptr) {
         _resources = std::make_unique<Data::Preset::EngineResourceReader>(*_settings.resources);
     } else {
@@ -31,28 +32,29 @@ GameRoot::GameRoot(Platform::Engine::Application& app, Platform::Store::Preferen
     }
     _metrica = std::make_unique<Helpers::MetricaHelper::Binding>(
             Helpers::MetricaServices{.EventsAndProfile = _events.get(), .Typed = _typed.get(), .Third = _third.get()});
-    _notifications = std::make_unique<Platform::Services::LocalNotifications>(_settings.dataDir, _clock);
+    _notifications = std::make_unique<::Platform::Services::LocalNotifications>(_settings.dataDir, _clock);
     _notificationBinding = std::make_unique<Helpers::NotificationHelper::Binding>(
             Helpers::NotificationServices{.Notifications = _notifications.get(), .Clock = &_clock});
 
     _project.Bind<Data::Player::Preferences>().FromInstance(prefs);
-    _project.Bind<Platform::Core::IClock>().FromInstance(_clock);
+    _project.Bind<::Platform::Core::IClock>().FromInstance(_clock);
     _project.Bind<Tindrel::Components::SingletonRegistry>().FromInstance(_singletons);
-    _project.Bind<Platform::Core::Random>().FromInstance(_random);
-    _project.Bind<Platform::Core::Device>().FromInstance(_device);
+    _project.Bind<::Platform::Core::Random>().FromInstance(_random);
+    _project.Bind<::Platform::Core::Device>().FromInstance(_device);
     _project.Bind<Data::Preset::IResourceReader>().FromInstance(*_resources);
-    _project.Bind<Platform::Tween::TweenManager>().FromInstance(*_tweens);
+    _project.Bind<::Platform::Tween::TweenManager>().FromInstance(*_tweens);
     if (_settings.resources != nullptr) {
-        _project.Bind<Platform::Engine::ResourceCache>().FromInstance(*_settings.resources);
+        _project.Bind<::Platform::Engine::ResourceCache>().FromInstance(*_settings.resources);
     }
-    _project.Bind<Platform::Services::IRemoteConfigService>().FromInstance(*_remote);
+    _project.Bind<::Platform::Services::IRemoteConfigService>().FromInstance(*_remote);
     _project.Bind<GameSystem::DeviceHooks>().FromInstance(_settings.device);
-    _injector = std::make_unique<Platform::DI::ComponentInjector>(_project, app);
+    _injector = std::make_unique<::Platform::DI::ComponentInjector>(_project, app);
 
     // The service's completions are delivered on its poll, once per frame on the main thread.
-    _pollHook = app.AddFrameHook(FramePhase::BeforeUpdate, [this](const Platform::Engine::Time&) { _remote->Poll(); });
+    _pollHook =
+            app.AddFrameHook(FramePhase::BeforeUpdate, [this](const ::Platform::Engine::Time&) { _remote->Poll(); });
     if (_ownTweens) {
-        _tweenHook = app.AddFrameHook(FramePhase::AfterRoutines, [this](const Platform::Engine::Time& t) {
+        _tweenHook = app.AddFrameHook(FramePhase::AfterRoutines, [this](const ::Platform::Engine::Time& t) {
             _ownTweens->Update(t.deltaTime, t.unscaledDeltaTime);
         });
     }
@@ -73,11 +75,11 @@ void GameRoot::Start() {
 }
 
 Data::Player::Storage* GameRoot::ActiveStorage() const {
-    Platform::Engine::Scene& scene = _app->ActiveScene();
+    ::Platform::Engine::Scene& scene = _app->ActiveScene();
     if (scene.Name() != GameSceneName) {
         return nullptr;
     }
-    Platform::Engine::GameObject* environment = scene.Find("Environment");
+    ::Platform::Engine::GameObject* environment = scene.Find("Environment");
     auto* component = environment ? environment->GetComponent<Environment::EnvironmentComponent>() : nullptr;
     return component ? component->Storage() : nullptr;
 }

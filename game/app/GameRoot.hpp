@@ -8,7 +8,7 @@
 #include "game/app/LoadingComponent.hpp"
 #include "game/app/SettableClock.hpp"
 #include "game/content/IResourceReader.hpp"
-#include "game/online/MetricaHelper.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 #include "game/online/NotificationHelper.hpp"
 #include "platform/core/Device.hpp"
 #include "platform/core/Random.hpp"
@@ -40,15 +40,16 @@ struct GameRootSettings {
     std::filesystem::path assetsRoot;
     GameSystem::DeviceHooks device;
     // The program's tween manager, stepped by the program; null: the root owns and steps one.
-    Platform::Tween::TweenManager* tweens = nullptr;
+    ::Platform::Tween::TweenManager* tweens = nullptr;
     // The program's resource cache for the text resources; null: files under assetsRoot.
-    Platform::Engine::ResourceCache* resources = nullptr;
+    ::Platform::Engine::ResourceCache* resources = nullptr;
 };
 
 class GameRoot {
 public:
     // `app` and `prefs` (not owned) must outlive the root.
-    GameRoot(Platform::Engine::Application& app, Platform::Store::PreferencesStore& prefs, GameRootSettings settings);
+    GameRoot(::Platform::Engine::Application& app, ::Platform::Store::PreferencesStore& prefs,
+             GameRootSettings settings);
     ~GameRoot();
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
@@ -56,33 +57,33 @@ public:
     // Registers the scenes and loads the loading scene (at the start of the next frame).
     void Start();
 
-    Platform::DI::Container& Project() { return _project; }
+    ::Platform::DI::Container& Project() { return _project; }
     SettableClock& Clock() { return _clock; }
-    Platform::Tween::TweenManager& Tweens() { return *_tweens; }
-    Platform::Services::LocalRemoteConfig& RemoteService() { return *_remote; }
-    Platform::Services::LocalNotifications& Notifications() { return *_notifications; }
+    ::Platform::Tween::TweenManager& Tweens() { return *_tweens; }
+    ::Platform::Services::LocalRemoteConfig& RemoteService() { return *_remote; }
+    ::Platform::Services::LocalNotifications& Notifications() { return *_notifications; }
     // The storage of the game scene, once it is the active scene; null before.
     Data::Player::Storage* ActiveStorage() const;
 
 private:
-    Platform::Engine::Application* _app;
+    ::Platform::Engine::Application* _app;
     GameRootSettings _settings;
     SettableClock _clock;
     Tindrel::Components::SingletonRegistry _singletons;
-    Platform::Core::Random _random;
-    Platform::Core::Device _device;
+    ::Platform::Core::Random _random;
+    ::Platform::Core::Device _device;
     std::unique_ptr<Data::Preset::IResourceReader> _resources;
-    std::unique_ptr<Platform::Tween::TweenManager> _ownTweens;
-    Platform::Tween::TweenManager* _tweens;
-    std::unique_ptr<Platform::Services::LocalRemoteConfig> _remote;
-    std::unique_ptr<Platform::Services::LocalEventProfileAnalytics> _events;
-    std::unique_ptr<Platform::Services::LocalTypedAnalytics> _typed;
-    std::unique_ptr<Platform::Services::LocalInitOnlyAnalytics> _third;
+    std::unique_ptr<::Platform::Tween::TweenManager> _ownTweens;
+    ::Platform::Tween::TweenManager* _tweens;
+    std::unique_ptr<::Platform::Services::LocalRemoteConfig> _remote;
+    std::unique_ptr<::Platform::Services::LocalEventProfileAnalytics> _events;
+    std::unique_ptr<::Platform::Services::LocalTypedAnalytics> _typed;
+    std::unique_ptr<::Platform::Services::LocalInitOnlyAnalytics> _third;
     std::unique_ptr<Helpers::MetricaHelper::Binding> _metrica;
-    std::unique_ptr<Platform::Services::LocalNotifications> _notifications;
+    std::unique_ptr<::Platform::Services::LocalNotifications> _notifications;
     std::unique_ptr<Helpers::NotificationHelper::Binding> _notificationBinding;
-    Platform::DI::Container _project;
-    std::unique_ptr<Platform::DI::ComponentInjector> _injector;
+    ::Platform::DI::Container _project;
+    std::unique_ptr<::Platform::DI::ComponentInjector> _injector;
     int _pollHook = 0;
     int _tweenHook = 0;
 };

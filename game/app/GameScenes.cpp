@@ -3,15 +3,15 @@
 #include "framework/ads/BaseAdvertisingComponent.hpp"
 #include "framework/animations/GrayscaleMaterials.hpp"
 #include "framework/sound/SoundInstaller.hpp"
-#include "game/app/EnvironmentComponent.hpp"
+#include "game/core/EnvironmentComponent.hpp"
 #include "game/app/EnvironmentInstaller.hpp"
-#include "game/app/GameConfigAsset.hpp"
+#include "game/core/GameConfigAsset.hpp"
 #include "game/app/LoadingComponent.hpp"
 #include "game/app/SoundManager.hpp"
 #include "game/app/SystemController.hpp"
 #include "game/app/SystemInstaller.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
-#include "game/system/ScreensScene.hpp"
+#include "game/app/ScreensScene.hpp"
 #include "game/online/network/ServerHelper.hpp"
 #include "platform/di/Binder.hpp"
 #include "platform/di/ContextComponent.hpp"
@@ -24,7 +24,7 @@
 
 namespace Lantrove::App {
 
-using namespace Platform::Engine;
+using namespace ::Platform::Engine;
 
 namespace {
 
@@ -75,13 +75,13 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
     SceneDefinition def;
     def.stages.push_back([assetsRoot](Scene& scene) {
         GameObject& context = scene.CreateObject("Context");
-        auto& sceneContext = context.AddComponent<Platform::DI::SceneContext>();
+        auto& sceneContext = context.AddComponent<::Platform::DI::SceneContext>();
         auto& system = context.AddComponent<GameSystem::SystemInstaller>();
         sceneContext.AddInstaller(system);
         sceneContext.AddInstaller(context.AddComponent<Tindrel::Sound::SoundInstaller>());
         auto config = std::make_shared<std::unique_ptr<GameConfigAsset>>(
                 std::make_unique<GameConfigAsset>(GameConfigAsset::Load(assetsRoot)));
-        sceneContext.AddInstaller([config](Platform::DI::Container& c) {
+        sceneContext.AddInstaller([config](::Platform::DI::Container& c) {
             if (*config) {
                 // The grayscale components share the configured materials of this scene.
                 const Lantrove::Materials& m = (*config)->GetMaterials();

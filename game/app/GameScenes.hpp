@@ -9,7 +9,7 @@
 //                      SoundManager, Advertising, AdsSplash, ServerRequestManager
 //                  System (SystemController)
 //                  Canvas (1080x1920) with Screens, Dialogs and the cover ChangeScreen
-//                  (game/system/ScreensScene.hpp)
+//                  (game/app/ScreensScene.hpp)
 //
 // The game scene is built in stages (context and environment, system, canvas) so that its
 // asynchronous load shows progress; nothing in it wakes before the last stage has run.
@@ -22,10 +22,10 @@ namespace Lantrove::App {
 inline constexpr const char* LoadingSceneName = "LoadingScene";
 inline constexpr const char* GameSceneName = "GameScene";
 
-Platform::Engine::SceneDefinition LoadingSceneDefinition();
+::Platform::Engine::SceneDefinition LoadingSceneDefinition();
 // Reads the game configuration and the environment settings under `assetsRoot` when built.
-Platform::Engine::SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot);
+::Platform::Engine::SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot);
 
-void RegisterGameScenes(Platform::Engine::Application& app, const std::filesystem::path& assetsRoot);
+void RegisterGameScenes(::Platform::Engine::Application& app, const std::filesystem::path& assetsRoot);
 
 }  // namespace Lantrove::App

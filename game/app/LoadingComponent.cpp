@@ -14,9 +14,9 @@
 
 namespace Lantrove::GameSystem {
 
-using Platform::Engine::NextFrame;
-using Platform::Engine::Routine;
-using Platform::Engine::Until;
+using ::Platform::Engine::NextFrame;
+using ::Platform::Engine::Routine;
+using ::Platform::Engine::Until;
 
 std::string LoadingComponent::LetterForProgress(float progress) {
     static constexpr const char* kLetters = "abcdefghijklmnopqrstuvwxyz";
@@ -25,9 +25,9 @@ std::string LoadingComponent::LetterForProgress(float progress) {
     return std::string(1, kLetters[index]);
 }
 
-void LoadingComponent::Inject(Platform::DI::Injector& in) {
-    _tweens = in.TryGet<Platform::Tween::TweenManager>();
-    _remoteService = in.TryGet<Platform::Services::IRemoteConfigService>();
+void LoadingComponent::Inject(::Platform::DI::Injector& in) {
+    _tweens = in.TryGet<::Platform::Tween::TweenManager>();
+    _remoteService = in.TryGet<::Platform::Services::IRemoteConfigService>();
     _device = in.TryGet<DeviceHooks>();
 }
 
@@ -44,8 +44,8 @@ void LoadingComponent::Awake() {
         _tweens->SetWarnings(false);
         _tweens->SetCapacity(TweensCapacity, SequencesCapacity);
     }
-    _container = Object().GetComponentInChildren<Platform::Engine::CanvasGroup>(true);
-    _text = Object().GetComponentInChildren<Platform::Engine::Text>(true);
+    _container = Object().GetComponentInChildren<::Platform::Engine::CanvasGroup>(true);
+    _text = Object().GetComponentInChildren<::Platform::Engine::Text>(true);
 }
 
 void LoadingComponent::Start() {
@@ -58,7 +58,7 @@ void LoadingComponent::Start() {
         return;
     }
     _container->SetAlpha(0);
-    Platform::Engine::CanvasGroup* group = _container;
+    ::Platform::Engine::CanvasGroup* group = _container;
     _tweens->To<float>([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.0f,
                        FadeInDuration)
             .SetTarget(this)
@@ -69,7 +69,7 @@ void LoadingComponent::OnFadeIn() {
     if (_remoteService != nullptr) {
         // Completes on a later poll of the service, on the main thread; any outcome releases
         // the loading.
-        _remoteService->CheckDependencies([this](Platform::Services::DependencyStatus) { _servicesReady = true; });
+        _remoteService->CheckDependencies([this](::Platform::Services::DependencyStatus) { _servicesReady = true; });
     } else {
         _servicesReady = true;
     }
@@ -77,7 +77,7 @@ void LoadingComponent::OnFadeIn() {
 }
 
 Routine LoadingComponent::Loading() {
-    for (Platform::Engine::GameObject* object : ActivateAfter) {
+    for (::Platform::Engine::GameObject* object : ActivateAfter) {
         if (object != nullptr) {
             object->SetActive(true);
         }

@@ -6,6 +6,7 @@
 // outcome) releases the loading routine: switch on the objects of ActivateAfter, wait for the
 // check, load "GameScene" asynchronously, and show the load's progress each frame as a fill
 // and as one letter of "a".."z".
+#include "game/core/DeviceHooks.hpp"
 #include "platform/di/Injectable.hpp"
 #include "platform/engine/Component.hpp"
 
@@ -28,16 +29,7 @@ class TweenManager;
 
 namespace Lantrove::GameSystem {
 
-// What the host can do for the loading scene; each may be empty (then nothing is done: a
-// desktop window has no sleep time-out of its own and takes one pointer).
-struct DeviceHooks {
-    std::function<void()> KeepScreenAwake;
-    std::function<void(bool enabled)> SetMultiTouch;
-    // Sends the game to the background without quitting (the desktop minimises the window).
-    std::function<void()> MoveTaskToBack;
-};
-
-class LoadingComponent final : public Platform::Engine::Component, public Platform::DI::Injectable {
+class LoadingComponent final : public ::Platform::Engine::Component, public ::Platform::DI::Injectable {
 public:
     static constexpr const char* GameSceneName = "GameScene";
     static constexpr int TargetFrameRate = 30;
@@ -49,12 +41,12 @@ public:
     static std::string LetterForProgress(float progress);
 
     // Scene objects switched on when the fade-in ends (set by the scene builder).
-    std::vector<Platform::Engine::GameObject*> ActivateAfter;
+    std::vector<::Platform::Engine::GameObject*> ActivateAfter;
     // The image whose fill amount shows progress (optional; set by the scene builder).
-    Platform::Engine::Image* ProgressImage = nullptr;
+    ::Platform::Engine::Image* ProgressImage = nullptr;
 
     bool ServicesReady() const { return _servicesReady; }
-    void Inject(Platform::DI::Injector& in) override;
+    void Inject(::Platform::DI::Injector& in) override;
 
 protected:
     void Awake() override;
@@ -63,12 +55,12 @@ protected:
 private:
     void ShowProgress(float progress);
     void OnFadeIn();
-    Platform::Engine::Routine Loading();
+    ::Platform::Engine::Routine Loading();
 
-    Platform::Engine::CanvasGroup* _container = nullptr;
-    Platform::Engine::Text* _text = nullptr;
-    Platform::Tween::TweenManager* _tweens = nullptr;
-    Platform::Services::IRemoteConfigService* _remoteService = nullptr;
+    ::Platform::Engine::CanvasGroup* _container = nullptr;
+    ::Platform::Engine::Text* _text = nullptr;
+    ::Platform::Tween::TweenManager* _tweens = nullptr;
+    ::Platform::Services::IRemoteConfigService* _remoteService = nullptr;
     const DeviceHooks* _device = nullptr;
     bool _servicesReady = false;
 };

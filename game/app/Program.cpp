@@ -30,19 +30,19 @@ namespace Lantrove::App {
 
 namespace {
 
-void AddProgramCommands(Platform::Host::AutomationDriver& driver, Platform::Store::PreferencesStore& prefs) {
-    driver.SetTextReader([](const Platform::Engine::GameObject& o) -> std::optional<std::string> {
-        if (auto* t = o.GetComponent<Platform::Engine::Text>())
+void AddProgramCommands(::Platform::Host::AutomationDriver& driver, ::Platform::Store::PreferencesStore& prefs) {
+    driver.SetTextReader([](const ::Platform::Engine::GameObject& o) -> std::optional<std::string> {
+        if (auto* t = o.GetComponent<::Platform::Engine::Text>())
             return t->GetText();
         return std::nullopt;
     });
-    driver.AddCommand("prefs", "prefs KEY", [&](const auto&, const std::string& key, Platform::Json::Node& a) {
+    driver.AddCommand("prefs", "prefs KEY", [&](const auto&, const std::string& key, ::Platform::Json::Node& a) {
         if (key.empty())
             throw std::runtime_error("missing key");
-        a.Set("key", Platform::Json::Node::String(key));
-        a.Set("exists", Platform::Json::Node::Boolean(prefs.HasKey(key)));
+        a.Set("key", ::Platform::Json::Node::String(key));
+        a.Set("exists", ::Platform::Json::Node::Boolean(prefs.HasKey(key)));
         if (prefs.HasKey(key))
-            a.Set("value", Platform::Json::Node::String(prefs.GetString(key)));
+            a.Set("value", ::Platform::Json::Node::String(prefs.GetString(key)));
     });
 }
 
@@ -52,23 +52,23 @@ int RunProgram(const std::vector<std::string>& args) {
     // Logs go to stderr: stdout belongs to the automation protocol.
     spdlog::set_default_logger(spdlog::stderr_color_mt("lantrove"));
     std::string error;
-    auto options = Platform::Host::ParseCommandLine(args, error);
+    auto options = ::Platform::Host::ParseCommandLine(args, error);
     std::string program = args.empty() ? "lantrove" : args[0];
     if (!options) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(Platform::Host::UsageText(program).c_str(), stdout);
+        std::fputs(::Platform::Host::UsageText(program).c_str(), stdout);
         return 0;
     }
     if (options->version) {
         std::printf("lantrove %s\n", LANTROVE_VERSION);
         return 0;
     }
-    Platform::Log::SetLevel(options->logLevel);
+    ::Platform::Log::SetLevel(options->logLevel);
     if (options->dataDir.empty())
-        options->dataDir = Platform::Host::DefaultDataDir();
+        options->dataDir = ::Platform::Host::DefaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(options->dataDir, ec);
     if (ec) {
@@ -78,17 +78,17 @@ int RunProgram(const std::vector<std::string>& args) {
 
     // What the run owns, in the order it is torn down in reverse: the player's preferences,
     // the host (window and engine), the tweens and the assets of the renderer.
-    Platform::Store::PreferencesStore prefs(std::filesystem::path(options->dataDir) / "prefs.db");
-    Platform::Host::Host host(*options);
+    ::Platform::Store::PreferencesStore prefs(std::filesystem::path(options->dataDir) / "prefs.db");
+    ::Platform::Host::Host host(*options);
     if (!host.Init())
         return 1;
-    Platform::Engine::Application& app = host.App();
+    ::Platform::Engine::Application& app = host.App();
 
-    Platform::Tween::TweenManager tweens;
-    app.AddFrameHook(Platform::Engine::FramePhase::AfterRoutines,
-                     [&tweens](const Platform::Engine::Time& t) { tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
-    Platform::Engine::ResourceCache assets;
-    Platform::Engine::Renderer renderer(host.Renderer(), assets);
+    ::Platform::Tween::TweenManager tweens;
+    app.AddFrameHook(::Platform::Engine::FramePhase::AfterRoutines,
+                     [&tweens](const ::Platform::Engine::Time& t) { tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
+    ::Platform::Engine::ResourceCache assets;
+    ::Platform::Engine::Renderer renderer(host.Renderer(), assets);
     host.SetDrawer([&](SDL_Renderer*) { renderer.Draw(app); });
 
     // The game (the loading scene, then the game scene), or the engine gallery with --gallery.
@@ -110,7 +110,7 @@ int RunProgram(const std::vector<std::string>& args) {
 
     int rc = 0;
     if (options->automation) {
-        Platform::Host::AutomationDriver driver(host);
+        ::Platform::Host::AutomationDriver driver(host);
         AddProgramCommands(driver, prefs);
         if (game)
             InstallGameAutomation(*game, driver);

@@ -7,16 +7,16 @@
 
 namespace Lantrove::App {
 
-class SettableClock final : public Platform::Core::IClock {
+class SettableClock final : public ::Platform::Core::IClock {
 public:
-    Platform::Core::DateTime Now() const override { return _fixed ? *_fixed : _system.Now(); }
-    void Set(Platform::Core::DateTime now) { _fixed = now; }
+    ::Platform::Core::DateTime Now() const override { return _fixed ? *_fixed : _system.Now(); }
+    void Set(::Platform::Core::DateTime now) { _fixed = now; }
     void Release() { _fixed.reset(); }
     bool IsSet() const { return _fixed.has_value(); }
 
 private:
-    Platform::Core::SystemClock _system;
-    std::optional<Platform::Core::DateTime> _fixed;
+    ::Platform::Core::SystemClock _system;
+    std::optional<::Platform::Core::DateTime> _fixed;
 };
 
 }  // namespace Lantrove::App

@@ -5,7 +5,7 @@
 
 namespace Lantrove::Environment {
 
-void SoundManager::Construct(Platform::DI::Injector& in) {
+void SoundManager::Construct(::Platform::DI::Injector& in) {
     _storage = in.Get<Data::Player::Storage>();
     if (!defaultPointerUpSound) {
         defaultPointerUpSound = Clip(DefaultPointerUpPath);

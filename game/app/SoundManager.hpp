@@ -20,7 +20,7 @@ public:
     bool MusicOn() const override;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
     Data::Player::Storage* _storage = nullptr;

@@ -1,7 +1,7 @@
 #include "game/app/StorageInstaller.hpp"
 
 #include "framework/environment/Signals.hpp"
-#include "game/app/GameConfigAsset.hpp"
+#include "game/core/GameConfigAsset.hpp"
 #include "game/content/IResourceReader.hpp"
 #include "game/data/Storage.hpp"
 #include "game/online/RemoteConfig.hpp"
@@ -48,7 +48,7 @@ void BusPlayerSignals::Fire(PlayerSignal signal) {
 // Finds the platform game services of the scene at the first save that needs them.
 class StorageServices::LazyPlatformSaves final : public Data::Player::IPlatformSaves {
 public:
-    explicit LazyPlatformSaves(Platform::DI::Container& context) : _context(&context) {}
+    explicit LazyPlatformSaves(::Platform::DI::Container& context) : _context(&context) {}
     void SaveData() override {
         if (_platform == nullptr) {
             _platform = _context->TryResolve<Environment::Network::Platform::BasePlatform>();
@@ -59,15 +59,15 @@ public:
     }
 
 private:
-    Platform::DI::Container* _context;  // the storage's sub-container; outlives this object
+    ::Platform::DI::Container* _context;  // the storage's sub-container; outlives this object
     Environment::Network::Platform::BasePlatform* _platform = nullptr;
 };
 
-StorageServices::StorageServices(Platform::DI::Injector& in)
+StorageServices::StorageServices(::Platform::DI::Injector& in)
         : _signals(std::make_unique<BusPlayerSignals>(in.Bus())),
           _platform(std::make_unique<LazyPlatformSaves>(in.Context())),
           _server(in.TryGet<Environment::Network::Server::ServerHelper>()),
-          _clock(in.TryGet<Platform::Core::IClock>()) {
+          _clock(in.TryGet<::Platform::Core::IClock>()) {
     if (auto* remote = in.TryGet<Environment::RemoteConfig>()) {
         _remote = std::make_unique<Data::Player::RemoteEconomyConfig>(*remote);
     }
@@ -79,10 +79,10 @@ StorageServices::StorageServices(Platform::DI::Injector& in)
         _config.Packs = builtIn.Packs();
         _config.Palettes = builtIn.palettes;
     }
-    if (auto* device = in.TryGet<Platform::Core::Device>()) {
+    if (auto* device = in.TryGet<::Platform::Core::Device>()) {
         _language = device->SystemLanguage();
     } else {
-        _language = Platform::Core::Device().SystemLanguage();
+        _language = ::Platform::Core::Device().SystemLanguage();
     }
 }
 
@@ -100,10 +100,10 @@ Data::Player::PlayerServices StorageServices::Services() {
     return s;
 }
 
-void InstallStorage(Platform::DI::Container& sub) {
+void InstallStorage(::Platform::DI::Container& sub) {
     sub.Bind<StorageServices>();
     sub.Bind<Data::Player::Storage>().FromMethod(
-            [](Platform::DI::Injector& in) -> std::unique_ptr<Data::Player::Storage> {
+            [](::Platform::DI::Injector& in) -> std::unique_ptr<Data::Player::Storage> {
                 auto* prefs = in.Get<Data::Player::Preferences>();
                 auto* resources = in.Get<Data::Preset::IResourceReader>();
                 auto* services = in.Get<StorageServices>();
@@ -112,7 +112,7 @@ void InstallStorage(Platform::DI::Container& sub) {
                     return nullptr;
                 }
                 auto storage = std::make_unique<Data::Player::Storage>(*prefs, *resources, services->Services(),
-                                                                       in.TryGet<Platform::Core::Random>());
+                                                                       in.TryGet<::Platform::Core::Random>());
                 storage->Init();
                 return storage;
             });

@@ -7,7 +7,7 @@
 // The platform game services are themselves injected with Storage, so the saved-game adapter
 // finds them only when the record first saves.
 #include "game/data/PlayerServices.hpp"
-#include "game/data/RemoteEconomyConfig.hpp"
+#include "game/online/RemoteEconomyConfig.hpp"
 
 #include <memory>
 
@@ -23,17 +23,17 @@ namespace Lantrove::App {
 class BusPlayerSignals final : public Data::Player::IPlayerSignals {
 public:
     // `bus` (not owned) must outlive this object.
-    explicit BusPlayerSignals(Platform::DI::SignalBus& bus) : _bus(&bus) {}
+    explicit BusPlayerSignals(::Platform::DI::SignalBus& bus) : _bus(&bus) {}
     void Fire(Data::Player::PlayerSignal signal) override;
 
 private:
-    Platform::DI::SignalBus* _bus;
+    ::Platform::DI::SignalBus* _bus;
 };
 
 // The adapters handed to Storage; owned by the storage's sub-container.
 class StorageServices {
 public:
-    explicit StorageServices(Platform::DI::Injector& in);
+    explicit StorageServices(::Platform::DI::Injector& in);
     ~StorageServices();
 
     Data::Player::PlayerServices Services();
@@ -46,11 +46,11 @@ private:
     std::unique_ptr<LazyPlatformSaves> _platform;
     Data::Player::IServerSync* _server = nullptr;
     Data::Player::GameConfig _config;
-    const Platform::Core::IClock* _clock = nullptr;
+    const ::Platform::Core::IClock* _clock = nullptr;
     std::string _language = "en";
 };
 
 // Installs StorageServices and Storage into `sub` (a child of the scene's container).
-void InstallStorage(Platform::DI::Container& sub);
+void InstallStorage(::Platform::DI::Container& sub);
 
 }  // namespace Lantrove::App

@@ -1,7 +1,7 @@
 #include "game/app/SystemController.hpp"
 
 #include "game/data/Storage.hpp"
-#include "game/online/MetricaHelper.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 #include "game/online/NotificationHelper.hpp"
 #include "game/online/network/BasePlatform.hpp"
 #include "game/online/network/WrapperNetworks.hpp"
@@ -11,15 +11,15 @@
 
 namespace Lantrove::GameSystem {
 
-using Platform::Core::DateTime;
+using ::Platform::Core::DateTime;
 
-void SystemController::Construct(Platform::DI::Injector& in) { _clock = in.TryGet<Platform::Core::IClock>(); }
+void SystemController::Construct(::Platform::DI::Injector& in) { _clock = in.TryGet<::Platform::Core::IClock>(); }
 
 DateTime SystemController::Now() const {
     if (_clock != nullptr) {
         return _clock->Now();
     }
-    return Platform::Core::SystemClock().Now();
+    return ::Platform::Core::SystemClock().Now();
 }
 
 void SystemController::FirstInitialisation() {

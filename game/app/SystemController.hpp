@@ -5,7 +5,7 @@
 // counts the session, saves the player record, fires StartSessionSignal and re-plans the
 // reminder notifications. "Now" comes from the injected clock, so tests and the automation
 // driver can set it.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/core/TimeSpan.hpp"
 
@@ -20,20 +20,20 @@ public:
     void OnStartSession();
 
     // Minimum date-time until the controller has been created.
-    Platform::Core::DateTime TimeNextSession() const { return _timeNextSession; }
+    ::Platform::Core::DateTime TimeNextSession() const { return _timeNextSession; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
 
 private:
-    Platform::Core::DateTime Now() const;
+    ::Platform::Core::DateTime Now() const;
 
-    const Platform::Core::IClock* _clock = nullptr;
-    Platform::Core::TimeSpan _timePauseBeforeNewSession = Platform::Core::TimeSpan::FromMinutes(5);
-    Platform::Core::DateTime _timeNextSession{};
+    const ::Platform::Core::IClock* _clock = nullptr;
+    ::Platform::Core::TimeSpan _timePauseBeforeNewSession = ::Platform::Core::TimeSpan::FromMinutes(5);
+    ::Platform::Core::DateTime _timeNextSession{};
 };
 
 }  // namespace Lantrove::GameSystem

@@ -1,6 +1,6 @@
 #include "game/app/SystemInstaller.hpp"
 
-#include "game/app/EnvironmentComponent.hpp"
+#include "game/core/EnvironmentComponent.hpp"
 #include "framework/screens/ScreensBindings.hpp"
 #include "game/system/DialogsOpenerComponent.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
@@ -9,13 +9,13 @@
 
 namespace Lantrove::GameSystem {
 
-void SystemInstaller::BindScreensAndDialogs(Platform::DI::Container& c) {
+void SystemInstaller::BindScreensAndDialogs(::Platform::DI::Container& c) {
     Tindrel::GameSystem::BindScreensAndDialogsControllers(c);
     c.Bind<ScreensOpenerComponent>().FromComponentInScene().AsSingle();
     c.Bind<DialogsOpenerComponent>().FromComponentInScene().AsSingle();
 }
 
-void SystemInstaller::AdditionalInstallBindings(Platform::DI::Container& c) {
+void SystemInstaller::AdditionalInstallBindings(::Platform::DI::Container& c) {
     using Environment::EnvironmentComponent;
     c.Bind<EnvironmentComponent>().FromComponentInScene().AsSingle();
     c.Bind<Tindrel::Environment::BaseEnvironmentComponent>().To<EnvironmentComponent>().FromResolve();

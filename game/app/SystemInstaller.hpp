@@ -8,8 +8,8 @@ namespace Lantrove::GameSystem {
 
 class SystemInstaller : public Tindrel::GameSystem::BaseSystemInstaller {
 protected:
-    void BindScreensAndDialogs(Platform::DI::Container& container) override;
-    void AdditionalInstallBindings(Platform::DI::Container& container) override;
+    void BindScreensAndDialogs(::Platform::DI::Container& container) override;
+    void AdditionalInstallBindings(::Platform::DI::Container& container) override;
 };
 
 }  // namespace Lantrove::GameSystem

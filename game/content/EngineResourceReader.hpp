@@ -12,11 +12,11 @@ namespace Lantrove::Data::Preset {
 class EngineResourceReader final : public IResourceReader {
 public:
     // `cache` outlives the reader.
-    explicit EngineResourceReader(Platform::Engine::ResourceCache& cache) : _cache(&cache) {}
+    explicit EngineResourceReader(::Platform::Engine::ResourceCache& cache) : _cache(&cache) {}
     std::optional<std::string> ReadText(const std::string& path) const override;
 
 private:
-    Platform::Engine::ResourceCache* _cache;
+    ::Platform::Engine::ResourceCache* _cache;
 };
 
 }  // namespace Lantrove::Data::Preset

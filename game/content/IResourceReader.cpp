@@ -17,7 +17,7 @@ std::optional<std::string> FileResourceReader::ReadText(const std::string& path)
         if (!std::filesystem::is_regular_file(file, ec)) {
             continue;
         }
-        std::optional<std::string> read = Platform::Core::ReadFile(file);
+        std::optional<std::string> read = ::Platform::Core::ReadFile(file);
         if (!read) {
             continue;
         }

@@ -5,7 +5,7 @@
 
 namespace Lantrove::Data::Preset {
 
-LevelPresetData::LevelPresetData(std::shared_ptr<const WordsContainer> dictionary, const Platform::Json::Node& level)
+LevelPresetData::LevelPresetData(std::shared_ptr<const WordsContainer> dictionary, const ::Platform::Json::Node& level)
         : Dictionary(std::move(dictionary)) {
     for (const auto& element : level["words"].Elements()) {
         const std::int64_t index = element.AsLong(-1);

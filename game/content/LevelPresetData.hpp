@@ -14,7 +14,7 @@ class LevelPresetData {
 public:
     // From a level object {"words": [indices], "tutorial": bool}. Indices outside the list are
     // dropped (logged).
-    LevelPresetData(std::shared_ptr<const WordsContainer> dictionary, const Platform::Json::Node& level);
+    LevelPresetData(std::shared_ptr<const WordsContainer> dictionary, const ::Platform::Json::Node& level);
 
     std::vector<std::u16string> Words;
     std::u16string Letters;

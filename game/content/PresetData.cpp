@@ -9,7 +9,7 @@
 
 namespace Lantrove::Data::Preset {
 
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 namespace {
 
@@ -21,16 +21,16 @@ std::string ToLower(std::string text) {
 
 }  // namespace
 
-PresetData::PresetData(const IResourceReader& resources, const std::string& code, Platform::Core::Random* random)
+PresetData::PresetData(const IResourceReader& resources, const std::string& code, ::Platform::Core::Random* random)
         : _resources(&resources),
           _lang(ToLower(code)),
           // The word list is read with the lower-case code too: resource paths are case-sensitive.
           _words(std::make_shared<const WordsContainer>(resources, _lang)),
-          _ownRandom(random == nullptr ? std::make_unique<Platform::Core::Random>() : nullptr),
+          _ownRandom(random == nullptr ? std::make_unique<::Platform::Core::Random>() : nullptr),
           _random(random == nullptr ? _ownRandom.get() : random) {
     const std::string path = "Locale/" + _lang + "/lang";
     if (const auto text = resources.ReadText(path)) {
-        _dict = Platform::Json::Parse(*text, path);
+        _dict = ::Platform::Json::Parse(*text, path);
     }
     if (!_dict.IsObject()) {
         spdlog::error("localisation dictionary {} is missing or not a JSON object; every text reads \"!!!\"", path);
@@ -71,7 +71,7 @@ Node PresetData::LoadPack(std::int32_t packId) {
     ++_packReads;
     Node pack;
     if (const auto text = _resources->ReadText(path)) {
-        pack = Platform::Json::Parse(*text, path);
+        pack = ::Platform::Json::Parse(*text, path);
     }
     if (!pack.IsObject()) {
         spdlog::error("level pack {} is missing or not a JSON object", path);

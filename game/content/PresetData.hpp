@@ -8,7 +8,7 @@
 
 #include "game/content/LevelPresetData.hpp"
 #include "game/content/WordsContainer.hpp"
-#include "game/level/GameMode.hpp"
+#include "game/content/GameMode.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/json/Json.hpp"
 
@@ -22,7 +22,7 @@ public:
     // Reads the dictionary and the word list at once. `resources` and `random` outlive the
     // presets (packs are read on demand). `random` chooses among the phrasings of a text; without
     // it, a generator seeded by the device is used.
-    PresetData(const IResourceReader& resources, const std::string& code, Platform::Core::Random* random = nullptr);
+    PresetData(const IResourceReader& resources, const std::string& code, ::Platform::Core::Random* random = nullptr);
 
     const std::string& Lang() const { return _lang; }
     const WordsContainer& Words() const { return *_words; }
@@ -34,7 +34,7 @@ public:
     // The level at `level` modulo the pack's level count.
     std::unique_ptr<LevelPresetData> LoadLevelFromPack(std::int32_t packId, std::int32_t level);
     // The parsed pack document; the last one is kept. A missing or unreadable pack gives {}.
-    Platform::Json::Node LoadPack(std::int32_t packId);
+    ::Platform::Json::Node LoadPack(std::int32_t packId);
     // How many times a pack resource was actually read (the cache's misses).
     std::int32_t PackReads() const { return _packReads; }
 
@@ -45,13 +45,13 @@ public:
 private:
     const IResourceReader* _resources;
     std::string _lang;
-    Platform::Json::Node _dict;
+    ::Platform::Json::Node _dict;
     std::shared_ptr<const WordsContainer> _words;
     std::int32_t _lastPackId = -2;
-    Platform::Json::Node _lastPack;
+    ::Platform::Json::Node _lastPack;
     std::int32_t _packReads = 0;
-    std::unique_ptr<Platform::Core::Random> _ownRandom;
-    Platform::Core::Random* _random;
+    std::unique_ptr<::Platform::Core::Random> _ownRandom;
+    ::Platform::Core::Random* _random;
 };
 
 }  // namespace Lantrove::Data::Preset

@@ -9,13 +9,13 @@ namespace Lantrove::Data::Player {
 
 class AdsSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    AdsSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    AdsSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
+    ::Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
     // The number 1 when no-ads is set; the missing node (left out) otherwise.
-    Platform::Json::Node ToShortJSONNode() override;
+    ::Platform::Json::Node ToShortJSONNode() override;
     // Only ever sets the flag.
-    bool RestoreFromShortJSONNode(const Platform::Json::Node& node) override;
+    bool RestoreFromShortJSONNode(const ::Platform::Json::Node& node) override;
 
     bool NoAds() const { return _noAds; }
     std::int64_t TimeVideoComplete() const { return _timeVideoComplete; }

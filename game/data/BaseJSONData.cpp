@@ -6,8 +6,8 @@
 
 namespace Lantrove::Data {
 
-using Platform::Json::Kind;
-using Platform::Json::Node;
+using ::Platform::Json::Kind;
+using ::Platform::Json::Node;
 
 namespace Binding {
 

@@ -13,12 +13,12 @@ public:
 
     // Not const: a record may fold the changes of records it holds into the object (and clear their
     // changed flags) while writing.
-    virtual Platform::Json::Node ToJSONObject() = 0;
+    virtual ::Platform::Json::Node ToJSONObject() = 0;
     std::string ToJSONString() { return ToJSONObject().ToString(); }
 
     // `obj` may be the missing node or of another kind: every property then takes its default.
-    void InjectPropertiesFromJSONObject(const Platform::Json::Node& obj);
-    Platform::Json::Node CreateJSONObjectFromProperties() const;
+    void InjectPropertiesFromJSONObject(const ::Platform::Json::Node& obj);
+    ::Platform::Json::Node CreateJSONObjectFromProperties() const;
 
 protected:
     // `properties` is the record type's static table; it must outlive the record.

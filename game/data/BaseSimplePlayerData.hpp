@@ -12,9 +12,9 @@ class PlayerData;
 class BaseSimplePlayerData : public Lantrove::Data::BaseJSONData {
 public:
     // The node of this record in the short form; the missing node when it takes no part.
-    virtual Platform::Json::Node ToShortJSONNode() { return {}; }
+    virtual ::Platform::Json::Node ToShortJSONNode() { return {}; }
     // Merges a short-form node (the missing node when absent); answers whether anything changed.
-    virtual bool RestoreFromShortJSONNode(const Platform::Json::Node& node) {
+    virtual bool RestoreFromShortJSONNode(const ::Platform::Json::Node& node) {
         (void)node;
         return false;
     }

@@ -22,14 +22,16 @@ public:
 
     static std::int32_t CalcGlobalMonth(const CalendarDate& date);
     static std::int32_t CalcGlobalMonth(std::int64_t ticks);
-    static std::int32_t CalcGlobalMonth(const Platform::Core::DateTime& date) { return CalcGlobalMonth(date.Ticks()); }
+    static std::int32_t CalcGlobalMonth(const ::Platform::Core::DateTime& date) {
+        return CalcGlobalMonth(date.Ticks());
+    }
     static std::int32_t CalcYear(std::int32_t globalMonth);
     static std::int32_t CalcMonth(std::int32_t globalMonth);
     static std::int32_t CalcCountDaysInGlobalMonth(std::int32_t globalMonth);
     // Whole days from StartDateTime; the time of day is dropped.
     static std::int32_t CalcGlobalDay(const CalendarDate& date);
     static std::int32_t CalcGlobalDay(std::int64_t ticks);
-    static std::int32_t CalcGlobalDay(const Platform::Core::DateTime& date) { return CalcGlobalDay(date.Ticks()); }
+    static std::int32_t CalcGlobalDay(const ::Platform::Core::DateTime& date) { return CalcGlobalDay(date.Ticks()); }
     // The global day of the month's first day; countDays its length, dayOfWeek the weekday of
     // its first day (0 Sunday .. 6 Saturday).
     static std::int32_t GetInfoAboutGlobalMonth(std::int32_t globalMonth, std::int32_t& countDays,

@@ -9,7 +9,7 @@
 
 namespace Lantrove::Data::Player {
 
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 namespace {
 

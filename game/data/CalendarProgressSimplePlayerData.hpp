@@ -12,12 +12,12 @@ class CalendarProgressSimplePlayerData final : public BaseSimplePlayerData {
 public:
     static constexpr std::int32_t MaxProgress = 100;
 
-    CalendarProgressSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    CalendarProgressSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override { return _data; }
-    Platform::Json::Node ToShortJSONNode() override;
+    ::Platform::Json::Node ToJSONObject() override { return _data; }
+    ::Platform::Json::Node ToShortJSONNode() override;
     // Unites completed days and months; never removes any.
-    bool RestoreFromShortJSONNode(const Platform::Json::Node& node) override;
+    bool RestoreFromShortJSONNode(const ::Platform::Json::Node& node) override;
 
     bool HasMonth(std::int32_t globalMonth) const;
     bool IsCompletedMonth(std::int32_t globalMonth) const;
@@ -34,9 +34,9 @@ public:
     PlayerData& DebugReset();
 
 private:
-    Platform::Json::Node Month(std::int32_t globalMonth) const;
+    ::Platform::Json::Node Month(std::int32_t globalMonth) const;
 
-    Platform::Json::Node _data;
+    ::Platform::Json::Node _data;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -15,7 +15,7 @@ const Lantrove::Data::BoundProperties& CommonSimplePlayerData::Properties() {
     return table;
 }
 
-CommonSimplePlayerData::CommonSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj)
+CommonSimplePlayerData::CommonSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj)
         : BaseSimplePlayerData(player, Properties()) {
     InjectPropertiesFromJSONObject(obj);
 }

@@ -9,9 +9,9 @@ namespace Lantrove::Data::Player {
 
 class CommonSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    CommonSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    CommonSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
+    ::Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
 
     // Ticks from which the rate-us prompt may appear; -1 means never.
     std::int64_t TimeRateUs() const { return _timeRateUs; }

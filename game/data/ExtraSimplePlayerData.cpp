@@ -6,7 +6,7 @@
 namespace Lantrove::Data::Player {
 
 using Lantrove::Data::Bind;
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 using Attr = Lantrove::Data::InjectFromJSONObjectAttribute;
 
 const Lantrove::Data::BoundProperties& ExtraSimplePlayerData::Properties() {

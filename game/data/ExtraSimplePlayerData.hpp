@@ -10,9 +10,9 @@ namespace Lantrove::Data::Player {
 
 class ExtraSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    ExtraSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    ExtraSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
+    ::Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
 
     // Takes the capacity from the remote configuration while it has none.
     void Init(const IEconomyConfig& remote);

@@ -9,9 +9,9 @@ namespace Lantrove::Data::Player {
 
 class GiftSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    GiftSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    GiftSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
+    ::Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
 
     // Takes the target from the remote configuration while it has none.
     void Init(const IEconomyConfig& remote);

@@ -9,12 +9,12 @@ namespace Lantrove::Data::Player {
 
 class HintsSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    HintsSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    HintsSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
+    ::Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
     // {"simple": held, "cv_simple": control value}
-    Platform::Json::Node ToShortJSONNode() override;
-    bool RestoreFromShortJSONNode(const Platform::Json::Node& node) override;
+    ::Platform::Json::Node ToShortJSONNode() override;
+    bool RestoreFromShortJSONNode(const ::Platform::Json::Node& node) override;
 
     std::int32_t CountSimpleHints() const { return _countSimpleHints; }
     std::int32_t ControlValueSimpleHints() const { return _controlValueSimpleHints; }

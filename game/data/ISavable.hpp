@@ -9,9 +9,9 @@ class ISavable {
 public:
     virtual ~ISavable() = default;
     // The missing node stands for "none" (a hidden letter is written as JSON null).
-    virtual Platform::Json::Node CreateObjectForSave() const = 0;
+    virtual ::Platform::Json::Node CreateObjectForSave() const = 0;
     // `obj` may be the missing node or of another kind: nothing is restored from it then.
-    virtual void Restore(const Platform::Json::Node& obj) = 0;
+    virtual void Restore(const ::Platform::Json::Node& obj) = 0;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -5,7 +5,7 @@
 
 namespace Lantrove::Data::Player {
 
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 Node InjectFromPrefsAttribute::ReadStored(Preferences& prefs, const std::string& key) {
     if (!prefs.HasKey(key)) {
@@ -15,7 +15,7 @@ Node InjectFromPrefsAttribute::ReadStored(Preferences& prefs, const std::string&
     if (text.empty()) {
         return {};
     }
-    Node node = Platform::Json::Parse(text, key);
+    Node node = ::Platform::Json::Parse(text, key);
     if (node.IsMissing()) {
         // Keep what was there so it can be recovered; the caller starts from defaults.
         spdlog::error("stored '{}' is not valid JSON; its text is kept under '{}' and defaults are used", key,

@@ -11,7 +11,7 @@ namespace Lantrove::Data::Player {
 
 class BaseSimplePlayerData;
 
-using Preferences = Platform::Store::PreferencesStore;
+using Preferences = ::Platform::Store::PreferencesStore;
 
 class InjectFromPrefsAttribute {
 public:
@@ -23,14 +23,14 @@ public:
 
     // The stored object, "{}" when the key is absent; the missing node when the text is not an
     // object. A text that does not parse is kept under "<key>.corrupt" before it is given up.
-    Platform::Json::Node GetJSONObject(Preferences& prefs) const;
+    ::Platform::Json::Node GetJSONObject(Preferences& prefs) const;
     // Writes the record under the key when it changed since it was last written.
     void SetObject(Preferences& prefs, BaseSimplePlayerData& record) const;
 
     // The side key under which an unreadable text of `key` is kept.
     static std::string CorruptKey(const std::string& key) { return key + ".corrupt"; }
     // Parses a stored text; an unparsable one is kept under the side key and logged.
-    static Platform::Json::Node ReadStored(Preferences& prefs, const std::string& key);
+    static ::Platform::Json::Node ReadStored(Preferences& prefs, const std::string& key);
 
 private:
     std::string _name;

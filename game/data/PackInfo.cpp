@@ -35,7 +35,7 @@ namespace Lantrove::Data {
 namespace {
 
 // [r, g, b, a] with components 0..1, or "#RRGGBB" / "#RRGGBBAA".
-PackColor ReadColor(const Platform::Json::Node& node) {
+PackColor ReadColor(const ::Platform::Json::Node& node) {
     PackColor color;
     if (node.IsArray()) {
         color.r = node[0].AsFloat(1.0F);
@@ -61,7 +61,7 @@ PackColor ReadColor(const Platform::Json::Node& node) {
 
 std::vector<PackInfo> ParsePackList(const std::string& jsonText) {
     std::vector<PackInfo> packs;
-    const Platform::Json::Node list = Platform::Json::Parse(jsonText, "pack list");
+    const ::Platform::Json::Node list = ::Platform::Json::Parse(jsonText, "pack list");
     if (!list.IsArray()) {
         spdlog::error("pack list is not a JSON array; no packs are configured");
         return packs;

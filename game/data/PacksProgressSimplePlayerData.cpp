@@ -8,7 +8,7 @@
 
 namespace Lantrove::Data::Player {
 
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 PacksProgressSimplePlayerData::PacksProgressSimplePlayerData(PlayerData& player, const Node& obj)
         : BaseSimplePlayerData(player, NoProperties()), _data(Node::Object()) {

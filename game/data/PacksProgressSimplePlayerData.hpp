@@ -11,13 +11,13 @@ namespace Lantrove::Data::Player {
 
 class PacksProgressSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    PacksProgressSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    PacksProgressSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override { return _data; }
+    ::Platform::Json::Node ToJSONObject() override { return _data; }
     // {"pack_id": last opened pack, "level": its current level}
-    Platform::Json::Node ToShortJSONNode() override;
+    ::Platform::Json::Node ToShortJSONNode() override;
     // Moves forward to the other device's position; never back.
-    bool RestoreFromShortJSONNode(const Platform::Json::Node& node) override;
+    bool RestoreFromShortJSONNode(const ::Platform::Json::Node& node) override;
 
     // `config` outlives the record. Opens pack 0 when nothing is open.
     void Init(const GameConfig& config);
@@ -41,7 +41,7 @@ private:
     std::int32_t CountPacks() const;
     const PackInfo* Pack(std::int32_t packId) const;
 
-    Platform::Json::Node _data;
+    ::Platform::Json::Node _data;
     const GameConfig* _gameConfig = nullptr;
 };
 

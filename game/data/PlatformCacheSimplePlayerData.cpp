@@ -5,7 +5,7 @@
 
 namespace Lantrove::Data::Player {
 
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 namespace {
 Node ObjectOrEmpty(const Node& obj, const char* what) {

@@ -11,9 +11,9 @@ namespace Lantrove::Data::Player {
 
 class PlatformCacheSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    PlatformCacheSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    PlatformCacheSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override { return _data; }
+    ::Platform::Json::Node ToJSONObject() override { return _data; }
 
     bool Logined() const;
     PlayerData& SetLogined();
@@ -29,7 +29,7 @@ public:
     PlayerData& SetScore(const std::string& key, std::int32_t score);
 
 private:
-    Platform::Json::Node _data;
+    ::Platform::Json::Node _data;
 };
 
 }  // namespace Lantrove::Data::Player

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "game/data/CalendarHelper.hpp"
-#include "game/online/MetricaHelper.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 #include "platform/core/Log.hpp"
 
 namespace Lantrove::Data::Player {
 
 using Lantrove::Helpers::MetricaHelper;
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 namespace {
 
@@ -245,7 +245,7 @@ PlayerData& PlayerData::RestoreFromShortData(const Node& shortData) {
     return *this;
 }
 
-void PlayerData::DebugRestoreFromShortData() { RestoreFromShortData(Platform::Json::Parse(DebugShortData)); }
+void PlayerData::DebugRestoreFromShortData() { RestoreFromShortData(::Platform::Json::Parse(DebugShortData)); }
 
 void PlayerData::Fire(PlayerSignal signal) const {
     if (_services.Signals != nullptr) {

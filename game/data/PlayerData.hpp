@@ -23,7 +23,7 @@
 #include "game/data/SettingsSimplePlayerData.hpp"
 #include "game/data/SocialSimplePlayerData.hpp"
 #include "game/data/StatSimplePlayerData.hpp"
-#include "game/level/GameMode.hpp"
+#include "game/content/GameMode.hpp"
 
 namespace Lantrove::Data::Player {
 
@@ -61,10 +61,10 @@ public:
 
     static std::string GenKeyForLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2);
     PlayerData& SetLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2,
-                                 const Platform::Json::Node& levelProgress);
+                                 const ::Platform::Json::Node& levelProgress);
     // The stored record, or the missing node when the level has none.
-    Platform::Json::Node GetLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
-    Platform::Json::Node GetInfoLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
+    ::Platform::Json::Node GetLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
+    ::Platform::Json::Node GetInfoLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
     bool HasInfoLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2) const;
     PlayerData& RemoveLevelProgress(GameMode mode, std::int32_t param1, std::int32_t param2);
     PlayerData& CompleteLevel(GameMode mode, std::int32_t param1, std::int32_t param2);
@@ -76,10 +76,10 @@ public:
 
     std::int32_t CalcScore(GameMode mode) const;
 
-    Platform::Json::Node ShortPlayerData() { return GenShortData(); }
-    Platform::Json::Node GenShortData();
+    ::Platform::Json::Node ShortPlayerData() { return GenShortData(); }
+    ::Platform::Json::Node GenShortData();
     // `shortData` may be the missing node; fires the restore signal when anything changed.
-    PlayerData& RestoreFromShortData(const Platform::Json::Node& shortData);
+    PlayerData& RestoreFromShortData(const ::Platform::Json::Node& shortData);
     bool ResetHasShortUpdate();
     void DebugRestoreFromShortData();
 
@@ -103,7 +103,7 @@ private:
     PlayerServices _services;
     DefaultEconomyConfig _defaultRemote;
     GameConfig _emptyConfig;
-    Platform::Core::SystemClock _systemClock;
+    ::Platform::Core::SystemClock _systemClock;
 
     std::string _lang;
     std::optional<std::string> _specialCode;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/data/PackInfo.hpp"
-#include "game/theme/ColorPaletteGame.hpp"
+#include "game/theme/palette/ColorPaletteGame.hpp"
 #include "platform/core/Clock.hpp"
 
 namespace Lantrove::Data::Player {
@@ -78,7 +78,7 @@ struct PlayerServices {
     IPlatformSaves* Platform = nullptr;
     const GameConfig* Config = nullptr;
     // The local clock; the device's clock when null.
-    const Platform::Core::IClock* Clock = nullptr;
+    const ::Platform::Core::IClock* Clock = nullptr;
     // The device's system language as an ISO 639 code ("ru", "ja", ...).
     std::string SystemLanguage = "en";
 };

@@ -1,14 +1,14 @@
 #include "game/data/SettingsSimplePlayerData.hpp"
 
 #include "game/data/PlayerData.hpp"
-#include "game/theme/ThemeType.hpp"
-#include "game/online/MetricaHelper.hpp"
+#include "game/theme/palette/ThemeType.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 
 namespace Lantrove::Data::Player {
 
 using Lantrove::Helpers::MetricaHelper;
-using Platform::Json::Node;
-using Platform::Services::AnalyticsParams;
+using ::Platform::Json::Node;
+using ::Platform::Services::AnalyticsParams;
 
 SettingsSimplePlayerData::SettingsSimplePlayerData(PlayerData& player, const Node& obj)
         : BaseSimplePlayerData(player, NoProperties()) {

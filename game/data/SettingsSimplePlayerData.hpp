@@ -4,15 +4,15 @@
 #include <cstdint>
 
 #include "game/data/BaseSimplePlayerData.hpp"
-#include "game/theme/ColorPaletteGame.hpp"
+#include "game/theme/palette/ColorPaletteGame.hpp"
 
 namespace Lantrove::Data::Player {
 
 class SettingsSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    SettingsSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    SettingsSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override;
+    ::Platform::Json::Node ToJSONObject() override;
 
     bool Sound() const { return _sound; }
     bool Music() const { return _music; }

@@ -2,7 +2,7 @@
 
 namespace Lantrove::Data::Player {
 
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 
 SocialSimplePlayerData::SocialSimplePlayerData(PlayerData& player, const Node& obj)
         : BaseSimplePlayerData(player, NoProperties()) {

@@ -9,9 +9,9 @@ namespace Lantrove::Data::Player {
 
 class SocialSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    SocialSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    SocialSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
-    Platform::Json::Node ToJSONObject() override;
+    ::Platform::Json::Node ToJSONObject() override;
 
     bool Login() const { return _login; }
     std::int32_t Invite() const { return _invite; }

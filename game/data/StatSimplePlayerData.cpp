@@ -1,12 +1,12 @@
 #include "game/data/StatSimplePlayerData.hpp"
 
 #include "game/data/PlayerData.hpp"
-#include "game/online/MetricaHelper.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 
 namespace Lantrove::Data::Player {
 
 using Lantrove::Data::Bind;
-using Platform::Json::Node;
+using ::Platform::Json::Node;
 using Attr = Lantrove::Data::InjectFromJSONObjectAttribute;
 
 const Lantrove::Data::BoundProperties& LevelsStatSimplePlayerData::Properties() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/data/BaseSimplePlayerData.hpp"
-#include "game/level/GameMode.hpp"
+#include "game/content/GameMode.hpp"
 
 namespace Lantrove::Data::Player {
 
@@ -15,9 +15,9 @@ class StatSimplePlayerData;
 // change marks this record and the statistics record that holds it.
 class LevelsStatSimplePlayerData final : public BaseSimplePlayerData {
 public:
-    LevelsStatSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj, StatSimplePlayerData& stat);
+    LevelsStatSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj, StatSimplePlayerData& stat);
 
-    Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
+    ::Platform::Json::Node ToJSONObject() override { return CreateJSONObjectFromProperties(); }
 
     std::int32_t CountStartedLevels() const { return _countStartedLevels; }
     std::int32_t CountCompletedLevels() const { return _countCompletedLevels; }
@@ -49,10 +49,10 @@ class StatSimplePlayerData final : public BaseSimplePlayerData {
 public:
     using GameMode = Lantrove::GameSystem::Screens::Game::GameMode;
 
-    StatSimplePlayerData(PlayerData& player, const Platform::Json::Node& obj);
+    StatSimplePlayerData(PlayerData& player, const ::Platform::Json::Node& obj);
 
     // Folds in the inner records that changed since the last write.
-    Platform::Json::Node ToJSONObject() override;
+    ::Platform::Json::Node ToJSONObject() override;
 
     std::int32_t ClicksOnCrossPromo() const { return _clicksOnCrossPromo; }
     std::int32_t WatchedVideo() const { return _watchedVideo; }
@@ -99,8 +99,8 @@ private:
     std::int32_t _watchedVideo = 0;
     std::int32_t _sessions = 0;
     bool _shownTutorial = false;
-    Platform::Json::Node _packsLevelsStatJSON;
-    Platform::Json::Node _calendarLevelsStatJSON;
+    ::Platform::Json::Node _packsLevelsStatJSON;
+    ::Platform::Json::Node _calendarLevelsStatJSON;
     std::int32_t _countReceivedHints = 0;
     std::int32_t _countSpentHints = 0;
     std::int32_t _countReceivedGifts = 0;

@@ -1,13 +1,13 @@
 #include "game/data/Storage.hpp"
 
-#include "game/online/MetricaHelper.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 
 namespace Lantrove::Data::Player {
 
 using Lantrove::Data::Preset::PresetData;
 
 Storage::Storage(Preferences& prefs, const Lantrove::Data::Preset::IResourceReader& resources, PlayerServices services,
-                 Platform::Core::Random* random)
+                 ::Platform::Core::Random* random)
         : _prefs(&prefs), _resources(&resources), _services(std::move(services)), _random(random) {
     _player = std::make_unique<PlayerData>(*_prefs, _services);
 }

@@ -18,7 +18,7 @@ public:
     // Builds the player record at once; Init() then loads the presets. The references and the
     // services' pointers are non-owning and must outlive the storage.
     Storage(Preferences& prefs, const Lantrove::Data::Preset::IResourceReader& resources, PlayerServices services,
-            Platform::Core::Random* random = nullptr);
+            ::Platform::Core::Random* random = nullptr);
 
     PlayerData& Player() { return *_player; }
     // Valid after Init().
@@ -35,7 +35,7 @@ private:
     Preferences* _prefs;
     const Lantrove::Data::Preset::IResourceReader* _resources;
     PlayerServices _services;
-    Platform::Core::Random* _random;
+    ::Platform::Core::Random* _random;
     std::unique_ptr<PlayerData> _player;
     std::unique_ptr<Lantrove::Data::Preset::PresetData> _preset;
 };

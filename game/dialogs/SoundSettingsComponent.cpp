@@ -6,11 +6,11 @@
 
 namespace Lantrove::GameSystem::Dialogs {
 
-void SoundSettingsComponent::Construct(Platform::DI::Injector& in) {
+void SoundSettingsComponent::Construct(::Platform::DI::Injector& in) {
     _switch = Tindrel::Components::InjectFromChildren<Tindrel::Sound::SwitchImageComponent>(in);
 }
 
-void SoundSettingsComponent::OnPointerClick(Platform::Engine::PointerEventData& /*event*/) { Click(); }
+void SoundSettingsComponent::OnPointerClick(::Platform::Engine::PointerEventData& /*event*/) { Click(); }
 
 void SoundSettingsComponent::Click() {
     auto* env = Env();

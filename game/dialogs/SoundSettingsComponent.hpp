@@ -4,7 +4,7 @@
 // plays the off sound first (still audible), then switches sound off and saves; while sound is
 // off it switches sound on and saves first, then plays the on sound (now audible).
 #include "framework/sound/BaseSoundManager.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/PointerEvents.hpp"
 
 namespace Tindrel::Sound {
@@ -13,16 +13,16 @@ class SwitchImageComponent;
 
 namespace Lantrove::GameSystem::Dialogs {
 
-class SoundSettingsComponent final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+class SoundSettingsComponent final : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
     Tindrel::Sound::AudioClipPtr onSound;
     Tindrel::Sound::AudioClipPtr offSound;
 
     void Click();
-    void OnPointerClick(Platform::Engine::PointerEventData& event) override;
+    void OnPointerClick(::Platform::Engine::PointerEventData& event) override;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override { Refresh(); }
 
 private:

@@ -6,9 +6,9 @@
 
 namespace Lantrove::Helpers {
 
-using Platform::Services::Notification;
-using Platform::Services::NotificationChannel;
-using Platform::Services::NotificationImportance;
+using ::Platform::Services::Notification;
+using ::Platform::Services::NotificationChannel;
+using ::Platform::Services::NotificationImportance;
 
 NotificationServices& NotificationHelper::Services() {
     static NotificationServices services;

@@ -23,8 +23,8 @@ namespace Lantrove::Helpers {
 
 // What the helper talks to; not owned. Both are needed for anything to be planned.
 struct NotificationServices {
-    Platform::Services::ILocalNotifications* Notifications = nullptr;
-    const Platform::Core::IClock* Clock = nullptr;
+    ::Platform::Services::ILocalNotifications* Notifications = nullptr;
+    const ::Platform::Core::IClock* Clock = nullptr;
 };
 
 // One reminder: dictionary keys of its title and text, and its delay after the session start.
@@ -62,7 +62,7 @@ public:
     };
 
     // The game's channel: high importance, every other option off. Registering again is harmless.
-    static Platform::Services::NotificationChannel Channel();
+    static ::Platform::Services::NotificationChannel Channel();
 
     static void RegisterChannel();
     // Cancels every shown and every planned notification.

@@ -16,20 +16,20 @@ using Tindrel::Environment::RemoteConfig::IntProperty;
 using Tindrel::Environment::RemoteConfig::StringProperty;
 
 // The array under `key`, or the default array when the value is not a JSON array.
-Platform::Json::Node ReadArray(const RemoteConfig& config, const char* key, const char* defaultText) {
+::Platform::Json::Node ReadArray(const RemoteConfig& config, const char* key, const char* defaultText) {
     std::string text = config.GetValue(StringProperty(key, defaultText));
-    Platform::Json::Node array = Platform::Json::Parse(text, key);
+    ::Platform::Json::Node array = ::Platform::Json::Parse(text, key);
     if (array.IsArray()) {
         return array;
     }
-    if (Platform::Log::FirstTime(std::string("remote_config.array.") + key + "." + text)) {
+    if (::Platform::Log::FirstTime(std::string("remote_config.array.") + key + "." + text)) {
         spdlog::warn("remote config: \"{}\" is not a JSON array ({}); using {}", key, text, defaultText);
     }
-    return Platform::Json::Parse(defaultText, key);
+    return ::Platform::Json::Parse(defaultText, key);
 }
 
 // The element of a per-placement array: index = placement mod length.
-Platform::Json::Node PlacementElement(const Platform::Json::Node& array, Ads::PlaceInterstitial place) {
+::Platform::Json::Node PlacementElement(const ::Platform::Json::Node& array, Ads::PlaceInterstitial place) {
     auto count = static_cast<std::int64_t>(array.Count());
     auto index = static_cast<std::int64_t>(place);
     if (count == 0 || index < 0) {
@@ -40,15 +40,15 @@ Platform::Json::Node PlacementElement(const Platform::Json::Node& array, Ads::Pl
 
 }  // namespace
 
-RemoteConfig::RemoteConfig(Platform::Services::IRemoteConfigService* service, Platform::DI::SignalBus* signalBus,
-                           Platform::Core::Random* random)
+RemoteConfig::RemoteConfig(::Platform::Services::IRemoteConfigService* service, ::Platform::DI::SignalBus* signalBus,
+                           ::Platform::Core::Random* random)
         : BaseRemoteConfig(service, signalBus),
-          _ownRandom(random ? nullptr : std::make_unique<Platform::Core::Random>()),
+          _ownRandom(random ? nullptr : std::make_unique<::Platform::Core::Random>()),
           _random(random ? random : _ownRandom.get()) {}
 
-RemoteConfig::RemoteConfig(Platform::DI::Injector& in)
-        : RemoteConfig(in.Get<Platform::Services::IRemoteConfigService>(), &in.Bus(),
-                       in.TryGet<Platform::Core::Random>()) {}
+RemoteConfig::RemoteConfig(::Platform::DI::Injector& in)
+        : RemoteConfig(in.Get<::Platform::Services::IRemoteConfigService>(), &in.Bus(),
+                       in.TryGet<::Platform::Core::Random>()) {}
 
 RemoteConfig::~RemoteConfig() = default;
 
@@ -111,11 +111,11 @@ std::int32_t RemoteConfig::GetSizeGift() const {
     std::int32_t lower = array[0].AsInt(0);
     std::int32_t upper = array[1].AsInt(0);
     if (array.Count() < 2 || !array[0].IsNumber() || !array[1].IsNumber() || lower > upper) {
-        if (Platform::Log::FirstTime("remote_config.size_gift." + array.ToString())) {
+        if (::Platform::Log::FirstTime("remote_config.size_gift." + array.ToString())) {
             spdlog::warn("remote config: \"{}\" needs two numbers, lower first ({}); using {}", KeySizeGift,
                          array.ToString(), DefaultSizeGift);
         }
-        auto fallback = Platform::Json::Parse(DefaultSizeGift);
+        auto fallback = ::Platform::Json::Parse(DefaultSizeGift);
         lower = fallback[0].AsInt();
         upper = fallback[1].AsInt();
     }

@@ -53,11 +53,11 @@ public:
 
     // `service`, `signalBus` and `random` must outlive this object. `random` draws the gift
     // size; without one a private generator is made.
-    RemoteConfig(Platform::Services::IRemoteConfigService* service, Platform::DI::SignalBus* signalBus,
-                 Platform::Core::Random* random);
+    RemoteConfig(::Platform::Services::IRemoteConfigService* service, ::Platform::DI::SignalBus* signalBus,
+                 ::Platform::Core::Random* random);
     // From the container: the service (IRemoteConfigService), the context's bus and the
-    // random source (Platform::Core::Random, optional).
-    explicit RemoteConfig(Platform::DI::Injector& in);
+    // random source (::Platform::Core::Random, optional).
+    explicit RemoteConfig(::Platform::DI::Injector& in);
     ~RemoteConfig() override;
 
     // The framework's tunables.
@@ -89,8 +89,8 @@ public:
 private:
     bool GetFlag(const char* key) const;
 
-    std::unique_ptr<Platform::Core::Random> _ownRandom;  // only when none was given
-    Platform::Core::Random* _random;
+    std::unique_ptr<::Platform::Core::Random> _ownRandom;  // only when none was given
+    ::Platform::Core::Random* _random;
 };
 
 }  // namespace Lantrove::Environment

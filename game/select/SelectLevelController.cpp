@@ -6,12 +6,12 @@
 
 namespace Lantrove::GameSystem::Screens::SelectLevel {
 
-void SelectLevelController::Construct(Platform::DI::Injector& in) {
+void SelectLevelController::Construct(::Platform::DI::Injector& in) {
     BaseScreenController::Construct(in);
     _dialogs = in.TryGet<DialogsOpenerComponent>();
 }
 
-Platform::Tween::Tween SelectLevelController::AnimationShow(float duration) {
+::Platform::Tween::Tween SelectLevelController::AnimationShow(float duration) {
     auto tween = BaseScreenController::AnimationShow(duration);
     auto* storage = Env() != nullptr ? Env()->Storage() : nullptr;
     if (storage != nullptr && storage->Player().AskLocale() && _dialogs != nullptr) {

@@ -3,6 +3,7 @@
 // and the calendar come with their own components. While the player has never chosen a
 // language, showing the screen opens the language dialog.
 #include "game/system/BaseScreenController.hpp"
+#include "game/system/ISelectLevelScreen.hpp"
 
 namespace Lantrove::GameSystem {
 class DialogsOpenerComponent;
@@ -10,12 +11,13 @@ class DialogsOpenerComponent;
 
 namespace Lantrove::GameSystem::Screens::SelectLevel {
 
-class SelectLevelController final : public BaseScreenController {
+class SelectLevelController final : public BaseScreenController, public ISelectLevelScreen {
 public:
-    Platform::Tween::Tween AnimationShow(float duration) override;
+    Tindrel::GameSystem::IScreenController& Screen() override { return *this; }
+    ::Platform::Tween::Tween AnimationShow(float duration) override;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
     DialogsOpenerComponent* _dialogs = nullptr;

@@ -10,10 +10,12 @@
 
 namespace Lantrove::GameSystem {
 
-using Platform::Engine::Vector2;
+using ::Platform::Engine::Vector2;
 namespace Sounds = Tindrel::GameSystem::Sounds;
 
-void BaseDialogController::Construct(Platform::DI::Injector& in) { _tweens = in.Get<Platform::Tween::TweenManager>(); }
+void BaseDialogController::Construct(::Platform::DI::Injector& in) {
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
+}
 
 ShadingDialogComponent* BaseDialogController::Shading() {
     if (!_lookedUp) {
@@ -29,7 +31,7 @@ Tindrel::GameSystem::IContainerDialogComponent* BaseDialogController::Container(
     return _container;
 }
 
-Tindrel::GameSystem::IDialogController& BaseDialogController::SetFromTo(const Platform::Engine::RectTransform* from) {
+Tindrel::GameSystem::IDialogController& BaseDialogController::SetFromTo(const ::Platform::Engine::RectTransform* from) {
     if (from != nullptr) {
         const auto p = from->Position();
         SetFromTo(Vector2{p.x, p.y});
@@ -54,7 +56,7 @@ Vector2 BaseDialogController::ClosedPosition() {
     return *_closedPosition;
 }
 
-Platform::Tween::Tween BaseDialogController::AnimationShow() {
+::Platform::Tween::Tween BaseDialogController::AnimationShow() {
     _shown = true;
     auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
     const Vector2 from = ClosedPosition();
@@ -72,7 +74,7 @@ Platform::Tween::Tween BaseDialogController::AnimationShow() {
     return seq;
 }
 
-Platform::Tween::Tween BaseDialogController::AnimationHide() {
+::Platform::Tween::Tween BaseDialogController::AnimationHide() {
     _shown = false;
     const Vector2 to = ClosedPosition();
     auto seq = _tweens->CreateSequence();

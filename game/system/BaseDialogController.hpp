@@ -5,7 +5,7 @@
 // tweens are tagged with the dialog, so hiding completes whatever it still had running.
 // Subclasses add to the show and hide sequences through ModifyAnimationShow/Hide.
 #include "framework/screens/IDialogController.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -28,24 +28,24 @@ class BaseDialogController : public BaseGameComponent, public Tindrel::GameSyste
 public:
     static constexpr float AnimationDuration = 0.5f;
 
-    Platform::Engine::GameObject& DialogObject() const override { return Object(); }
-    IDialogController& SetFromTo(const Platform::Engine::RectTransform* from) override;
-    Platform::Tween::Tween AnimationShow() override;
+    ::Platform::Engine::GameObject& DialogObject() const override { return Object(); }
+    IDialogController& SetFromTo(const ::Platform::Engine::RectTransform* from) override;
+    ::Platform::Tween::Tween AnimationShow() override;
     void FastHide() override;
     bool Shown() const override { return _shown; }
     bool SimpleDialog() const override { return true; }
-    virtual BaseDialogController& SetFromTo(Platform::Engine::Vector2 position);
-    Platform::Tween::Tween AnimationHide() override;
+    virtual BaseDialogController& SetFromTo(::Platform::Engine::Vector2 position);
+    ::Platform::Tween::Tween AnimationHide() override;
 
-    Platform::Engine::Vector2 ClosedPosition();
+    ::Platform::Engine::Vector2 ClosedPosition();
 
     std::string _showSound;  // clip path (set by the scene)
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
-    virtual void ModifyAnimationShow(Platform::Tween::Sequence& /*seq*/) {}
-    virtual void ModifyAnimationHide(Platform::Tween::Sequence& /*seq*/) {}
-    Platform::Tween::TweenManager& Tweens() const { return *_tweens; }
+    void Construct(::Platform::DI::Injector& in) override;
+    virtual void ModifyAnimationShow(::Platform::Tween::Sequence& /*seq*/) {}
+    virtual void ModifyAnimationHide(::Platform::Tween::Sequence& /*seq*/) {}
+    ::Platform::Tween::TweenManager& Tweens() const { return *_tweens; }
 
 private:
     ShadingDialogComponent* Shading();
@@ -56,9 +56,9 @@ private:
     ShadingDialogComponent* _shading = nullptr;
     Tindrel::GameSystem::IContainerDialogComponent* _container = nullptr;
     bool _lookedUp = false;
-    std::optional<Platform::Engine::Vector2> _closedPosition;
-    Platform::Tween::TweenManager* _tweens = nullptr;
-    Platform::Tween::Tween _hide;
+    std::optional<::Platform::Engine::Vector2> _closedPosition;
+    ::Platform::Tween::TweenManager* _tweens = nullptr;
+    ::Platform::Tween::Tween _hide;
 };
 
 }  // namespace Lantrove::GameSystem

@@ -7,9 +7,11 @@ namespace Lantrove::GameSystem {
 
 namespace Sounds = Tindrel::GameSystem::Sounds;
 
-void BaseScreenController::Construct(Platform::DI::Injector& in) { _tweens = in.Get<Platform::Tween::TweenManager>(); }
+void BaseScreenController::Construct(::Platform::DI::Injector& in) {
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
+}
 
-Platform::Tween::Tween BaseScreenController::AnimationShow(float /*duration*/) {
+::Platform::Tween::Tween BaseScreenController::AnimationShow(float /*duration*/) {
     auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
     auto seq = _tweens->CreateSequence();
     seq.AppendCallback([sound, clip = _soundShow] { Sounds::Play(sound, clip); });
@@ -17,7 +19,7 @@ Platform::Tween::Tween BaseScreenController::AnimationShow(float /*duration*/) {
     return seq;
 }
 
-Platform::Tween::Tween BaseScreenController::AnimationHide(float /*duration*/) {
+::Platform::Tween::Tween BaseScreenController::AnimationHide(float /*duration*/) {
     return Sounds::StopMusic(*_tweens, Env() != nullptr ? Env()->Sound() : nullptr);
 }
 

@@ -3,7 +3,7 @@
 // music; hiding stops the music. Screens override OnResumeAfterDialog to refresh when the last
 // dialog over them has closed.
 #include "framework/screens/IScreenController.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 
 #include <string>
 
@@ -15,9 +15,9 @@ namespace Lantrove::GameSystem {
 
 class BaseScreenController : public BaseGameComponent, public Tindrel::GameSystem::IScreenController {
 public:
-    Platform::Engine::GameObject& ScreenObject() const override { return Object(); }
-    Platform::Tween::Tween AnimationShow(float duration) override;
-    Platform::Tween::Tween AnimationHide(float duration) override;
+    ::Platform::Engine::GameObject& ScreenObject() const override { return Object(); }
+    ::Platform::Tween::Tween AnimationShow(float duration) override;
+    ::Platform::Tween::Tween AnimationHide(float duration) override;
     void OnResumeAfterDialog() override {}
 
     // Clip paths (set by the scene).
@@ -25,11 +25,11 @@ public:
     std::string _soundShow;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
-    Platform::Tween::TweenManager& Tweens() const { return *_tweens; }
+    void Construct(::Platform::DI::Injector& in) override;
+    ::Platform::Tween::TweenManager& Tweens() const { return *_tweens; }
 
 private:
-    Platform::Tween::TweenManager* _tweens = nullptr;
+    ::Platform::Tween::TweenManager* _tweens = nullptr;
 };
 
 }  // namespace Lantrove::GameSystem

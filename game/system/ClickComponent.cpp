@@ -1,7 +1,7 @@
 #include "game/system/ClickComponent.hpp"
 
 #include "framework/screens/ScreenSounds.hpp"
-#include "game/online/MetricaHelper.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 #include "platform/engine/EventSystem.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -12,18 +12,18 @@ namespace Lantrove::GameSystem {
 
 namespace Sounds = Tindrel::GameSystem::Sounds;
 
-void ClickComponent::Construct(Platform::DI::Injector& in) {
-    _image = Tindrel::Components::InjectFromSibling<Platform::Engine::Image>(in);
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+void ClickComponent::Construct(::Platform::DI::Injector& in) {
+    _image = Tindrel::Components::InjectFromSibling<::Platform::Engine::Image>(in);
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
-void ClickComponent::TintTo(Platform::Engine::Color color) {
+void ClickComponent::TintTo(::Platform::Engine::Color color) {
     if (_image != nullptr && _tweens != nullptr) {
-        Platform::Tween::TweenColor(*_tweens, *_image, color, TintDuration);
+        ::Platform::Tween::TweenColor(*_tweens, *_image, color, TintDuration);
     }
 }
 
-void ClickComponent::OnPointerDown(Platform::Engine::PointerEventData& /*e*/) {
+void ClickComponent::OnPointerDown(::Platform::Engine::PointerEventData& /*e*/) {
     auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
     if (!_pointerDownSound.empty() || !_useDefaultSounds) {
         Sounds::Play(sound, _pointerDownSound);
@@ -36,16 +36,16 @@ void ClickComponent::OnPointerDown(Platform::Engine::PointerEventData& /*e*/) {
     }
 }
 
-void ClickComponent::OnPointerUp(Platform::Engine::PointerEventData& /*e*/) {
+void ClickComponent::OnPointerUp(::Platform::Engine::PointerEventData& /*e*/) {
     if (_enable || _pressed) {
         TintTo(_unpressedColor);
         _pressed = false;
     }
 }
 
-void ClickComponent::OnPointerExit(Platform::Engine::PointerEventData& e) { OnPointerUp(e); }
+void ClickComponent::OnPointerExit(::Platform::Engine::PointerEventData& e) { OnPointerUp(e); }
 
-void ClickComponent::OnPointerClick(Platform::Engine::PointerEventData& e) {
+void ClickComponent::OnPointerClick(::Platform::Engine::PointerEventData& e) {
     if (!_enable || _pressed) {
         return;
     }
@@ -58,7 +58,7 @@ void ClickComponent::OnPointerClick(Platform::Engine::PointerEventData& e) {
     } else if (_useDefaultSounds) {
         Sounds::PlayDefaultPointerUp(sound);
     }
-    Platform::Engine::EventSystem::PassClickToParent(Object(), e);
+    ::Platform::Engine::EventSystem::PassClickToParent(Object(), e);
 }
 
 void ClickComponent::SetInteractable(bool value) {

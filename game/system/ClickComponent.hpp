@@ -2,7 +2,7 @@
 // The press feedback of every button, on the button's image: a dark tint while pressed, the
 // pointer sounds, an optional analytics event, and the click passed on to the parent object,
 // where the button's behaviour sits.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/PointerEvents.hpp"
 
@@ -18,37 +18,37 @@ class TweenManager;
 namespace Lantrove::GameSystem {
 
 class ClickComponent final : public BaseGameComponent,
-                             public Platform::Engine::IPointerDownHandler,
-                             public Platform::Engine::IPointerUpHandler,
-                             public Platform::Engine::IPointerExitHandler,
-                             public Platform::Engine::IPointerClickHandler {
+                             public ::Platform::Engine::IPointerDownHandler,
+                             public ::Platform::Engine::IPointerUpHandler,
+                             public ::Platform::Engine::IPointerExitHandler,
+                             public ::Platform::Engine::IPointerClickHandler {
 public:
     static constexpr float TintDuration = 0.1f;
 
-    void OnPointerDown(Platform::Engine::PointerEventData& e) override;
-    void OnPointerUp(Platform::Engine::PointerEventData& e) override;
-    void OnPointerExit(Platform::Engine::PointerEventData& e) override;
-    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    void OnPointerDown(::Platform::Engine::PointerEventData& e) override;
+    void OnPointerUp(::Platform::Engine::PointerEventData& e) override;
+    void OnPointerExit(::Platform::Engine::PointerEventData& e) override;
+    void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
 
     void SetInteractable(bool value);
     void SetEnable(bool value);
     bool Pressed() const { return _pressed; }
 
-    Platform::Engine::Color _pressedColor{0, 0, 0, 0.3f};
-    Platform::Engine::Color _unpressedColor{0, 0, 0, 0};
+    ::Platform::Engine::Color _pressedColor{0, 0, 0, 0.3f};
+    ::Platform::Engine::Color _unpressedColor{0, 0, 0, 0};
     bool _useDefaultSounds = true;
     std::string _pointerDownSound;
     std::string _pointerUpSound;
     std::string _eventName;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
-    void TintTo(Platform::Engine::Color color);
+    void TintTo(::Platform::Engine::Color color);
 
-    Platform::Engine::Image* _image = nullptr;
-    Platform::Tween::TweenManager* _tweens = nullptr;
+    ::Platform::Engine::Image* _image = nullptr;
+    ::Platform::Tween::TweenManager* _tweens = nullptr;
     bool _pressed = false;
     bool _enable = true;
 };

@@ -9,16 +9,16 @@
 
 namespace Lantrove::GameSystem {
 
-using Platform::Engine::Vector2;
-using Platform::Engine::Vector3;
-using Platform::Tween::Ease;
-namespace Tw = Platform::Tween;
+using ::Platform::Engine::Vector2;
+using ::Platform::Engine::Vector3;
+using ::Platform::Tween::Ease;
+namespace Tw = ::Platform::Tween;
 
-void BaseContainerDialogComponent::Construct(Platform::DI::Injector& in) { _tweens = in.Get<Tw::TweenManager>(); }
+void BaseContainerDialogComponent::Construct(::Platform::DI::Injector& in) { _tweens = in.Get<Tw::TweenManager>(); }
 
-void MovableScalableContainerDialogComponent::Construct(Platform::DI::Injector& in) {
+void MovableScalableContainerDialogComponent::Construct(::Platform::DI::Injector& in) {
     BaseContainerDialogComponent::Construct(in);
-    _canvasGroup = Tindrel::Components::InjectFromSibling<Platform::Engine::CanvasGroup>(in);
+    _canvasGroup = Tindrel::Components::InjectFromSibling<::Platform::Engine::CanvasGroup>(in);
 }
 
 void MovableScalableContainerDialogComponent::FirstInitialisation() {
@@ -61,9 +61,9 @@ Tw::Tween MovableScalableContainerDialogComponent::AnimationHideTitle(float dura
     return Tw::TweenScale(Tweens(), *_titleText, 0.0f, duration);
 }
 
-void ScalableContainerDialogComponent::Construct(Platform::DI::Injector& in) {
+void ScalableContainerDialogComponent::Construct(::Platform::DI::Injector& in) {
     BaseContainerDialogComponent::Construct(in);
-    _canvasGroup = Tindrel::Components::InjectFromSibling<Platform::Engine::CanvasGroup>(in);
+    _canvasGroup = Tindrel::Components::InjectFromSibling<::Platform::Engine::CanvasGroup>(in);
 }
 
 Tw::Tween ScalableContainerDialogComponent::AnimationShow(Vector2 /*from*/, float duration) {

@@ -6,7 +6,7 @@
 //   Liftable         its size opens from the closed size (width and/or height 0) and back
 //   Fast             no motion: an empty interval of the duration
 #include "framework/screens/IContainerDialogComponent.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 
 namespace Platform::Engine {
 class CanvasGroup;
@@ -20,46 +20,46 @@ namespace Lantrove::GameSystem {
 
 class BaseContainerDialogComponent : public BaseGameComponent, public Tindrel::GameSystem::IContainerDialogComponent {
 protected:
-    void Construct(Platform::DI::Injector& in) override;
-    Platform::Tween::TweenManager& Tweens() const { return *_tweens; }
+    void Construct(::Platform::DI::Injector& in) override;
+    ::Platform::Tween::TweenManager& Tweens() const { return *_tweens; }
 
 private:
-    Platform::Tween::TweenManager* _tweens = nullptr;
+    ::Platform::Tween::TweenManager* _tweens = nullptr;
 };
 
 class MovableScalableContainerDialogComponent final : public BaseContainerDialogComponent {
 public:
-    Platform::Tween::Tween AnimationShow(Platform::Engine::Vector2 from, float duration) override;
-    Platform::Tween::Tween AnimationHide(Platform::Engine::Vector2 to, float duration) override;
-    Platform::Tween::Tween AnimationHideTitle(float duration);
+    ::Platform::Tween::Tween AnimationShow(::Platform::Engine::Vector2 from, float duration) override;
+    ::Platform::Tween::Tween AnimationHide(::Platform::Engine::Vector2 to, float duration) override;
+    ::Platform::Tween::Tween AnimationHideTitle(float duration);
 
-    Platform::Engine::RectTransform* _titleText = nullptr;  // optional, set by the scene
+    ::Platform::Engine::RectTransform* _titleText = nullptr;  // optional, set by the scene
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
 
 private:
-    Platform::Engine::CanvasGroup* _canvasGroup = nullptr;
-    Platform::Engine::Vector3 _openedPosition;
+    ::Platform::Engine::CanvasGroup* _canvasGroup = nullptr;
+    ::Platform::Engine::Vector3 _openedPosition;
 };
 
 class ScalableContainerDialogComponent final : public BaseContainerDialogComponent {
 public:
-    Platform::Tween::Tween AnimationShow(Platform::Engine::Vector2 from, float duration) override;
-    Platform::Tween::Tween AnimationHide(Platform::Engine::Vector2 to, float duration) override;
+    ::Platform::Tween::Tween AnimationShow(::Platform::Engine::Vector2 from, float duration) override;
+    ::Platform::Tween::Tween AnimationHide(::Platform::Engine::Vector2 to, float duration) override;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
-    Platform::Engine::CanvasGroup* _canvasGroup = nullptr;
+    ::Platform::Engine::CanvasGroup* _canvasGroup = nullptr;
 };
 
 class LiftableContainerDialogComponent final : public BaseContainerDialogComponent {
 public:
-    Platform::Tween::Tween AnimationShow(Platform::Engine::Vector2 from, float duration) override;
-    Platform::Tween::Tween AnimationHide(Platform::Engine::Vector2 to, float duration) override;
+    ::Platform::Tween::Tween AnimationShow(::Platform::Engine::Vector2 from, float duration) override;
+    ::Platform::Tween::Tween AnimationHide(::Platform::Engine::Vector2 to, float duration) override;
 
     bool changeX = false;
     bool changeY = true;
@@ -68,14 +68,14 @@ protected:
     void FirstInitialisation() override;
 
 private:
-    Platform::Engine::Vector2 _openedSize;
-    Platform::Engine::Vector2 _closedSize;
+    ::Platform::Engine::Vector2 _openedSize;
+    ::Platform::Engine::Vector2 _closedSize;
 };
 
 class FastContainerDialogComponent final : public BaseContainerDialogComponent {
 public:
-    Platform::Tween::Tween AnimationShow(Platform::Engine::Vector2 from, float duration) override;
-    Platform::Tween::Tween AnimationHide(Platform::Engine::Vector2 to, float duration) override;
+    ::Platform::Tween::Tween AnimationShow(::Platform::Engine::Vector2 from, float duration) override;
+    ::Platform::Tween::Tween AnimationHide(::Platform::Engine::Vector2 to, float duration) override;
 };
 
 }  // namespace Lantrove::GameSystem

@@ -2,16 +2,16 @@
 
 #include "framework/ads/BaseAdvertisingComponent.hpp"
 #include "framework/screens/DialogsController.hpp"
-#include "game/online/MetricaHelper.hpp"
-#include "game/theme/LanguageDialogController.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
+#include "game/system/ILanguageDialog.hpp"
 
 #include <spdlog/spdlog.h>
 
 namespace Lantrove::GameSystem {
 
-void DialogsOpenerComponent::Construct(Platform::DI::Injector& in) {
+void DialogsOpenerComponent::Construct(::Platform::DI::Injector& in) {
     _controller = in.Get<Tindrel::GameSystem::DialogsController>();
-    _languageDialog = Tindrel::Components::InjectFromChildren<Lantrove::Theme::LanguageDialogController>(in);
+    _languageDialog = Tindrel::Components::InjectFromChildren<ILanguageDialog>(in);
 }
 
 void DialogsOpenerComponent::HideBanner() {
@@ -20,7 +20,7 @@ void DialogsOpenerComponent::HideBanner() {
     }
 }
 
-void DialogsOpenerComponent::OpenDialog(const Platform::Engine::RectTransform* from,
+void DialogsOpenerComponent::OpenDialog(const ::Platform::Engine::RectTransform* from,
                                         Tindrel::GameSystem::IDialogController* dialog, const std::string& eventName,
                                         std::function<void()> init,
                                         std::optional<Environment::Ads::PlaceInterstitial> place) {
@@ -47,8 +47,8 @@ void DialogsOpenerComponent::OpenDialog(const Platform::Engine::RectTransform* f
             placeNumber);
 }
 
-void DialogsOpenerComponent::OpenLanguageDialog(const Platform::Engine::RectTransform* from) {
-    OpenDialog(from, _languageDialog, "open_language_dialog");
+void DialogsOpenerComponent::OpenLanguageDialog(const ::Platform::Engine::RectTransform* from) {
+    OpenDialog(from, _languageDialog != nullptr ? &_languageDialog->Dialog() : nullptr, "open_language_dialog");
 }
 
 }  // namespace Lantrove::GameSystem

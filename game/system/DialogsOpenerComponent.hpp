@@ -4,7 +4,7 @@
 // above the dialogs, each found among its children. The dialogs that are not in the scene yet
 // (settings, simple message, confirm, rate us, the completion and gift dialogs) come with their
 // own components; their operations are added with them on top of OpenDialog.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "game/online/PlaceInterstitial.hpp"
 
 #include <functional>
@@ -18,35 +18,32 @@ namespace Tindrel::GameSystem {
 class DialogsController;
 class IDialogController;
 }  // namespace Tindrel::GameSystem
-namespace Lantrove::Theme {
-class LanguageDialogController;
-}
-
 namespace Lantrove::GameSystem {
 
 class BaseDialogController;
+class ILanguageDialog;
 
 class DialogsOpenerComponent final : public BaseGameComponent {
 public:
-    void OpenLanguageDialog(const Platform::Engine::RectTransform* from);
+    void OpenLanguageDialog(const ::Platform::Engine::RectTransform* from);
 
     // What every operation does: reports `eventName` (none when empty), hides the banner, and
     // starts the open routine; `init` (optional) initialises the dialog inside the routine,
     // just before it is checked and shown.
-    void OpenDialog(const Platform::Engine::RectTransform* from, Tindrel::GameSystem::IDialogController* dialog,
+    void OpenDialog(const ::Platform::Engine::RectTransform* from, Tindrel::GameSystem::IDialogController* dialog,
                     const std::string& eventName, std::function<void()> init = {},
                     std::optional<Environment::Ads::PlaceInterstitial> place = std::nullopt);
 
-    Lantrove::Theme::LanguageDialogController* LanguageDialog() const { return _languageDialog; }
+    ILanguageDialog* LanguageDialog() const { return _languageDialog; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
     void HideBanner();
 
     Tindrel::GameSystem::DialogsController* _controller = nullptr;
-    Lantrove::Theme::LanguageDialogController* _languageDialog = nullptr;
+    ILanguageDialog* _languageDialog = nullptr;
 };
 
 }  // namespace Lantrove::GameSystem

@@ -1,7 +1,7 @@
 #pragma once
 // Buttons that open a dialog from themselves (on the button's parent, under its ClickComponent),
 // and the button that closes its dialog towards the tapped point.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/PointerEvents.hpp"
 
 namespace Platform::Engine {
@@ -13,13 +13,13 @@ namespace Lantrove::GameSystem {
 class BaseDialogController;
 class DialogsOpenerComponent;
 
-class BaseOpenDialogByClickComponent : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+class BaseOpenDialogByClickComponent : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
-    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
-    virtual void OpenDialog(const Platform::Engine::RectTransform* from) = 0;
+    void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
+    virtual void OpenDialog(const ::Platform::Engine::RectTransform* from) = 0;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     DialogsOpenerComponent* Dialogs() const { return _dialogs; }
 
 private:
@@ -28,15 +28,15 @@ private:
 
 class OpenLanguageDialogByClickComponent final : public BaseOpenDialogByClickComponent {
 public:
-    void OpenDialog(const Platform::Engine::RectTransform* from) override;
+    void OpenDialog(const ::Platform::Engine::RectTransform* from) override;
 };
 
-class CloseDialogByClick final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+class CloseDialogByClick final : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
-    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
     BaseDialogController* _dialog = nullptr;

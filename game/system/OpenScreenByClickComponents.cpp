@@ -2,7 +2,7 @@
 
 #include "framework/screens/DialogsController.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
-#include "game/app/LoadingComponent.hpp"
+#include "game/core/DeviceHooks.hpp"
 #include "game/data/PacksProgressSimplePlayerData.hpp"
 #include "game/data/Storage.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
@@ -12,15 +12,15 @@
 
 namespace Lantrove::GameSystem {
 
-using Platform::Engine::Vector2;
+using ::Platform::Engine::Vector2;
 
-void BaseOpenScreenByClickComponent::Construct(Platform::DI::Injector& in) {
+void BaseOpenScreenByClickComponent::Construct(::Platform::DI::Injector& in) {
     _adsSplash = in.TryGet<Tindrel::GameSystem::IAdsSplashController>();
     _screens = in.Get<ScreensOpenerComponent>();
     _dialogsController = in.Get<Tindrel::GameSystem::DialogsController>();
 }
 
-void BaseOpenScreenByClickComponent::OnPointerClick(Platform::Engine::PointerEventData& e) {
+void BaseOpenScreenByClickComponent::OnPointerClick(::Platform::Engine::PointerEventData& e) {
     OpenScreen(_screens != nullptr ? _screens->CalcViewportPosition(e) : Vector2{0.5f, 0.5f});
 }
 
@@ -28,7 +28,7 @@ void BaseOpenScreenByClickComponent::Update() {
     if (!_openByBack || (_adsSplash != nullptr && _adsSplash->IsShowing())) {
         return;
     }
-    if (!App().GetInput().GetKeyDown(Platform::Engine::Key::Escape)) {
+    if (!App().GetInput().GetKeyDown(::Platform::Engine::Key::Escape)) {
         return;
     }
     if (_dialogsController != nullptr && _dialogsController->CloseFirstShownSimpleDialog()) {
@@ -65,7 +65,7 @@ void OpenSelectLevelScreenByClickComponent::OpenScreen(Vector2 viewPosition) {
     }
 }
 
-void CloseApplicationByClickComponent::Construct(Platform::DI::Injector& in) {
+void CloseApplicationByClickComponent::Construct(::Platform::DI::Injector& in) {
     BaseOpenScreenByClickComponent::Construct(in);
     if (const auto* device = in.TryGet<DeviceHooks>()) {
         _moveTaskToBack = device->MoveTaskToBack;

@@ -3,8 +3,8 @@
 // marked `_openByBack` also answers the back key while it is active: the back key first closes
 // the topmost dialog if that is a simple one, and otherwise presses the button from the bottom
 // middle of the view.
-#include "game/app/BaseGameComponent.hpp"
-#include "game/level/GameMode.hpp"
+#include "game/core/BaseGameComponent.hpp"
+#include "game/content/GameMode.hpp"
 #include "game/online/PlaceInterstitial.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/PointerEvents.hpp"
@@ -22,15 +22,15 @@ namespace Lantrove::GameSystem {
 
 class ScreensOpenerComponent;
 
-class BaseOpenScreenByClickComponent : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+class BaseOpenScreenByClickComponent : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
-    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
-    virtual void OpenScreen(Platform::Engine::Vector2 viewPosition) = 0;
+    void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
+    virtual void OpenScreen(::Platform::Engine::Vector2 viewPosition) = 0;
 
     bool _openByBack = false;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Update() override;
     ScreensOpenerComponent* Screens() const { return _screens; }
 
@@ -44,7 +44,7 @@ class OpenGameScreenByClickComponent final : public BaseOpenScreenByClickCompone
 public:
     OpenGameScreenByClickComponent& Init(Screens::Game::GameMode mode, std::int32_t param1, std::int32_t param2);
     // Restarts the pack first when a finished pack is opened again at its first level.
-    void OpenScreen(Platform::Engine::Vector2 viewPosition) override;
+    void OpenScreen(::Platform::Engine::Vector2 viewPosition) override;
     void OpenScreen() { OpenScreen({0, 0}); }
 
     std::optional<Environment::Ads::PlaceInterstitial> place;
@@ -57,17 +57,17 @@ private:
 
 class OpenSelectLevelScreenByClickComponent final : public BaseOpenScreenByClickComponent {
 public:
-    void OpenScreen(Platform::Engine::Vector2 viewPosition) override;
+    void OpenScreen(::Platform::Engine::Vector2 viewPosition) override;
 };
 
 // Sends the game to the background (the phone's "move task to back", the desktop's minimise);
 // the game does not quit.
 class CloseApplicationByClickComponent final : public BaseOpenScreenByClickComponent {
 public:
-    void OpenScreen(Platform::Engine::Vector2 viewPosition) override;
+    void OpenScreen(::Platform::Engine::Vector2 viewPosition) override;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
     std::function<void()> _moveTaskToBack;

@@ -2,20 +2,20 @@
 
 #include "framework/ads/BaseAdvertisingComponent.hpp"
 #include "framework/screens/ScreensController.hpp"
-#include "game/online/MetricaHelper.hpp"
-#include "game/screen/GameController.hpp"
-#include "game/select/SelectLevelController.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
+#include "game/system/IGameScreen.hpp"
+#include "game/system/ISelectLevelScreen.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/PointerEvents.hpp"
 
 namespace Lantrove::GameSystem {
 
-using Platform::Engine::Vector2;
+using ::Platform::Engine::Vector2;
 
-void ScreensOpenerComponent::Construct(Platform::DI::Injector& in) {
+void ScreensOpenerComponent::Construct(::Platform::DI::Injector& in) {
     _screensController = in.Get<Tindrel::GameSystem::ScreensController>();
-    _gameController = Tindrel::Components::InjectFromChildren<Screens::Game::GameController>(in);
-    _selectLevelController = Tindrel::Components::InjectFromChildren<Screens::SelectLevel::SelectLevelController>(in);
+    _gameController = Tindrel::Components::InjectFromChildren<IGameScreen>(in);
+    _selectLevelController = Tindrel::Components::InjectFromChildren<ISelectLevelScreen>(in);
 }
 
 void ScreensOpenerComponent::OnStart() {
@@ -34,7 +34,7 @@ void ScreensOpenerComponent::OpenSelectLevel(Vector2 viewPosition) {
     if (_screensController == nullptr || _selectLevelController == nullptr) {
         return;
     }
-    auto* screen = _selectLevelController;
+    auto* screen = &_selectLevelController->Screen();
     _screensController->PostSwitchScreen(viewPosition,
                                          [screen](bool) -> Tindrel::GameSystem::IScreenController* { return screen; });
 }
@@ -60,7 +60,7 @@ void ScreensOpenerComponent::OpenGameScreen(Vector2 viewPosition, Screens::Game:
             place);
 }
 
-Vector2 ScreensOpenerComponent::CalcViewportPosition(const Platform::Engine::PointerEventData& eventData) const {
+Vector2 ScreensOpenerComponent::CalcViewportPosition(const ::Platform::Engine::PointerEventData& eventData) const {
     return App().MainCamera().ScreenToViewport(eventData.position);
 }
 

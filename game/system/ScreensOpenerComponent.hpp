@@ -2,8 +2,8 @@
 // The only way to switch screens: hides the banner, reports the switch to analytics and starts
 // the switch on the screens controller. It sits above the two screens. On the frame after it
 // starts it switches in the select-level screen from the centre of the view.
-#include "game/app/BaseGameComponent.hpp"
-#include "game/level/GameMode.hpp"
+#include "game/core/BaseGameComponent.hpp"
+#include "game/content/GameMode.hpp"
 #include "game/online/PlaceInterstitial.hpp"
 #include "platform/engine/Math.hpp"
 
@@ -16,37 +16,33 @@ struct PointerEventData;
 namespace Tindrel::GameSystem {
 class ScreensController;
 }
-namespace Lantrove::GameSystem::Screens::Game {
-class GameController;
-}
-namespace Lantrove::GameSystem::Screens::SelectLevel {
-class SelectLevelController;
-}
-
 namespace Lantrove::GameSystem {
+
+class IGameScreen;
+class ISelectLevelScreen;
 
 class ScreensOpenerComponent final : public BaseGameComponent {
 public:
-    void OpenSelectLevel(Platform::Engine::Vector2 viewPosition);
-    void OpenGameScreen(Platform::Engine::Vector2 viewPosition, Screens::Game::GameMode mode, std::int32_t param1,
+    void OpenSelectLevel(::Platform::Engine::Vector2 viewPosition);
+    void OpenGameScreen(::Platform::Engine::Vector2 viewPosition, Screens::Game::GameMode mode, std::int32_t param1,
                         std::int32_t param2,
                         std::optional<Environment::Ads::PlaceInterstitial> placeInterstitial = std::nullopt);
     // The pointer position in viewport coordinates (0 to 1 on both axes, y up).
-    Platform::Engine::Vector2 CalcViewportPosition(const Platform::Engine::PointerEventData& eventData) const;
+    ::Platform::Engine::Vector2 CalcViewportPosition(const ::Platform::Engine::PointerEventData& eventData) const;
 
-    Screens::Game::GameController* Game() const { return _gameController; }
-    Screens::SelectLevel::SelectLevelController* SelectLevel() const { return _selectLevelController; }
+    IGameScreen* Game() const { return _gameController; }
+    ISelectLevelScreen* SelectLevel() const { return _selectLevelController; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void OnStart() override;
 
 private:
     void HideBanner();
 
     Tindrel::GameSystem::ScreensController* _screensController = nullptr;
-    Screens::Game::GameController* _gameController = nullptr;
-    Screens::SelectLevel::SelectLevelController* _selectLevelController = nullptr;
+    IGameScreen* _gameController = nullptr;
+    ISelectLevelScreen* _selectLevelController = nullptr;
 };
 
 }  // namespace Lantrove::GameSystem

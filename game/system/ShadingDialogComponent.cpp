@@ -1,7 +1,7 @@
 #include "game/system/ShadingDialogComponent.hpp"
 
 #include "framework/screens/ScreenSounds.hpp"
-#include "game/app/GameConfigAsset.hpp"
+#include "game/core/GameConfigAsset.hpp"
 #include "game/data/Storage.hpp"
 #include "game/system/BaseDialogController.hpp"
 #include "platform/engine/EventSystem.hpp"
@@ -12,13 +12,13 @@
 
 namespace Lantrove::GameSystem {
 
-using Platform::Engine::Color;
+using ::Platform::Engine::Color;
 namespace Sounds = Tindrel::GameSystem::Sounds;
 
-void ShadingDialogComponent::Construct(Platform::DI::Injector& in) {
-    _image = Tindrel::Components::InjectFromSibling<Platform::Engine::Image>(in);
+void ShadingDialogComponent::Construct(::Platform::DI::Injector& in) {
+    _image = Tindrel::Components::InjectFromSibling<::Platform::Engine::Image>(in);
     _dialog = Tindrel::Components::InjectFromParent<BaseDialogController>(in);
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
 void ShadingDialogComponent::FirstInitialisation() {
@@ -38,7 +38,7 @@ Color ShadingDialogComponent::PaletteColor() const {
     return env->GameConfig()->Palette(static_cast<Theme::ThemeType>(theme)).GetColor(_color);
 }
 
-Platform::Tween::Tween ShadingDialogComponent::AnimationShow(float duration) {
+::Platform::Tween::Tween ShadingDialogComponent::AnimationShow(float duration) {
     if (_image == nullptr) {
         return _tweens->Interval(duration);
     }
@@ -47,20 +47,20 @@ Platform::Tween::Tween ShadingDialogComponent::AnimationShow(float duration) {
     from.a = 0;
     _image->SetColor(from);
     _image->SetRaycastTarget(true);
-    return Platform::Tween::TweenColor(*_tweens, *_image, to, duration);
+    return ::Platform::Tween::TweenColor(*_tweens, *_image, to, duration);
 }
 
-Platform::Tween::Tween ShadingDialogComponent::AnimationHide(float duration) {
+::Platform::Tween::Tween ShadingDialogComponent::AnimationHide(float duration) {
     if (_image == nullptr) {
         return _tweens->Interval(duration);
     }
     Color to = PaletteColor();
     to.a = 0;
     _image->SetRaycastTarget(false);
-    return Platform::Tween::TweenColor(*_tweens, *_image, to, duration);
+    return ::Platform::Tween::TweenColor(*_tweens, *_image, to, duration);
 }
 
-void ShadingDialogComponent::OnPointerClick(Platform::Engine::PointerEventData& e) {
+void ShadingDialogComponent::OnPointerClick(::Platform::Engine::PointerEventData& e) {
     if (_closable && _dialog != nullptr && _dialog->Shown()) {
         auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
         if (_pointerUpSound.empty()) {
@@ -68,11 +68,11 @@ void ShadingDialogComponent::OnPointerClick(Platform::Engine::PointerEventData& 
         } else {
             Sounds::Play(sound, _pointerUpSound);
         }
-        _dialog->SetFromTo(Platform::Engine::Vector2{e.worldPosition.x, e.worldPosition.y});
+        _dialog->SetFromTo(::Platform::Engine::Vector2{e.worldPosition.x, e.worldPosition.y});
         _dialog->AnimationHide();
         return;
     }
-    Platform::Engine::EventSystem::PassClickToParent(Object(), e);
+    ::Platform::Engine::EventSystem::PassClickToParent(Object(), e);
 }
 
 }  // namespace Lantrove::GameSystem

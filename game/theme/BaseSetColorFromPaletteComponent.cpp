@@ -9,11 +9,11 @@
 
 namespace Lantrove::Theme {
 
-using Platform::Tween::Tween;
+using ::Platform::Tween::Tween;
 
-void BaseSetColorFromPaletteComponent::Construct(Platform::DI::Injector& in) {
+void BaseSetColorFromPaletteComponent::Construct(::Platform::DI::Injector& in) {
     _colorType = Data::PreparingValue<ColorPaletteType>(_sceneColorType);
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
     ConstructTarget(in);
 }
 

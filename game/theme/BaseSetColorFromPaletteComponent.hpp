@@ -7,9 +7,9 @@
 // The type is a two-stage value: the raw stage is the type asked for, the prepared stage the
 // type whose colour is applied. A colour animation moves the raw stage at once and the prepared
 // one when it ends, so a theme change during the animation re-applies the old type.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "game/data/PreparingValue.hpp"
-#include "game/theme/ColorPaletteGame.hpp"
+#include "game/theme/palette/ColorPaletteGame.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Tween {
@@ -20,7 +20,7 @@ namespace Lantrove::Theme {
 
 class BaseSetColorFromPaletteComponent : public BaseGameComponent {
 public:
-    using Color = Platform::Engine::Color;
+    using Color = ::Platform::Engine::Color;
 
     ColorPaletteType ColorType() const { return _colorType.RawValue(); }
     // Sets both stages and re-applies.
@@ -35,9 +35,9 @@ public:
     ColorPaletteType PreparedColorType() const { return _colorType.PreparedValue(); }
 
     // Each answers its tween, targeted at this component.
-    Platform::Tween::Tween AnimationColor(ColorPaletteType type, float duration);
-    Platform::Tween::Tween AnimationAlpha(float alpha, float duration);
-    Platform::Tween::Tween AnimationColorHide(float duration);
+    ::Platform::Tween::Tween AnimationColor(ColorPaletteType type, float duration);
+    ::Platform::Tween::Tween AnimationAlpha(float alpha, float duration);
+    ::Platform::Tween::Tween AnimationColorHide(float duration);
 
     // Applies the palette colour of the prepared type.
     void UpdateColor();
@@ -49,9 +49,9 @@ protected:
     // Applies a colour to the concrete target.
     virtual void Set(Color color) = 0;
     // The concrete target's injection.
-    virtual void ConstructTarget(Platform::DI::Injector& in) = 0;
+    virtual void ConstructTarget(::Platform::DI::Injector& in) = 0;
 
-    void Construct(Platform::DI::Injector& in) final;
+    void Construct(::Platform::DI::Injector& in) final;
     void FirstInitialisation() override;
     void Reinitialise() override;
     void OnDestroy() override;
@@ -67,7 +67,7 @@ private:
     // The colour before the opacity factors (what animations start from) and after them.
     Color _source = ColorPaletteGame::Clear;
     Color _color = ColorPaletteGame::Clear;
-    Platform::Tween::TweenManager* _tweens = nullptr;
+    ::Platform::Tween::TweenManager* _tweens = nullptr;
 };
 
 }  // namespace Lantrove::Theme

@@ -5,8 +5,8 @@
 
 namespace Lantrove::Localization {
 
-void ChangeLanguageComponent::Construct(Platform::DI::Injector& in) {
-    _text = Tindrel::Components::InjectFromChildren<Platform::Engine::Text>(in);
+void ChangeLanguageComponent::Construct(::Platform::DI::Injector& in) {
+    _text = Tindrel::Components::InjectFromChildren<::Platform::Engine::Text>(in);
 }
 
 void ChangeLanguageComponent::FirstInitialisation() {
@@ -14,7 +14,7 @@ void ChangeLanguageComponent::FirstInitialisation() {
     AddGlobalSubscriber<Tindrel::Environment::LocaleChangedSignal>([this] { UpdateLabel(); });
 }
 
-void ChangeLanguageComponent::OnPointerClick(Platform::Engine::PointerEventData& /*e*/) { Select(); }
+void ChangeLanguageComponent::OnPointerClick(::Platform::Engine::PointerEventData& /*e*/) { Select(); }
 
 void ChangeLanguageComponent::Select() {
     if (Env() != nullptr && Env()->Storage() != nullptr) {

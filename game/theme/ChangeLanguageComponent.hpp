@@ -4,7 +4,7 @@
 // the language's content and tells every localised text).
 #include <string>
 
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/PointerEvents.hpp"
 
 namespace Platform::Engine {
@@ -13,17 +13,17 @@ class Text;
 
 namespace Lantrove::Localization {
 
-class ChangeLanguageComponent final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+class ChangeLanguageComponent final : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
     explicit ChangeLanguageComponent(std::string lang) : _lang(std::move(lang)) {}
 
     const std::string& Lang() const { return _lang; }
-    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
     // What a click does.
     void Select();
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
     void Reinitialise() override { UpdateLabel(); }
 
@@ -31,7 +31,7 @@ private:
     void UpdateLabel();
 
     std::string _lang;
-    Platform::Engine::Text* _text = nullptr;  // the label, among the children
+    ::Platform::Engine::Text* _text = nullptr;  // the label, among the children
 };
 
 }  // namespace Lantrove::Localization

@@ -1,16 +1,16 @@
 #include "game/theme/ChangePaletteButtonComponent.hpp"
 
 #include "game/data/Storage.hpp"
-#include "game/theme/ThemeType.hpp"
+#include "game/theme/palette/ThemeType.hpp"
 #include "platform/engine/Image.hpp"
 
 namespace Lantrove::Theme {
 
-void ChangePaletteButtonComponent::Construct(Platform::DI::Injector& in) {
-    _image = Tindrel::Components::InjectFromSibling<Platform::Engine::Image>(in);
+void ChangePaletteButtonComponent::Construct(::Platform::DI::Injector& in) {
+    _image = Tindrel::Components::InjectFromSibling<::Platform::Engine::Image>(in);
 }
 
-void ChangePaletteButtonComponent::OnPointerClick(Platform::Engine::PointerEventData& /*e*/) { Switch(); }
+void ChangePaletteButtonComponent::OnPointerClick(::Platform::Engine::PointerEventData& /*e*/) { Switch(); }
 
 void ChangePaletteButtonComponent::Switch() {
     if (Env() == nullptr || Env()->Storage() == nullptr) {

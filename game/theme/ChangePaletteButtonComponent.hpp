@@ -4,7 +4,7 @@
 // tells every colour setter to re-colour itself) and saves the player record.
 #include <string>
 
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/PointerEvents.hpp"
 
 namespace Platform::Engine {
@@ -13,18 +13,18 @@ class Image;
 
 namespace Lantrove::Theme {
 
-class ChangePaletteButtonComponent final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+class ChangePaletteButtonComponent final : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
     // The pictures (sprite paths) shown for the light and the dark theme.
     ChangePaletteButtonComponent(std::string lightSprite, std::string darkSprite)
             : _lightSprite(std::move(lightSprite)), _darkSprite(std::move(darkSprite)) {}
 
-    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
     // What a click does.
     void Switch();
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override { UpdateImage(); }
 
 private:
@@ -32,7 +32,7 @@ private:
 
     std::string _lightSprite;
     std::string _darkSprite;
-    Platform::Engine::Image* _image = nullptr;  // on the own object
+    ::Platform::Engine::Image* _image = nullptr;  // on the own object
 };
 
 }  // namespace Lantrove::Theme

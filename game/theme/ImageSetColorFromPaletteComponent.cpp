@@ -4,8 +4,8 @@
 
 namespace Lantrove::Theme {
 
-void ImageSetColorFromPaletteComponent::ConstructTarget(Platform::DI::Injector& in) {
-    _image = Tindrel::Components::InjectFromSibling<Platform::Engine::Image>(in);
+void ImageSetColorFromPaletteComponent::ConstructTarget(::Platform::DI::Injector& in) {
+    _image = Tindrel::Components::InjectFromSibling<::Platform::Engine::Image>(in);
 }
 
 void ImageSetColorFromPaletteComponent::Set(Color color) {

@@ -15,10 +15,10 @@ public:
 
 protected:
     void Set(Color color) override;
-    void ConstructTarget(Platform::DI::Injector& in) override;
+    void ConstructTarget(::Platform::DI::Injector& in) override;
 
 private:
-    Platform::Engine::Image* _image = nullptr;
+    ::Platform::Engine::Image* _image = nullptr;
 };
 
 }  // namespace Lantrove::Theme

@@ -4,8 +4,8 @@
 
 namespace Lantrove::Theme {
 
-void LineSetColorFromPaletteComponent::ConstructTarget(Platform::DI::Injector& in) {
-    _line = Tindrel::Components::InjectFromSibling<Platform::Engine::Line>(in);
+void LineSetColorFromPaletteComponent::ConstructTarget(::Platform::DI::Injector& in) {
+    _line = Tindrel::Components::InjectFromSibling<::Platform::Engine::Line>(in);
 }
 
 void LineSetColorFromPaletteComponent::Set(Color color) {

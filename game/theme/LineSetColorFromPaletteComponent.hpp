@@ -15,10 +15,10 @@ public:
 
 protected:
     void Set(Color color) override;
-    void ConstructTarget(Platform::DI::Injector& in) override;
+    void ConstructTarget(::Platform::DI::Injector& in) override;
 
 private:
-    Platform::Engine::Line* _line = nullptr;
+    ::Platform::Engine::Line* _line = nullptr;
 };
 
 }  // namespace Lantrove::Theme

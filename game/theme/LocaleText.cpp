@@ -8,8 +8,8 @@
 
 namespace Lantrove::Localization {
 
-void LocaleText::Construct(Platform::DI::Injector& in) {
-    _text = Tindrel::Components::InjectFromSibling<Platform::Engine::Text>(in);
+void LocaleText::Construct(::Platform::DI::Injector& in) {
+    _text = Tindrel::Components::InjectFromSibling<::Platform::Engine::Text>(in);
 }
 
 void LocaleText::FirstInitialisation() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 
 namespace Platform::Engine {
 class Text;
@@ -34,12 +34,12 @@ public:
     static std::string Format(const std::string& format, const Arguments& args);
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
     void Reinitialise() override { UpdateText(); }
 
 private:
-    Platform::Engine::Text* _text = nullptr;  // on the own object
+    ::Platform::Engine::Text* _text = nullptr;  // on the own object
     std::string _key;
     std::optional<Arguments> _args;
 };

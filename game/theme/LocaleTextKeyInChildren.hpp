@@ -6,7 +6,7 @@
 
 namespace Lantrove::Localization {
 
-class LocaleTextKeyInChildren final : public Platform::Engine::Component {
+class LocaleTextKeyInChildren final : public ::Platform::Engine::Component {
 public:
     void SetKey(std::string key);
     void SetArgs(std::optional<LocaleText::Arguments> args);

@@ -8,9 +8,9 @@
 
 namespace Lantrove::Localization {
 
-Platform::Engine::Text* TextInChildren::Target() {
+::Platform::Engine::Text* TextInChildren::Target() {
     if (_textMesh == nullptr) {
-        _textMesh = Object().GetComponentInChildren<Platform::Engine::Text>(true);
+        _textMesh = Object().GetComponentInChildren<::Platform::Engine::Text>(true);
         if (_textMesh == nullptr) {
             spdlog::error("'{}' has no text among its children", Object().Name());
         }
@@ -19,12 +19,12 @@ Platform::Engine::Text* TextInChildren::Target() {
 }
 
 std::string TextInChildren::GetText() {
-    Platform::Engine::Text* t = Target();
+    ::Platform::Engine::Text* t = Target();
     return t != nullptr ? t->GetText() : std::string();
 }
 
 void TextInChildren::SetText(std::string text) {
-    if (Platform::Engine::Text* t = Target()) {
+    if (::Platform::Engine::Text* t = Target()) {
         t->SetText(std::move(text));
     }
 }

@@ -11,7 +11,7 @@ class Text;
 
 namespace Lantrove::Localization {
 
-class TextInChildren final : public Platform::Engine::Component {
+class TextInChildren final : public ::Platform::Engine::Component {
 public:
     // The whole text (empty without a text among the children).
     std::string GetText();
@@ -25,8 +25,8 @@ public:
     void Init(char16_t letter) { SetLetter(letter); }
 
 private:
-    Platform::Engine::Text* Target();
-    Platform::Engine::Text* _textMesh = nullptr;  // looked up on first use and kept
+    ::Platform::Engine::Text* Target();
+    ::Platform::Engine::Text* _textMesh = nullptr;  // looked up on first use and kept
 };
 
 }  // namespace Lantrove::Localization

@@ -4,8 +4,8 @@
 
 namespace Lantrove::Theme {
 
-void TextSetColorFromPaletteComponent::ConstructTarget(Platform::DI::Injector& in) {
-    _text = Tindrel::Components::InjectFromSibling<Platform::Engine::Text>(in);
+void TextSetColorFromPaletteComponent::ConstructTarget(::Platform::DI::Injector& in) {
+    _text = Tindrel::Components::InjectFromSibling<::Platform::Engine::Text>(in);
 }
 
 void TextSetColorFromPaletteComponent::Set(Color color) {

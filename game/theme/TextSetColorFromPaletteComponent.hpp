@@ -15,10 +15,10 @@ public:
 
 protected:
     void Set(Color color) override;
-    void ConstructTarget(Platform::DI::Injector& in) override;
+    void ConstructTarget(::Platform::DI::Injector& in) override;
 
 private:
-    Platform::Engine::Text* _text = nullptr;
+    ::Platform::Engine::Text* _text = nullptr;
 };
 
 }  // namespace Lantrove::Theme

@@ -10,10 +10,10 @@
 
 namespace Lantrove::Localization {
 
-using Platform::Engine::NextFrame;
-using Platform::Engine::Routine;
-using Platform::Engine::Seconds;
-using Platform::Engine::Text;
+using ::Platform::Engine::NextFrame;
+using ::Platform::Engine::Routine;
+using ::Platform::Engine::Seconds;
+using ::Platform::Engine::Text;
 
 namespace {
 

@@ -12,7 +12,7 @@ class Text;
 
 namespace Lantrove::Localization {
 
-class WarpText final : public Platform::Engine::Component {
+class WarpText final : public ::Platform::Engine::Component {
 public:
     static constexpr float DefaultRadius = 700;
     static constexpr float MinBendInterval = 0.025f;
@@ -25,10 +25,10 @@ protected:
     void OnEnable() override;
 
 private:
-    Platform::Engine::Routine Watch();
+    ::Platform::Engine::Routine Watch();
     void Bend();
 
-    Platform::Engine::Text* _text = nullptr;  // on the own object
+    ::Platform::Engine::Text* _text = nullptr;  // on the own object
     float _radius = DefaultRadius;
 };
 

@@ -12,7 +12,7 @@
 
 #include "game/content/IResourceReader.hpp"
 #include "game/data/PlayerServices.hpp"
-#include "game/online/MetricaHelper.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/store/PreferencesStore.hpp"
 

@@ -1,7 +1,7 @@
 // The game's sound manager and the settings dialog's sound switch in the real game scene, with
 // the shipped sounds on the dummy audio output.
 #include "framework/sound/SwitchImageComponent.hpp"
-#include "game/app/EnvironmentComponent.hpp"
+#include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/app/SoundManager.hpp"

@@ -1,5 +1,5 @@
 // The real loading and game scenes, headless: start-up order, the environment, sessions.
-#include "game/app/EnvironmentComponent.hpp"
+#include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/app/LoadingComponent.hpp"
@@ -8,7 +8,7 @@
 #include "framework/environment/Signals.hpp"
 #include "framework/ads/BaseAdvertisingComponent.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
-#include "game/app/GameConfigAsset.hpp"
+#include "game/core/GameConfigAsset.hpp"
 #include "game/data/Storage.hpp"
 #include "game/online/RemoteConfig.hpp"
 #include "game/online/network/BasePlatform.hpp"

@@ -6,7 +6,7 @@
 #include "framework/screens/ScreensController.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
-#include "game/screen/GameController.hpp"
+#include "game/level/GameController.hpp"
 #include "game/select/SelectLevelController.hpp"
 #include "game/system/ClickComponent.hpp"
 #include "game/system/ContainerDialogComponents.hpp"
@@ -14,7 +14,7 @@
 #include "game/system/OpenScreenByClickComponents.hpp"
 #include "game/data/PacksProgressSimplePlayerData.hpp"
 #include "game/data/Storage.hpp"
-#include "game/app/EnvironmentComponent.hpp"
+#include "game/core/EnvironmentComponent.hpp"
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
@@ -121,6 +121,12 @@ struct ScreensTest : ::testing::Test {
     Theme::LanguageDialogController& Language() {
         return *Find("Canvas/Dialogs/Language").GetComponent<Theme::LanguageDialogController>();
     }
+    Screens::Game::GameController& GameScreen() {
+        return *Find("Canvas/Screens/Game").GetComponent<Screens::Game::GameController>();
+    }
+    Screens::SelectLevel::SelectLevelController& SelectLevelScreen() {
+        return *Find("Canvas/Screens/SelectLevel").GetComponent<Screens::SelectLevel::SelectLevelController>();
+    }
     SecondDialogController& Second() { return *Find("Canvas/Dialogs/Second").GetComponent<SecondDialogController>(); }
     Vector2 ScreenCentre(const char* path) {
         const Rect r = Find(path).Transform().WorldBounds();
@@ -203,7 +209,7 @@ TEST_F(ScreensTest, BackKeyClosesTheSimpleDialogFirstThenActsAsTheScreensBackBut
     auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
     opener->OpenGameScreen({0.5f, 0.5f}, Screens::Game::GameMode::Pack, 0, 0);
     Frames(60);
-    ASSERT_EQ(Screens().CurrentScreen(), opener->Game());
+    ASSERT_EQ(Screens().CurrentScreen(), &GameScreen());
     int resumed = 0;
     Dialogs().LocalBus()->Subscribe<Tindrel::GameSystem::OnScreenResumeAfterDialogSignal>([&] { ++resumed; });
 
@@ -223,12 +229,12 @@ TEST_F(ScreensTest, BackKeyClosesTheSimpleDialogFirstThenActsAsTheScreensBackBut
     Frames(40);
     EXPECT_FALSE(Language().Object().ActiveSelf());
     EXPECT_EQ(resumed, 1);
-    EXPECT_EQ(Screens().CurrentScreen(), opener->Game());
+    EXPECT_EQ(Screens().CurrentScreen(), &GameScreen());
 
     // No dialog: the back key returns to the select-level screen.
     PressBack();
     Frames(60);
-    EXPECT_EQ(Screens().CurrentScreen(), opener->SelectLevel());
+    EXPECT_EQ(Screens().CurrentScreen(), &SelectLevelScreen());
 }
 
 TEST_F(ScreensTest, TwoDialogsResumeTheScreenOnceWhenTheLastClosesAndAFixedShadePassesClicksUp) {
@@ -262,7 +268,7 @@ TEST_F(ScreensTest, BackKeyWithADialogThatIsNotSimpleOnTopSwitchesTheScreenAndCl
     auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
     opener->OpenGameScreen({0.5f, 0.5f}, Screens::Game::GameMode::Pack, 0, 1);
     Frames(60);
-    ASSERT_EQ(Screens().CurrentScreen(), opener->Game());
+    ASSERT_EQ(Screens().CurrentScreen(), &GameScreen());
     Second().simple = false;
     Dialogs().PostOpenDialog(nullptr, [this]() -> Tindrel::GameSystem::IDialogController* { return &Second(); });
     Frames(40);
@@ -275,7 +281,7 @@ TEST_F(ScreensTest, BackKeyWithADialogThatIsNotSimpleOnTopSwitchesTheScreenAndCl
     Frames(60);
     EXPECT_FALSE(Second().Object().ActiveSelf());
     EXPECT_EQ(closed, 0);
-    EXPECT_EQ(Screens().CurrentScreen(), opener->SelectLevel());
+    EXPECT_EQ(Screens().CurrentScreen(), &SelectLevelScreen());
 }
 
 TEST_F(ScreensTest, TapOnPlayTintsThePressAndSwitchesToTheGameScreenFromThatPoint) {
@@ -294,10 +300,12 @@ TEST_F(ScreensTest, TapOnPlayTintsThePressAndSwitchesToTheGameScreenFromThatPoin
     EXPECT_NEAR(from.y, 1.0f - at.y / 960.0f, 1e-3f);
     Frames(60);
     auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
-    EXPECT_EQ(Screens().CurrentScreen(), opener->Game());
-    EXPECT_EQ(opener->Game()->Mode(), Screens::Game::GameMode::Pack);
-    EXPECT_EQ(opener->Game()->Param1(), 0);
-    EXPECT_EQ(opener->Game()->Param2(), 0);
+    EXPECT_EQ(opener->Game(), &GameScreen());
+    EXPECT_EQ(opener->SelectLevel(), &SelectLevelScreen());
+    EXPECT_EQ(Screens().CurrentScreen(), &GameScreen());
+    EXPECT_EQ(GameScreen().Mode(), Screens::Game::GameMode::Pack);
+    EXPECT_EQ(GameScreen().Param1(), 0);
+    EXPECT_EQ(GameScreen().Param2(), 0);
     EXPECT_NEAR(tint->GetColor().a, 0.0f, 1e-3f);
 }
 

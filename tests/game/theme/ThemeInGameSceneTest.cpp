@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/animations/GrayscalableImagesComponent.hpp"
-#include "game/app/EnvironmentComponent.hpp"
-#include "game/app/GameConfigAsset.hpp"
+#include "game/core/EnvironmentComponent.hpp"
+#include "game/core/GameConfigAsset.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/data/Storage.hpp"

@@ -1,0 +1,154 @@
+#include "game/app/ScreensScene.hpp"
+
+#include "framework/screens/ChangeScreenComponent.hpp"
+#include "framework/screens/ContainerProgressbarChangeScreenComponent.hpp"
+#include "framework/screens/DialogsController.hpp"
+#include "framework/screens/ScreensController.hpp"
+#include "game/level/GameController.hpp"
+#include "game/select/SelectLevelController.hpp"
+#include "game/system/ClickComponent.hpp"
+#include "game/system/ContainerDialogComponents.hpp"
+#include "game/system/DialogsOpenerComponent.hpp"
+#include "game/system/OpenDialogByClickComponents.hpp"
+#include "game/system/OpenScreenByClickComponents.hpp"
+#include "game/system/ScreensOpenerComponent.hpp"
+#include "game/system/ShadingDialogComponent.hpp"
+#include "game/theme/ChangeLanguageComponent.hpp"
+#include "game/theme/LanguageDialogController.hpp"
+#include "game/theme/LocaleText.hpp"
+#include "platform/engine/CanvasGroup.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Material.hpp"
+#include "platform/engine/Text.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Lantrove::GameSystem {
+
+using namespace ::Platform::Engine;
+
+namespace {
+
+void Stretch(GameObject& object) {
+    object.Transform().SetAnchors({0, 0}, {1, 1});
+    object.Transform().SetSizeDelta({0, 0});
+}
+
+// A button: an image with the behaviour, and its children Image (the press tint) and Label.
+// `label` is a localisation key when `localised`, otherwise the text itself.
+GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                   const std::string& label, Color color, bool localised = false) {
+    GameObject& button = parent.AddChild(name);
+    button.Transform().SetAnchoredPosition(position);
+    button.Transform().SetSizeDelta(size);
+    button.AddComponent<Image>().SetColor(color);
+    // The press tint: a clear overlay that darkens while pressed.
+    GameObject& image = button.AddChild("Image");
+    Stretch(image);
+    image.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
+    image.AddComponent<ClickComponent>();
+    GameObject& text = button.AddChild("Label");
+    Stretch(text);
+    auto& t = text.AddComponent<Text>();
+    t.SetText(label);
+    t.SetFontSize(size.y * 0.45f);
+    t.SetColor(Color::White());
+    t.SetRaycastTarget(false);
+    t.SetHorizontalAlignment(Text::HorizontalAlignment::Center);
+    t.SetVerticalAlignment(Text::VerticalAlignment::Middle);
+    if (localised) {
+        text.AddComponent<Localization::LocaleText>(label);
+    }
+    return button;
+}
+
+Image& Background(GameObject& object, Color color) {
+    auto& image = object.AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+}
+
+constexpr Color kSelectBackground{0.93f, 0.91f, 0.86f, 1};
+constexpr Color kGameBackground{0.86f, 0.91f, 0.93f, 1};
+constexpr Color kButton{0.20f, 0.45f, 0.75f, 1};
+constexpr Color kPanel{1, 1, 1, 1};
+
+}  // namespace
+
+void BuildScreens(GameObject& screens) {
+    screens.AddComponent<Tindrel::GameSystem::ScreensController>();
+    screens.AddComponent<ScreensOpenerComponent>();
+
+    GameObject& select = screens.AddChild("SelectLevel");
+    Stretch(select);
+    Background(select, kSelectBackground);
+    auto& selectController = select.AddComponent<Screens::SelectLevel::SelectLevelController>();
+    selectController._music = "sounds/music_calm.ogg";
+    GameObject& play = Button(select, "Play", {0, 0}, {520, 180}, "BUTTON.PLAY", kButton, true);
+    play.AddComponent<OpenGameScreenByClickComponent>().Init(Screens::Game::GameMode::Pack, 0, 0);
+    GameObject& back = select.AddChild("Close");
+    back.AddComponent<CloseApplicationByClickComponent>()._openByBack = true;
+
+    GameObject& game = screens.AddChild("Game");
+    Stretch(game);
+    Background(game, kGameBackground);
+    auto& gameController = game.AddComponent<Screens::Game::GameController>();
+    gameController._music = "sounds/music_dreamy.ogg";
+    GameObject& gameBack = Button(game, "Back", {-400, 820}, {200, 120}, "<", kButton);
+    gameBack.AddComponent<OpenSelectLevelScreenByClickComponent>()._openByBack = true;
+}
+
+void BuildDialogs(GameObject& dialogs) {
+    dialogs.AddComponent<Tindrel::GameSystem::DialogsController>();
+    dialogs.AddComponent<DialogsOpenerComponent>();
+
+    GameObject& language = dialogs.AddChild("Language");
+    Stretch(language);
+    language.AddComponent<Theme::LanguageDialogController>();
+    GameObject& shading = language.AddChild("Shading");
+    Stretch(shading);
+    shading.AddComponent<Image>();
+    shading.AddComponent<ShadingDialogComponent>();
+
+    GameObject& container = language.AddChild("Container");
+    container.Transform().SetSizeDelta({800, 1300});
+    container.AddComponent<CanvasGroup>();
+    Background(container, kPanel);
+    container.AddComponent<MovableScalableContainerDialogComponent>();
+    const std::pair<const char*, const char*> languages[] = {{"ru", "Русский"},  {"en", "English"}, {"fr", "Français"},
+                                                             {"it", "Italiano"}, {"es", "Español"}, {"pt", "Português"},
+                                                             {"pl", "Polski"},   {"de", "Deutsch"}};
+    float y = 500;
+    for (const auto& [code, name] : languages) {
+        GameObject& button = Button(container, code, {0, y}, {600, 110}, name, kButton);
+        button.AddComponent<Localization::ChangeLanguageComponent>(code);
+        y -= 130;
+    }
+    GameObject& close = Button(container, "Close", {0, -560}, {400, 110}, "BUTTON.OK", kButton, true);
+    close.AddComponent<CloseDialogByClick>();
+}
+
+void BuildChangeScreen(GameObject& canvas) {
+    GameObject& cover = canvas.AddChild("ChangeScreen");
+    Stretch(cover);
+    auto& image = cover.AddComponent<Image>();
+    image.SetMaterial(std::make_shared<Material>("cover"));
+    image.SetRaycastTarget(true);  // nothing under the cover takes presses during a switch
+    auto& change = cover.AddComponent<Tindrel::GameSystem::ChangeScreenComponent>();
+    change.showSound = "sounds/screen_show.ogg";
+    change.hideSound = "sounds/screen_hide.ogg";
+
+    GameObject& progress = cover.AddChild("Progress");
+    progress.Transform().SetAnchoredPosition({0, -300});
+    progress.Transform().SetSizeDelta({600, 16});
+    progress.AddComponent<CanvasGroup>();
+    progress.AddComponent<Tindrel::GameSystem::ContainerProgressbarChangeScreenComponent>();
+    GameObject& bar = progress.AddChild("Bar");
+    Stretch(bar);
+    bar.AddComponent<Image>().SetColor(Color{1, 1, 1, 0.8f});
+}
+
+}  // namespace Lantrove::GameSystem
