@@ -9,8 +9,9 @@
 - Code under game/ names the engine's namespace as ::Platform::... (the game has a namespace
   Lantrove::Environment::Network::Platform that would hide an unqualified Platform:: inside it).
 
-Usage: check_layers.py [repository root]. Prints every violation; the exit status is 1 when
-there is one.
+Usage: check_layers.py [--fix-namespace] [repository root]. Prints every violation; the exit
+status is 1 when there is one. --fix-namespace first rewrites unqualified uses of the engine's
+namespace under game/ as ::Platform::... (run clang-format on the files it names afterwards).
 """
 import os
 import re
@@ -163,13 +164,38 @@ def check(root):
     return problems
 
 
+def fix_namespace(root):
+    """Qualifies the engine's namespace in every file under game/; answers the files changed."""
+    changed = []
+    for path in source_files(root, "game"):
+        full = os.path.join(root, path)
+        with open(full, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        fixed = [l if NAMESPACE_LINE.match(l) else UNQUALIFIED_ENGINE.sub(r"::Platform::\1", l) for l in lines]
+        if fixed != lines:
+            with open(full, "w", encoding="utf-8") as f:
+                f.write("\n".join(fixed))
+            changed.append(path)
+    return changed
+
+
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    problems = check(os.path.abspath(root))
+    args = sys.argv[1:]
+    fix = "--fix-namespace" in args
+    args = [a for a in args if a != "--fix-namespace"]
+    root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
+    if fix:
+        for path in fix_namespace(root):
+            print("qualified ::Platform:: in %s" % path)
+    problems = check(root)
     for p in problems:
         print(p)
     if problems:
-        print("%d layer violation(s); the allowed directions are in game/CMakeLists.txt" % len(problems))
+        print(
+            "%d layer violation(s). The allowed directions are the links in game/CMakeLists.txt; where"
+            " a lower folder needs an upper one, it declares an interface that the upper one implements"
+            " (docs/ARCHITECTURE.md, \"Game modules\")." % len(problems)
+        )
         return 1
     print("layers ok")
     return 0

@@ -74,6 +74,19 @@ class CheckLayersTest(unittest.TestCase):
                 problems = self.run_on(changes)
                 self.assertTrue(any(expected in p for p in problems), "%s: got %r" % (what, problems))
 
+    def test_fix_namespace_qualifies_uses_and_leaves_declarations(self):
+        with tempfile.TemporaryDirectory() as root:
+            path = os.path.join(root, "game", "data", "F.hpp")
+            os.makedirs(os.path.dirname(path))
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("namespace Platform::Core {\nclass IClock;\n}  // namespace Platform::Core\n"
+                        "void f(Platform::Core::IClock&, ::Platform::Json::Node, Network::Platform::BasePlatform&);\n")
+            self.assertEqual(check_layers.fix_namespace(root), ["game/data/F.hpp"])
+            with open(path, encoding="utf-8") as f:
+                self.assertEqual(f.read(), "namespace Platform::Core {\nclass IClock;\n}  // namespace Platform::Core\n"
+                                 "void f(::Platform::Core::IClock&, ::Platform::Json::Node, Network::Platform::BasePlatform&);\n")
+            self.assertEqual(check_layers.fix_namespace(root), [])
+
     def test_game_namespace_of_the_same_name_is_not_flagged(self):
         problems = self.run_on({"game/data/E.hpp": "Network::Platform::BasePlatform* p; Platform::BasePlatform* q;\n"})
         self.assertEqual(problems, [])
