@@ -149,13 +149,14 @@ TEST(PreferencesStore, GarbageFileIsMovedAsideAndAFreshStoreStarted) {
     }
 }
 
-TEST(PreferencesStore, DamagedPagesFailTheCheckAndAreMovedAside) {
+TEST(PreferencesStore, DamagedPagesAreMovedAsideAndTheReadableValuesKept) {
     TempDir dir;
     fs::path file = dir.Path() / "prefs.db";
+    auto value = [](int i) { return std::to_string(i) + std::string(100, 'v'); };
     {
         PreferencesStore store(file);
         for (int i = 0; i < 2000; ++i) {
-            store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+            store.SetString("key" + std::to_string(i), value(i));
         }
         ASSERT_TRUE(store.Save());
     }
@@ -163,12 +164,168 @@ TEST(PreferencesStore, DamagedPagesFailTheCheckAndAreMovedAside) {
     auto size = static_cast<std::streamoff>(fs::file_size(file));
     ASSERT_GT(size, 40000);
     WriteFile(file, std::string(8192, '\x5a'), size / 2, false);
+    {
+        PreferencesStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(CountAside(dir.Path()), 1);
+        int kept = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const std::string key = "key" + std::to_string(i);
+            if (store.HasKey(key)) {
+                ++kept;
+                EXPECT_EQ(store.GetString(key), value(i)) << key;
+            }
+        }
+        // Both ends of the key order survive; only what sat on the damaged pages is gone.
+        EXPECT_TRUE(store.HasKey("key0"));
+        EXPECT_TRUE(store.HasKey("key999"));
+        EXPECT_GT(kept, 1500);
+        EXPECT_LT(kept, 2000);
+        store.SetString("k", "v");
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_TRUE(PreferencesStore(file).HasKey("key0"));  // the recovered values were saved
+}
+
+TEST(PreferencesStore, FileDamagedBeyondSalvageIsRestoredFromTheBackup) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    {
+        PreferencesStore store(file);
+        store.SetString("lang", "de");
+        ASSERT_TRUE(store.Save());  // the first save of a run is backed up
+        store.SetString("later", "1");
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_TRUE(fs::exists(file.string() + ".backup-1"));
+    WriteFile(file, std::string(100, '\x13'), 0, false);  // the header is gone
     PreferencesStore store(file);
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_EQ(CountAside(dir.Path()), 1);
-    EXPECT_FALSE(store.HasKey("key1"));
-    store.SetString("k", "v");
-    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.GetString("lang"), "de");
+    EXPECT_FALSE(store.HasKey("later"));  // saved after the backup: lost with the file
+}
+
+TEST(PreferencesStore, BackupsRotateAndADamagedNewestFallsBackToTheOlder) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    for (const char* run : {"1", "2"}) {
+        PreferencesStore store(file);
+        store.SetString("run", run);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(PreferencesStore(file.string() + ".backup-1").GetString("run"), "2");
+    EXPECT_EQ(PreferencesStore(file.string() + ".backup-2").GetString("run"), "1");
+    {
+        PreferencesStore store(file);
+        store.SetString("run", "3");
+        store.RequestBackup();  // a new session in the same run backs up again
+        ASSERT_TRUE(store.Save());
+        store.SetString("run", "4");
+        store.RequestBackup();
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(PreferencesStore(file.string() + ".backup-1").GetString("run"), "4");
+    WriteFile(file.string() + ".backup-1", std::string(4096, '\x77'), 0, false);
+    WriteFile(file, std::string(100, '\x13'), 0, false);
+    EXPECT_EQ(PreferencesStore(file).GetString("run"), "3");
+}
+
+TEST(PreferencesStore, ForeignDatabaseIsMovedAsideUntouched) {
+    TempDir dir;
+    fs::path file = dir.Path() / "prefs.db";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string before = ReadFile(file);
+    {
+        PreferencesStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetString("lang", "it");
+        EXPECT_TRUE(store.Save());
+    }
+    int foreign = 0;
+    for (const auto& e : fs::directory_iterator(dir.Path())) {
+        if (e.path().filename().string().find(".foreign-") != std::string::npos) {
+            ++foreign;
+            EXPECT_EQ(ReadFile(e.path()), before);  // not even its header was rewritten
+        }
+    }
+    EXPECT_EQ(foreign, 1);
+    EXPECT_EQ(PreferencesStore(file).GetString("lang"), "it");
+}
+
+// A folder the game may not write (a read-only mount, a full disk, wrong owner): the saved
+// values are played with and saving resumes once the folder can be written again. Root may
+// write anywhere, so the store runs in a child that gives up root.
+TEST(PreferencesStore, ReadOnlyFolderKeepsTheSavedValuesAndRetriesTheWrite) {
+    TempDir dir;
+    fs::path folder = dir.Path() / "data";
+    fs::create_directory(folder);
+    fs::path file = folder / "prefs.db";
+    {
+        PreferencesStore store(file);
+        store.SetString("lang", "pt");
+        ASSERT_TRUE(store.Save());
+    }
+    const uid_t user = geteuid() == 0 ? 65534 : geteuid();
+    const gid_t group = geteuid() == 0 ? 65534 : getegid();
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    for (const auto& e : fs::directory_iterator(folder)) {
+        ASSERT_EQ(chown(e.path().c_str(), user, group), 0);
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    ASSERT_EQ(chown(folder.c_str(), user, group), 0);
+    fs::permissions(folder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    int toChild[2];
+    int toParent[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(toParent), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(group) != 0 || setuid(user) != 0)) {
+            _exit(10);
+        }
+        PreferencesStore store(file);
+        int code = 0;
+        if (!store.IsPersistent() || !store.IsReadOnly())
+            code = 11;
+        else if (store.GetString("lang") != "pt")
+            code = 12;
+        store.SetString("lang", "es");
+        if (code == 0 && store.Save())
+            code = 13;  // cannot be written yet
+        if (code == 0 && store.GetString("lang") != "es")
+            code = 14;  // the change is kept
+        char c = 1;
+        (void)!write(toParent[1], &c, 1);
+        (void)!read(toChild[0], &c, 1);  // the folder is writable now
+        if (code == 0 && !store.Save())
+            code = 15;
+        if (code == 0 && store.IsReadOnly())
+            code = 16;
+        _exit(code);
+    }
+    char c;
+    ASSERT_EQ(read(toParent[0], &c, 1), 1);
+    for (const auto& e : fs::directory_iterator(folder)) {
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_EQ(write(toChild[1], &c, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the exit codes in the child's steps";
+    for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) {
+        close(fd);
+    }
+    EXPECT_EQ(PreferencesStore(file).GetString("lang"), "es");
 }
 
 TEST(PreferencesStore, FileLockedByAnotherProgramIsLeftAlone) {
