@@ -18,7 +18,7 @@ public:
     Statement() = default;
     Statement(sqlite3* db, const char* sql) {
         if (sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK) {
-            spdlog::error("store: cannot prepare statement: {}", sqlite3_errmsg(db));
+            LOG_ERROR("store: cannot prepare statement: {}", sqlite3_errmsg(db));
             _stmt = nullptr;
         }
     }
@@ -50,7 +50,7 @@ bool Exec(sqlite3* db, const char* sql, int& rc) {
     char* error = nullptr;
     rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        spdlog::warn("store: '{}' failed: {}", sql, error ? error : sqlite3_errstr(rc));
+        LOG_WARN("store: '{}' failed: {}", sql, error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
         return false;
     }
@@ -119,19 +119,19 @@ PreferencesStore::PreferencesStore(std::filesystem::path file, std::string vfs)
     if (!busy && std::filesystem::exists(_file, ec) && OpenReadOnly()) {
         _persistent = true;
         _readOnly = true;
-        spdlog::warn(
+        LOG_WARN(
                 "store: {} cannot be written; playing with its saved values, changes are kept in memory and each "
                 "save tries again",
                 _file.string());
         return;
     }
-    spdlog::error("store: cannot use {}; preferences are kept in memory for this run and not saved", _file.string());
+    LOG_ERROR("store: cannot use {}; preferences are kept in memory for this run and not saved", _file.string());
     Open(":memory:");
 }
 
 PreferencesStore::~PreferencesStore() {
     if (HasPendingChanges()) {
-        spdlog::info("store: {} unsaved change(s) dropped at close", _pending.size() + (_clearAll ? 1 : 0));
+        LOG_INFO("store: {} unsaved change(s) dropped at close", _pending.size() + (_clearAll ? 1 : 0));
     }
     Close();
 }
@@ -230,7 +230,7 @@ PreferencesStore::OpenResult PreferencesStore::Open(const std::string& target, b
     _openError = rc;
     if (rc != SQLITE_OK) {
         if (!quiet) {
-            spdlog::warn("store: cannot open {}: {}", target, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc));
+            LOG_WARN("store: cannot open {}: {}", target, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc));
         }
         Close();
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
@@ -245,17 +245,17 @@ PreferencesStore::OpenResult PreferencesStore::Open(const std::string& target, b
     bool damaged = layout == Layout::Unreadable && IsDamage(rc2);
     bool ok = layout == Layout::Empty || layout == Layout::Ours;
     if (layout == Layout::Foreign) {
-        spdlog::warn("store: {} holds tables that are not a preferences store", target);
+        LOG_WARN("store: {} holds tables that are not a preferences store", target);
         Close();
         return OpenResult::Foreign;
     }
     if (layout == Layout::Unreadable && !quiet) {
-        spdlog::warn("store: cannot read {}: {}", target, sqlite3_errstr(rc2));
+        LOG_WARN("store: cannot read {}: {}", target, sqlite3_errstr(rc2));
     }
     if (ok) {
         const std::string result = QuickCheck(_db, damaged);
         if (result != "ok") {
-            spdlog::warn("store: {} failed its check: {}", target, result);
+            LOG_WARN("store: {} failed its check: {}", target, result);
             ok = false;
         }
     }
@@ -306,11 +306,11 @@ bool PreferencesStore::OpenReadOnly() {
 bool PreferencesStore::ReopenForWriting() {
     if (Open(_file.string(), true) == OpenResult::Ok) {
         _readOnly = false;
-        spdlog::info("store: {} can be written again", _file.string());
+        LOG_INFO("store: {} can be written again", _file.string());
         return true;
     }
     if (!OpenReadOnly()) {
-        spdlog::error("store: {} cannot be read any more; values saved before stay in it", _file.string());
+        LOG_ERROR("store: {} cannot be read any more; values saved before stay in it", _file.string());
     }
     return false;
 }
@@ -376,7 +376,7 @@ std::size_t PreferencesStore::CopyRowsFrom(const std::filesystem::path& source, 
 void PreferencesStore::Recover(const std::filesystem::path& damaged) {
     if (!damaged.empty()) {
         if (std::size_t n = CopyRowsFrom(damaged, false); n > 0) {
-            spdlog::warn("store: recovered {} value(s) from the damaged file {}", n, damaged.string());
+            LOG_WARN("store: recovered {} value(s) from the damaged file {}", n, damaged.string());
             return;
         }
     }
@@ -387,13 +387,13 @@ void PreferencesStore::Recover(const std::filesystem::path& damaged) {
             continue;
         }
         if (std::size_t n = CopyRowsFrom(backup, true); n > 0) {
-            spdlog::warn("store: nothing could be read from the damaged file; restored {} value(s) from {}", n,
-                         backup.string());
+            LOG_WARN("store: nothing could be read from the damaged file; restored {} value(s) from {}", n,
+                     backup.string());
             return;
         }
-        spdlog::warn("store: backup {} is not usable either", backup.string());
+        LOG_WARN("store: backup {} is not usable either", backup.string());
     }
-    spdlog::error("store: no value could be recovered; starting from nothing");
+    LOG_ERROR("store: no value could be recovered; starting from nothing");
 }
 
 std::filesystem::path PreferencesStore::BackupFile(int generation) const {
@@ -416,7 +416,7 @@ void PreferencesStore::WriteBackup() {
         ok = ok && Exec(dest, "PRAGMA journal_mode=DELETE", rc);
     }
     if (!ok) {
-        spdlog::warn("store: backup of {} failed: {}", _file.string(), dest ? sqlite3_errmsg(dest) : "cannot open");
+        LOG_WARN("store: backup of {} failed: {}", _file.string(), dest ? sqlite3_errmsg(dest) : "cannot open");
     }
     sqlite3_close_v2(dest);
     if (!ok) {
@@ -426,7 +426,7 @@ void PreferencesStore::WriteBackup() {
     std::filesystem::rename(BackupFile(1), BackupFile(2), ec);
     std::filesystem::rename(temp, BackupFile(1), ec);
     if (ec) {
-        spdlog::warn("store: backup of {} could not be put in place: {}", _file.string(), ec.message());
+        LOG_WARN("store: backup of {} could not be put in place: {}", _file.string(), ec.message());
     }
 }
 
@@ -450,14 +450,14 @@ std::filesystem::path PreferencesStore::MoveAside(const std::string& reason, con
     }
     std::filesystem::rename(_file, aside, ec);
     if (ec) {
-        spdlog::error("store: {} is unusable ({}) and could not be moved to {}: {}", base, reason, aside, ec.message());
+        LOG_ERROR("store: {} is unusable ({}) and could not be moved to {}: {}", base, reason, aside, ec.message());
         return {};
     }
     // The log belongs to the moved file: keep it beside it. The shared-memory index is
     // rebuilt from the log, so it is simply dropped.
     std::filesystem::rename(base + "-wal", aside + "-wal", ec);
     std::filesystem::remove(base + "-shm", ec);
-    spdlog::error("store: {} is unusable ({}); moved it to {} and started a fresh store", base, reason, aside);
+    LOG_ERROR("store: {} is unusable ({}); moved it to {} and started a fresh store", base, reason, aside);
     return aside;
 }
 
@@ -477,7 +477,7 @@ std::optional<std::string> PreferencesStore::ReadCommitted(const std::string& ke
         return std::string(text ? text : "", static_cast<std::size_t>(size));
     }
     if (rc != SQLITE_DONE) {
-        spdlog::warn("store: reading '{}' failed: {}", key, sqlite3_errmsg(_db));
+        LOG_WARN("store: reading '{}' failed: {}", key, sqlite3_errmsg(_db));
     }
     return std::nullopt;
 }
@@ -519,7 +519,7 @@ bool PreferencesStore::Save() {
         ResetOnExit reset{stmt};
         int rc = sqlite3_step(stmt);
         if (rc != SQLITE_DONE) {
-            spdlog::error("store: save failed: {}", sqlite3_errmsg(_db));
+            LOG_ERROR("store: save failed: {}", sqlite3_errmsg(_db));
             return false;
         }
         return true;
