@@ -496,6 +496,12 @@ UI["leaderboard"] = "\n".join([
 ])
 UI["dial"] = circle(64, 64, 64)
 UI["tile"] = rect(0, 0, 128, 128, 28)
+# A word cell: a rounded square (corner radius 20 % of the side) whose 3-unit rim is a shade
+# darker than its face, so a tinted cell keeps a soft inner edge.
+UI["cell"] = "\n".join([
+    rect(0, 0, 128, 128, 25.6, color="#D6D6D6"),
+    rect(3, 3, 122, 122, 22.6),
+])
 
 # Pictures with their own colours; everything else is white for tinting.
 COLOURED = {"ui/gift", "ui/hand"} | {f"awards/month_{i}" for i in range(12)}

@@ -19,7 +19,7 @@ ALLOWED = {"svg", "g", "path", "circle", "ellipse", "rect", "polygon", "polyline
 FORBIDDEN_ATTRS = {"style", "class", "filter", "mask", "clip-path", "href"}
 UI = ["gift", "hand", "star", "hint", "shuffle", "settings", "sound_on", "sound_off", "music_on",
       "music_off", "theme_light", "theme_dark", "language", "back", "close", "home", "play",
-      "lock", "check", "video", "trophy", "leaderboard", "dial", "tile"]
+      "lock", "check", "video", "trophy", "leaderboard", "dial", "tile", "cell"]
 DEFAULT_PACKS = 21
 
 
