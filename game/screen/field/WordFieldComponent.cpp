@@ -61,6 +61,11 @@ void WordFieldComponent::OnSpawned(Data::WordData* wordData) {
 
 void WordFieldComponent::OnDespawned() {
     ++_use;
+    // Nothing of an old level's animation may reach the cells once they show another word.
+    for (Sequence& running : _running) {
+        running.Kill();
+    }
+    _running.clear();
     if (_pool != nullptr) {
         _pool->DespawnAll();
     }
@@ -126,6 +131,8 @@ std::function<void()> WordFieldComponent::RunnerAnimationCorrect(const void* tar
         }
         Sequence sequence = CreateTweenAnimationCorrect();
         sequence.SetTarget(target);
+        std::erase_if(_running, [](const Sequence& s) { return !s.IsActive(); });
+        _running.push_back(sequence);
         sequence.AppendCallback([this, word, use, onComplete] {
             if (_use != use || _wordData != word) {
                 return;

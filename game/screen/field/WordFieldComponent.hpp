@@ -80,6 +80,8 @@ private:
     WordFieldLayout* _layout = nullptr;
     Data::WordData* _wordData = nullptr;  // owned by the open level's data
     std::uint64_t _use = 0;
+    // The found animations the runners started; killed when the word goes back to its pool.
+    std::vector<Sequence> _running;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::WordsField::Word
