@@ -1,7 +1,7 @@
 #include "game/screen/field/LetterFieldComponent.hpp"
 
 #include <algorithm>
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
@@ -35,7 +35,7 @@ void LetterFieldComponent::Construct(Platform::DI::Injector& in) {
     _text = Tindrel::Components::InjectFromChildren<Lantrove::Theme::TextSetColorFromPaletteComponent>(in);
     _letter = Tindrel::Components::InjectFromChildren<Platform::Engine::Text>(in);
     if (_background == nullptr || _text == nullptr || _letter == nullptr) {
-        spdlog::error("letter cell '{}' lacks its background, its letter or their palette colours", Object().Name());
+        LOG_ERROR("letter cell '{}' lacks its background, its letter or their palette colours", Object().Name());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/screen/field/WordFieldComponent.hpp"
 
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
@@ -21,7 +21,7 @@ void WordFieldComponent::Construct(Platform::DI::Injector& in) {
     _pool = in.Get<LetterPool>();
     _layout = Tindrel::Components::InjectFromSibling<WordFieldLayout>(in);
     if (_pool == nullptr || _layout == nullptr) {
-        spdlog::error("word '{}' lacks its pool of letter cells or its layout", Object().Name());
+        LOG_ERROR("word '{}' lacks its pool of letter cells or its layout", Object().Name());
     }
 }
 

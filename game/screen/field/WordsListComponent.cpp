@@ -1,6 +1,6 @@
 #include "game/screen/field/WordsListComponent.hpp"
 
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include "framework/components/InjectFromPlaceEnum.hpp"
 #include "game/level/CurrentGameData.hpp"
@@ -16,7 +16,7 @@ void WordsListComponent::Construct(Platform::DI::Injector& in) {
     _layout = Tindrel::Components::InjectFromSibling<WordsListLayout>(in);
     _currentGameData = in.Get<Data::CurrentGameData>();
     if (_pool == nullptr || _layout == nullptr || _currentGameData == nullptr) {
-        spdlog::error("word field '{}' lacks its pool, its layout or the game data", Object().Name());
+        LOG_ERROR("word field '{}' lacks its pool, its layout or the game data", Object().Name());
     }
 }
 

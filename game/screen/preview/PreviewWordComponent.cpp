@@ -1,6 +1,6 @@
 #include "game/screen/preview/PreviewWordComponent.hpp"
 
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
@@ -23,7 +23,7 @@ void PreviewWordComponent::Construct(Platform::DI::Injector& in) {
     _wordData = in.Get<Data::PreviewWordData>();
     _layout = Tindrel::Components::InjectFromSibling<WordsField::Word::WordFieldLayout>(in);
     if (_pool == nullptr || _wordData == nullptr || _layout == nullptr) {
-        spdlog::error("preview word '{}' lacks its pool, its word data or its layout", Object().Name());
+        LOG_ERROR("preview word '{}' lacks its pool, its word data or its layout", Object().Name());
     }
 }
 

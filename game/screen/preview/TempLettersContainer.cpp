@@ -1,7 +1,7 @@
 #include "game/screen/preview/TempLettersContainer.hpp"
 
 #include <algorithm>
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include "framework/animations/TweenHelper.hpp"
 #include "game/level/WordData.hpp"
@@ -40,7 +40,7 @@ void TempLettersContainer::Construct(Platform::DI::Injector& in) {
     _lettersPool = in.Get<LetterPool>();
     _wordData = in.Get<Data::PreviewWordData>();
     if (_lettersPool == nullptr || _wordData == nullptr) {
-        spdlog::error("letter flight '{}' lacks its pool of letters or its word data", Object().Name());
+        LOG_ERROR("letter flight '{}' lacks its pool of letters or its word data", Object().Name());
     }
 }
 

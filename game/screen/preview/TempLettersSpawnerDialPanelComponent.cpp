@@ -1,7 +1,7 @@
 #include "game/screen/preview/TempLettersSpawnerDialPanelComponent.hpp"
 
 #include <algorithm>
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include "framework/animations/TweenHelper.hpp"
 #include "game/screen/preview/TempLettersContainer.hpp"
@@ -17,7 +17,7 @@ void TempLettersSpawnerDialPanelComponent::Construct(Platform::DI::Injector& in)
     _tweens = in.Get<Platform::Tween::TweenManager>();
     _pool = in.Get<ContainerPool>();
     if (_pool == nullptr) {
-        spdlog::error("letter-flight spawner '{}' lacks its pool of containers", Object().Name());
+        LOG_ERROR("letter-flight spawner '{}' lacks its pool of containers", Object().Name());
     }
 }
 
