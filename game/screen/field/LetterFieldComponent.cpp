@@ -6,7 +6,7 @@
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
 #include "game/content/Utf16.hpp"
-#include "game/level/LetterData.hpp"
+#include "game/level/data/LetterData.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -16,10 +16,10 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::WordsField::Word {
 
-using Platform::Engine::Vector3;
-using Platform::Tween::Ease;
-using Platform::Tween::Sequence;
-using Platform::Tween::Tween;
+using ::Platform::Engine::Vector3;
+using ::Platform::Tween::Ease;
+using ::Platform::Tween::Sequence;
+using ::Platform::Tween::Tween;
 using Tindrel::Animations::TweenHelper;
 
 namespace {
@@ -29,11 +29,11 @@ constexpr float LetterShare = 0.62f;
 
 }  // namespace
 
-void LetterFieldComponent::Construct(Platform::DI::Injector& in) {
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+void LetterFieldComponent::Construct(::Platform::DI::Injector& in) {
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
     _background = Tindrel::Components::InjectFromChildren<Lantrove::Theme::ImageSetColorFromPaletteComponent>(in);
     _text = Tindrel::Components::InjectFromChildren<Lantrove::Theme::TextSetColorFromPaletteComponent>(in);
-    _letter = Tindrel::Components::InjectFromChildren<Platform::Engine::Text>(in);
+    _letter = Tindrel::Components::InjectFromChildren<::Platform::Engine::Text>(in);
     if (_background == nullptr || _text == nullptr || _letter == nullptr) {
         LOG_ERROR("letter cell '{}' lacks its background, its letter or their palette colours", Object().Name());
     }
@@ -47,7 +47,7 @@ void LetterFieldComponent::FitLetter() {
     if (_letter == nullptr) {
         return;
     }
-    Platform::Engine::Vector2 size = Transform().Size();
+    ::Platform::Engine::Vector2 size = Transform().Size();
     float side = std::max(0.0f, std::min(size.x, size.y));
     if (side > 0) {
         _letter->SetFontSize(side * LetterShare);
@@ -87,8 +87,8 @@ LetterFieldComponent::ColorPaletteType LetterFieldComponent::TextType() const {
 
 void LetterFieldComponent::SetFrom(const LetterFieldComponent& other) {
     FastChangeColor(other.BackgroundType(), other.TextType());
-    Platform::Engine::RectTransform& mine = Transform();
-    const Platform::Engine::RectTransform& theirs = other.Transform();
+    ::Platform::Engine::RectTransform& mine = Transform();
+    const ::Platform::Engine::RectTransform& theirs = other.Transform();
     // The same size on screen, whatever scales the two parents carry.
     float theirParent = theirs.Parent() != nullptr ? theirs.Parent()->WorldScale() : 1.0f;
     float myParent = mine.Parent() != nullptr ? mine.Parent()->WorldScale() : 1.0f;
@@ -171,7 +171,7 @@ Sequence LetterFieldComponent::AnimationOpen(float duration) {
     if (_letter != nullptr) {
         _letter->Transform().SetLocalScale({0, 0, 1});
         sequence.Append(
-                Platform::Tween::TweenScale(*_tweens, _letter->Transform(), 1.0f, duration).SetEase(Ease::OutBack));
+                ::Platform::Tween::TweenScale(*_tweens, _letter->Transform(), 1.0f, duration).SetEase(Ease::OutBack));
     }
     if (_text != nullptr) {
         sequence.Join(_text->AnimationColor(RevealedElement, duration));
@@ -211,12 +211,12 @@ Sequence LetterFieldComponent::AnimationWarning(float duration) {
     if (_tweens == nullptr) {
         return {};
     }
-    Platform::Engine::RectTransform& rect = Transform();
+    ::Platform::Engine::RectTransform& rect = Transform();
     Sequence sequence = _tweens->CreateSequence();
-    sequence.Append(Platform::Tween::TweenScale(*_tweens, rect, 0.9f, 0.2f * duration).SetEase(Ease::InOutSine));
-    sequence.Append(Platform::Tween::TweenScale(*_tweens, rect, 1.05f, 0.4f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*_tweens, rect, 0.9f, 0.2f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*_tweens, rect, 1.05f, 0.4f * duration).SetEase(Ease::InOutSine));
     sequence.Join(AnimationChangeColor(WarningBackground, LightedElement, 0.4f * duration));
-    sequence.Append(Platform::Tween::TweenScale(*_tweens, rect, 1.0f, 0.4f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*_tweens, rect, 1.0f, 0.4f * duration).SetEase(Ease::InOutSine));
     sequence.Join(AnimationChangeColor(CorrectBackground, LightedElement, 0.4f * duration));
     return sequence;
 }
@@ -229,12 +229,12 @@ Sequence LetterFieldComponent::AnimationCorrect(float duration) {
         _letterData->Open();
     }
     SetText();
-    Platform::Engine::RectTransform& rect = Transform();
+    ::Platform::Engine::RectTransform& rect = Transform();
     Sequence sequence = _tweens->CreateSequence();
-    sequence.Append(Platform::Tween::TweenScale(*_tweens, rect, 0.9f, 0.2f * duration).SetEase(Ease::InOutSine));
-    sequence.Append(Platform::Tween::TweenScale(*_tweens, rect, 1.05f, 0.6f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*_tweens, rect, 0.9f, 0.2f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*_tweens, rect, 1.05f, 0.6f * duration).SetEase(Ease::InOutSine));
     sequence.Join(AnimationChangeColor(CorrectBackground, LightedElement, 0.6f * duration));
-    sequence.Append(Platform::Tween::TweenScale(*_tweens, rect, 1.0f, 0.2f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*_tweens, rect, 1.0f, 0.2f * duration).SetEase(Ease::InOutSine));
     return sequence;
 }
 

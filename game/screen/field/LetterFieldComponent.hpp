@@ -9,8 +9,8 @@
 // inside the answered sequence, so its completion callback is free for the caller.
 #include <cstdint>
 
-#include "game/app/BaseGameComponent.hpp"
-#include "game/theme/ColorPaletteType.hpp"
+#include "game/core/BaseGameComponent.hpp"
+#include "game/theme/palette/ColorPaletteType.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Tween {
@@ -32,7 +32,7 @@ namespace Lantrove::GameSystem::Screens::Game::Components::WordsField::Word {
 class LetterFieldComponent : public BaseGameComponent {
 public:
     using ColorPaletteType = Lantrove::Theme::ColorPaletteType;
-    using Sequence = Platform::Tween::Sequence;
+    using Sequence = ::Platform::Tween::Sequence;
 
     // The colours of a cell by state.
     static constexpr ColorPaletteType HiddenBackground = ColorPaletteType::EmptyLetterFieldBackground;
@@ -71,7 +71,7 @@ public:
     // The colour setters and the letter (null before injection or when the template lacks them).
     Lantrove::Theme::ImageSetColorFromPaletteComponent* BackgroundSetter() const { return _background; }
     Lantrove::Theme::TextSetColorFromPaletteComponent* TextSetter() const { return _text; }
-    Platform::Engine::Text* LetterText() const { return _letter; }
+    ::Platform::Engine::Text* LetterText() const { return _letter; }
     // The colour types applied or being animated to, background and letter.
     ColorPaletteType BackgroundType() const;
     ColorPaletteType TextType() const;
@@ -85,7 +85,7 @@ public:
     void OnDespawned();
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void OnDestroy() override;
     // The letter follows the cell's size.
     void OnRectTransformDimensionsChange() override;
@@ -96,15 +96,15 @@ protected:
     // The colours of the stored state, at once.
     void ApplyStateColors();
 
-    Platform::Tween::TweenManager* Tweens() const { return _tweens; }
+    ::Platform::Tween::TweenManager* Tweens() const { return _tweens; }
 
 private:
     void FitLetter();
 
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
     Lantrove::Theme::ImageSetColorFromPaletteComponent* _background = nullptr;
     Lantrove::Theme::TextSetColorFromPaletteComponent* _text = nullptr;
-    Platform::Engine::Text* _letter = nullptr;
+    ::Platform::Engine::Text* _letter = nullptr;
     Data::LetterData* _letterData = nullptr;  // owned by the open level's data
     std::uint64_t _use = 0;
 };

@@ -5,7 +5,7 @@
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
-#include "game/level/WordData.hpp"
+#include "game/level/data/WordData.hpp"
 #include "game/screen/field/LetterFieldComponent.hpp"
 #include "game/screen/field/WordFieldLayout.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -13,11 +13,11 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::WordsField::Word {
 
-using Platform::Tween::Sequence;
+using ::Platform::Tween::Sequence;
 using Tindrel::Animations::TweenHelper;
 
-void WordFieldComponent::Construct(Platform::DI::Injector& in) {
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+void WordFieldComponent::Construct(::Platform::DI::Injector& in) {
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
     _pool = in.Get<LetterPool>();
     _layout = Tindrel::Components::InjectFromSibling<WordFieldLayout>(in);
     if (_pool == nullptr || _layout == nullptr) {

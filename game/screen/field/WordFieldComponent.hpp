@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/components/SpecialPools.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Engine {
@@ -32,7 +32,7 @@ class WordFieldLayout;
 
 class WordFieldComponent final : public BaseGameComponent {
 public:
-    using Sequence = Platform::Tween::Sequence;
+    using Sequence = ::Platform::Tween::Sequence;
     using LetterPool = Tindrel::Components::SpecialComponentPool<LetterFieldComponent, Data::LetterData*>;
 
     // Seconds of each cell's warning and found animation, and the delay from one cell to the next.
@@ -40,7 +40,7 @@ public:
     static constexpr float CellStagger = 0.05f;
 
     // The sound of a found word (scene setting; may be null: silent).
-    std::shared_ptr<Platform::Engine::AudioClip> correctSound;
+    std::shared_ptr<::Platform::Engine::AudioClip> correctSound;
 
     // The word shown (empty while the component waits in its pool).
     const std::u16string& Word() const;
@@ -72,11 +72,11 @@ public:
     void OnDespawned();
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
-    LetterPool* _pool = nullptr;                       // the word's own context's
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
+    LetterPool* _pool = nullptr;                         // the word's own context's
     WordFieldLayout* _layout = nullptr;
     Data::WordData* _wordData = nullptr;  // owned by the open level's data
     std::uint64_t _use = 0;

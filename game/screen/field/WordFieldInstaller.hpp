@@ -9,18 +9,18 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::WordsField::Word {
 
-class WordFieldInstaller final : public Platform::DI::Installer {
+class WordFieldInstaller final : public ::Platform::DI::Installer {
 public:
     static constexpr std::size_t InitLetters = 7;
 
     // `letterTemplate` fills a new cell object (see BuildLetterFieldTemplate).
-    explicit WordFieldInstaller(Platform::DI::ObjectTemplate letterTemplate, std::size_t initLetters = InitLetters)
+    explicit WordFieldInstaller(::Platform::DI::ObjectTemplate letterTemplate, std::size_t initLetters = InitLetters)
             : _letterTemplate(std::move(letterTemplate)), _initLetters(initLetters) {}
 
-    void InstallBindings(Platform::DI::Container& container) override;
+    void InstallBindings(::Platform::DI::Container& container) override;
 
 private:
-    Platform::DI::ObjectTemplate _letterTemplate;
+    ::Platform::DI::ObjectTemplate _letterTemplate;
     std::size_t _initLetters;
 };
 

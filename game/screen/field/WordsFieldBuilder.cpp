@@ -18,25 +18,25 @@
 namespace Lantrove::GameSystem::Screens::Game::Components::WordsField {
 
 using Lantrove::Theme::ColorPaletteType;
-using Platform::Engine::GameObject;
+using ::Platform::Engine::GameObject;
 
 void BuildLetterCellParts(GameObject& root, float gap) {
     const float inset = std::clamp(gap, 0.0f, 0.5f) * 0.5f;
     GameObject& background = root.AddChild("Background");
     background.Transform().SetAnchors({inset, inset}, {1 - inset, 1 - inset});
     background.Transform().SetSizeDelta({0, 0});
-    auto& image = background.AddComponent<Platform::Engine::Image>(CellSprite);
+    auto& image = background.AddComponent<::Platform::Engine::Image>(CellSprite);
     image.SetRaycastTarget(false);
     background.AddComponent<Lantrove::Theme::ImageSetColorFromPaletteComponent>(
             ColorPaletteType::EmptyLetterFieldBackground);
 
     GameObject& text = root.AddChild("Text");
     text.Transform().Stretch();
-    auto& letter = text.AddComponent<Platform::Engine::Text>();
+    auto& letter = text.AddComponent<::Platform::Engine::Text>();
     letter.SetBold(true);
     letter.SetRaycastTarget(false);
-    letter.SetHorizontalAlignment(Platform::Engine::Text::HorizontalAlignment::Center);
-    letter.SetVerticalAlignment(Platform::Engine::Text::VerticalAlignment::Middle);
+    letter.SetHorizontalAlignment(::Platform::Engine::Text::HorizontalAlignment::Center);
+    letter.SetVerticalAlignment(::Platform::Engine::Text::VerticalAlignment::Middle);
     text.AddComponent<Lantrove::Theme::TextSetColorFromPaletteComponent>(ColorPaletteType::Empty);
 }
 
@@ -48,18 +48,18 @@ void BuildLetterFieldTemplate(GameObject& root, float gap) {
 List::WordsListComponent& BuildWordsList(GameObject& parent, const WordsFieldSettings& settings) {
     GameObject& field = parent.AddChild("WordsList");
     field.Transform().Stretch();
-    auto& context = field.AddComponent<Platform::DI::ObjectContext>();
+    auto& context = field.AddComponent<::Platform::DI::ObjectContext>();
 
     const float gap = settings.cellGap;
     const Tindrel::UI::RectOffset wordPadding{0, 0, 0, 0};
-    std::shared_ptr<Platform::Engine::AudioClip> sound = settings.correctSound;
-    Platform::DI::ObjectTemplate wordTemplate = [wordPadding, sound](GameObject& word) {
+    std::shared_ptr<::Platform::Engine::AudioClip> sound = settings.correctSound;
+    ::Platform::DI::ObjectTemplate wordTemplate = [wordPadding, sound](GameObject& word) {
         auto& layout = word.AddComponent<Word::WordFieldLayout>();
         layout.SetChildAlignment(Tindrel::UI::ChildAlignment::MiddleLeft);
         layout.SetPadding(wordPadding);
         word.AddComponent<Word::WordFieldComponent>().correctSound = sound;
     };
-    Platform::DI::ObjectTemplate letterTemplate = [gap](GameObject& cell) { BuildLetterFieldTemplate(cell, gap); };
+    ::Platform::DI::ObjectTemplate letterTemplate = [gap](GameObject& cell) { BuildLetterFieldTemplate(cell, gap); };
     auto& installer = field.AddComponent<List::WordsListInstaller>(wordTemplate, letterTemplate);
     context.AddInstaller(installer);
 

@@ -27,19 +27,20 @@ struct WordsFieldSettings {
     // The gap between neighbouring cells of a word, as a share of the cell.
     float cellGap = 0.08f;
     // The sound of a found word (may be null: silent).
-    std::shared_ptr<Platform::Engine::AudioClip> correctSound;
+    std::shared_ptr<::Platform::Engine::AudioClip> correctSound;
 };
 
 // The parts of a letter cell under `root`: the rounded-square background "Background" coloured
 // from the palette and the letter on "Text" (bold, centred). `gap` shrinks the visible square
 // inside the cell's rectangle, as a share of the side.
-void BuildLetterCellParts(Platform::Engine::GameObject& root, float gap);
+void BuildLetterCellParts(::Platform::Engine::GameObject& root, float gap);
 // A letter cell: the rounded-square background coloured from the palette and the letter on a
 // child "Text" (bold, centred), with the LetterFieldComponent. `gap` shrinks the visible square
 // inside the cell's rectangle, as a share of the side.
-void BuildLetterFieldTemplate(Platform::Engine::GameObject& root, float gap);
+void BuildLetterFieldTemplate(::Platform::Engine::GameObject& root, float gap);
 // Adds the field object "WordsList" under `parent` (stretched over it) and answers its component.
-List::WordsListComponent& BuildWordsList(Platform::Engine::GameObject& parent, const WordsFieldSettings& settings = {});
+List::WordsListComponent& BuildWordsList(::Platform::Engine::GameObject& parent,
+                                         const WordsFieldSettings& settings = {});
 
 // The sprite of cells: a rounded square (corner radius 20 % of the side) with a soft inner edge.
 inline constexpr const char* CellSprite = "art/ui/cell.svg";

@@ -3,7 +3,7 @@
 #include "platform/core/Log.hpp"
 
 #include "framework/components/InjectFromPlaceEnum.hpp"
-#include "game/level/CurrentGameData.hpp"
+#include "game/level/data/CurrentGameData.hpp"
 #include "game/screen/field/WordFieldComponent.hpp"
 #include "game/screen/field/WordFieldLayout.hpp"
 #include "game/screen/field/WordsListLayout.hpp"
@@ -11,7 +11,7 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::WordsField::List {
 
-void WordsListComponent::Construct(Platform::DI::Injector& in) {
+void WordsListComponent::Construct(::Platform::DI::Injector& in) {
     _pool = in.Get<WordPool>();
     _layout = Tindrel::Components::InjectFromSibling<WordsListLayout>(in);
     _currentGameData = in.Get<Data::CurrentGameData>();

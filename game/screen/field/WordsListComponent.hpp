@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/components/SpecialPools.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 
 namespace Lantrove::GameSystem::Screens::Game::Data {
 class CurrentGameData;
@@ -36,7 +36,7 @@ public:
     void Refresh();
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
 
 private:

@@ -12,21 +12,21 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::WordsField::List {
 
-class WordsListInstaller final : public Platform::Engine::Component, public Platform::DI::Installer {
+class WordsListInstaller final : public ::Platform::Engine::Component, public ::Platform::DI::Installer {
 public:
     static constexpr std::size_t InitWords = 30;
 
-    WordsListInstaller(Platform::DI::ObjectTemplate wordTemplate, Platform::DI::ObjectTemplate letterTemplate,
+    WordsListInstaller(::Platform::DI::ObjectTemplate wordTemplate, ::Platform::DI::ObjectTemplate letterTemplate,
                        std::size_t initWords = InitWords)
             : _wordTemplate(std::move(wordTemplate)),
               _letterTemplate(std::move(letterTemplate)),
               _initWords(initWords) {}
 
-    void InstallBindings(Platform::DI::Container& container) override;
+    void InstallBindings(::Platform::DI::Container& container) override;
 
 private:
-    Platform::DI::ObjectTemplate _wordTemplate;
-    Platform::DI::ObjectTemplate _letterTemplate;
+    ::Platform::DI::ObjectTemplate _wordTemplate;
+    ::Platform::DI::ObjectTemplate _letterTemplate;
     std::size_t _initWords;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/level/WordData.hpp"
+#include "game/level/data/WordData.hpp"
 #include "game/screen/field/WordFieldComponent.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/RectTransform.hpp"
@@ -13,7 +13,7 @@ void WordsListLayout::RebuildGroupLayout() {
     const auto& children = RectChildren();
     const auto n = static_cast<std::int32_t>(children.size());
     _sizes.clear();
-    for (Platform::Engine::RectTransform* child : children) {
+    for (::Platform::Engine::RectTransform* child : children) {
         auto* word = child->Object().GetComponent<Word::WordFieldComponent>();
         std::int32_t letters = 0;
         if (word != nullptr && word->WordData() != nullptr) {
@@ -29,7 +29,7 @@ void WordsListLayout::RebuildGroupLayout() {
         return;
     }
 
-    Platform::Engine::Vector2 size = UiRect().Size();
+    ::Platform::Engine::Vector2 size = UiRect().Size();
     const float width = size.x - _padding.Horizontal();
     const float height = size.y - _padding.Vertical();
     for (std::int32_t columns = 1; columns <= MaxColumns; ++columns) {

@@ -10,8 +10,8 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Preview {
 
-using Platform::Tween::Ease;
-using Platform::Tween::Sequence;
+using ::Platform::Tween::Ease;
+using ::Platform::Tween::Sequence;
 
 namespace {
 
@@ -35,7 +35,7 @@ Sequence LetterPreviewWordComponent::AnimationError(float duration) {
     Sequence sequence = Tweens()->CreateSequence();
     sequence.Append(AnimationChangeColor(ErrorBackground, LightedElement, duration));
     const float degrees = std::min(Transform().Size().x * 0.5f, MaxErrorDegrees);
-    sequence.Join(Platform::Tween::TweenPunchRotation(*Tweens(), Transform(), {0, 0, -degrees}, duration, 10, 1.0f));
+    sequence.Join(::Platform::Tween::TweenPunchRotation(*Tweens(), Transform(), {0, 0, -degrees}, duration, 10, 1.0f));
     return sequence;
 }
 
@@ -61,7 +61,7 @@ Sequence LetterPreviewWordComponent::AnimationCollapse(float duration) {
         return {};
     }
     Sequence sequence = Tweens()->CreateSequence();
-    sequence.Append(Platform::Tween::TweenScale(*Tweens(), Transform(), 0.0f, duration).SetEase(Ease::InBack));
+    sequence.Append(::Platform::Tween::TweenScale(*Tweens(), Transform(), 0.0f, duration).SetEase(Ease::InBack));
     sequence.Join(AnimationHide(duration));
     return sequence;
 }
@@ -70,12 +70,12 @@ Sequence LetterPreviewWordComponent::AnimationExtra(float duration) {
     if (Tweens() == nullptr) {
         return {};
     }
-    Platform::Engine::RectTransform& rect = Transform();
+    ::Platform::Engine::RectTransform& rect = Transform();
     Sequence sequence = Tweens()->CreateSequence();
-    sequence.Append(Platform::Tween::TweenScale(*Tweens(), rect, 0.9f, 0.2f * duration).SetEase(Ease::InOutSine));
-    sequence.Append(Platform::Tween::TweenScale(*Tweens(), rect, 1.05f, 0.4f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*Tweens(), rect, 0.9f, 0.2f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*Tweens(), rect, 1.05f, 0.4f * duration).SetEase(Ease::InOutSine));
     sequence.Join(AnimationChangeColor(ExtraBackground, LightedElement, 0.4f * duration));
-    sequence.Append(Platform::Tween::TweenScale(*Tweens(), rect, 1.0f, 0.4f * duration).SetEase(Ease::InOutSine));
+    sequence.Append(::Platform::Tween::TweenScale(*Tweens(), rect, 1.0f, 0.4f * duration).SetEase(Ease::InOutSine));
     return sequence;
 }
 

@@ -8,7 +8,7 @@ namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Preview {
 
 class LetterPreviewWordComponent final : public WordsField::Word::LetterFieldComponent {
 public:
-    using Sequence = Platform::Tween::Sequence;
+    using Sequence = ::Platform::Tween::Sequence;
 
     static constexpr ColorPaletteType ErrorBackground = ColorPaletteType::ErrorLetterFieldBackground;
     static constexpr ColorPaletteType ExtraBackground = ColorPaletteType::ExtraLetterFieldBackground;

@@ -12,11 +12,11 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel {
 
-using Platform::Engine::GameObject;
+using ::Platform::Engine::GameObject;
 
 namespace {
 
-Platform::DI::ObjectTemplate PreviewLetterTemplate(float gap) {
+::Platform::DI::ObjectTemplate PreviewLetterTemplate(float gap) {
     return [gap](GameObject& cell) {
         WordsField::BuildLetterCellParts(cell, gap);
         cell.AddComponent<Preview::LetterPreviewWordComponent>();
@@ -28,7 +28,7 @@ Platform::DI::ObjectTemplate PreviewLetterTemplate(float gap) {
 Preview::PreviewWordComponent& BuildPreviewWord(GameObject& parent, const PreviewWordSettings& settings) {
     GameObject& preview = parent.AddChild("PreviewWord");
     preview.Transform().Stretch();
-    auto& context = preview.AddComponent<Platform::DI::ObjectContext>();
+    auto& context = preview.AddComponent<::Platform::DI::ObjectContext>();
     auto& installer = preview.AddComponent<Preview::PreviewWordInstaller>(PreviewLetterTemplate(settings.cellGap));
     context.AddInstaller(installer);
     auto& layout = preview.AddComponent<WordsField::Word::WordFieldLayout>();
@@ -45,7 +45,7 @@ Preview::PreviewWordComponent& BuildPreviewWord(GameObject& parent, const Previe
 TempLettersSpawner::TempLettersSpawnerDialPanelComponent& BuildTempLettersSpawner(GameObject& parent, float cellGap) {
     GameObject& spawner = parent.AddChild("TempLettersSpawner");
     spawner.Transform().Stretch();
-    auto& context = spawner.AddComponent<Platform::DI::ObjectContext>();
+    auto& context = spawner.AddComponent<::Platform::DI::ObjectContext>();
     auto& installer =
             spawner.AddComponent<TempLettersSpawner::TempLettersSpawnerInstaller>(PreviewLetterTemplate(cellGap));
     context.AddInstaller(installer);

@@ -21,7 +21,7 @@ class TempLettersSpawnerDialPanelComponent;
 }
 
 struct PreviewWordSettings {
-    using AudioClipPtr = std::shared_ptr<Platform::Engine::AudioClip>;
+    using AudioClipPtr = std::shared_ptr<::Platform::Engine::AudioClip>;
     AudioClipPtr correctSound;
     AudioClipPtr extraSound;
     AudioClipPtr warningSound;
@@ -33,11 +33,11 @@ struct PreviewWordSettings {
 
 // Adds the preview object "PreviewWord" under `parent` (stretched over it) and answers its
 // component.
-Preview::PreviewWordComponent& BuildPreviewWord(Platform::Engine::GameObject& parent,
+Preview::PreviewWordComponent& BuildPreviewWord(::Platform::Engine::GameObject& parent,
                                                 const PreviewWordSettings& settings = {});
 // Adds the spawner object "TempLettersSpawner" under `parent` (stretched over it, drawn above
 // what comes before it) and answers its component.
-TempLettersSpawner::TempLettersSpawnerDialPanelComponent& BuildTempLettersSpawner(Platform::Engine::GameObject& parent,
-                                                                                  float cellGap = 0.08f);
+TempLettersSpawner::TempLettersSpawnerDialPanelComponent& BuildTempLettersSpawner(
+        ::Platform::Engine::GameObject& parent, float cellGap = 0.08f);
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel

@@ -5,7 +5,7 @@
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
-#include "game/level/WordData.hpp"
+#include "game/level/data/WordData.hpp"
 #include "game/screen/field/WordFieldLayout.hpp"
 #include "game/screen/preview/LetterPreviewWordComponent.hpp"
 #include "game/screen/preview/TempLettersSpawnerDialPanelComponent.hpp"
@@ -14,11 +14,11 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Preview {
 
-using Platform::Tween::Sequence;
+using ::Platform::Tween::Sequence;
 using Tindrel::Animations::TweenHelper;
 
-void PreviewWordComponent::Construct(Platform::DI::Injector& in) {
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+void PreviewWordComponent::Construct(::Platform::DI::Injector& in) {
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
     _pool = in.Get<LetterPool>();
     _wordData = in.Get<Data::PreviewWordData>();
     _layout = Tindrel::Components::InjectFromSibling<WordsField::Word::WordFieldLayout>(in);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "framework/components/SpecialPools.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Engine {
@@ -39,8 +39,8 @@ class LetterPreviewWordComponent;
 
 class PreviewWordComponent final : public BaseGameComponent {
 public:
-    using Sequence = Platform::Tween::Sequence;
-    using AudioClipPtr = std::shared_ptr<Platform::Engine::AudioClip>;
+    using Sequence = ::Platform::Tween::Sequence;
+    using AudioClipPtr = std::shared_ptr<::Platform::Engine::AudioClip>;
     using LetterPool = Tindrel::Components::SpecialComponentPool<LetterPreviewWordComponent, Data::LetterData*>;
 
     // The outcome sounds (scene settings; null is silent).
@@ -80,7 +80,7 @@ public:
     static constexpr float HideStart = 0.3f;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
     // Leaving the screen finishes the running outcome animation.
     void OnDisabled() override;
@@ -95,8 +95,8 @@ private:
     Sequence OutcomeSequence(const AudioClipPtr& sound);
     void PlaySound(const AudioClipPtr& clip);
 
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
-    LetterPool* _pool = nullptr;                       // the preview's context's
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
+    LetterPool* _pool = nullptr;                         // the preview's context's
     WordsField::Word::WordFieldLayout* _layout = nullptr;
     Data::PreviewWordData* _wordData = nullptr;  // the preview's context's
 };

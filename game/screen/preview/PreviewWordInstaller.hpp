@@ -11,17 +11,17 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Preview {
 
-class PreviewWordInstaller final : public Platform::Engine::Component, public Platform::DI::Installer {
+class PreviewWordInstaller final : public ::Platform::Engine::Component, public ::Platform::DI::Installer {
 public:
     static constexpr std::size_t InitLetters = 7;
 
-    explicit PreviewWordInstaller(Platform::DI::ObjectTemplate letterTemplate, std::size_t initLetters = InitLetters)
+    explicit PreviewWordInstaller(::Platform::DI::ObjectTemplate letterTemplate, std::size_t initLetters = InitLetters)
             : _letterTemplate(std::move(letterTemplate)), _initLetters(initLetters) {}
 
-    void InstallBindings(Platform::DI::Container& container) override;
+    void InstallBindings(::Platform::DI::Container& container) override;
 
 private:
-    Platform::DI::ObjectTemplate _letterTemplate;
+    ::Platform::DI::ObjectTemplate _letterTemplate;
     std::size_t _initLetters;
 };
 

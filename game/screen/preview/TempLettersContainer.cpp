@@ -4,7 +4,7 @@
 #include "platform/core/Log.hpp"
 
 #include "framework/animations/TweenHelper.hpp"
-#include "game/level/WordData.hpp"
+#include "game/level/data/WordData.hpp"
 #include "game/screen/preview/IExtraLettersTarget.hpp"
 #include "game/screen/preview/LetterPreviewWordComponent.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -13,9 +13,9 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::TempLettersSpawner {
 
-using Platform::Engine::Vector3;
-using Platform::Tween::Ease;
-using Platform::Tween::Sequence;
+using ::Platform::Engine::Vector3;
+using ::Platform::Tween::Ease;
+using ::Platform::Tween::Sequence;
 using Tindrel::Animations::TweenHelper;
 
 namespace {
@@ -35,8 +35,8 @@ std::vector<Vector3> QuadraticCurve(Vector3 start, Vector3 control, Vector3 end,
 
 }  // namespace
 
-void TempLettersContainer::Construct(Platform::DI::Injector& in) {
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+void TempLettersContainer::Construct(::Platform::DI::Injector& in) {
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
     _lettersPool = in.Get<LetterPool>();
     _wordData = in.Get<Data::PreviewWordData>();
     if (_lettersPool == nullptr || _wordData == nullptr) {
@@ -89,11 +89,11 @@ Sequence TempLettersContainer::AnimationExtra(IExtraLettersTarget& extraBadge) {
     const Vector3 target = extraBadge.LettersTargetPosition();
     float t = t0;
     for (LetterPreviewWordComponent* letter : letters) {
-        Platform::Engine::RectTransform& rect = letter->Transform();
+        ::Platform::Engine::RectTransform& rect = letter->Transform();
         const Vector3 from = rect.Position();
         const Vector3 control{target.x, from.y, from.z};
-        sequence.Insert(t, Platform::Tween::TweenPath(*_tweens, rect, QuadraticCurve(from, control, target, PathPoints),
-                                                      FlightDuration)
+        sequence.Insert(t, ::Platform::Tween::TweenPath(
+                                   *_tweens, rect, QuadraticCurve(from, control, target, PathPoints), FlightDuration)
                                    .SetEase(Ease::Linear));
         sequence.Insert(t, letter->AnimationHide(FlightDuration));
         sequence.Insert(t + AddAt, extraBadge.AnimationAddForLetters(1, AddDuration));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/components/SpecialPools.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Tween {
@@ -28,7 +28,7 @@ class IExtraLettersTarget;
 
 class TempLettersContainer final : public BaseGameComponent {
 public:
-    using Sequence = Platform::Tween::Sequence;
+    using Sequence = ::Platform::Tween::Sequence;
     using LetterPreviewWordComponent = Preview::LetterPreviewWordComponent;
     using LetterPool = Tindrel::Components::SpecialComponentPool<LetterPreviewWordComponent, Data::LetterData*>;
     using Letters = std::vector<LetterPreviewWordComponent*>;
@@ -59,12 +59,12 @@ public:
     void OnDespawned();
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
-    LetterPool* _lettersPool = nullptr;                // the container's own context's
-    Data::PreviewWordData* _wordData = nullptr;        // the container's own context's
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
+    LetterPool* _lettersPool = nullptr;                  // the container's own context's
+    Data::PreviewWordData* _wordData = nullptr;          // the container's own context's
     std::uint64_t _use = 0;
 };
 

@@ -10,11 +10,11 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::TempLettersSpawner {
 
-using Platform::Tween::Sequence;
+using ::Platform::Tween::Sequence;
 using Tindrel::Animations::TweenHelper;
 
-void TempLettersSpawnerDialPanelComponent::Construct(Platform::DI::Injector& in) {
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+void TempLettersSpawnerDialPanelComponent::Construct(::Platform::DI::Injector& in) {
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
     _pool = in.Get<ContainerPool>();
     if (_pool == nullptr) {
         LOG_ERROR("letter-flight spawner '{}' lacks its pool of containers", Object().Name());

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/components/SpecialPools.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Tween {
@@ -23,7 +23,7 @@ class TempLettersContainer;
 
 class TempLettersSpawnerDialPanelComponent final : public BaseGameComponent {
 public:
-    using Sequence = Platform::Tween::Sequence;
+    using Sequence = ::Platform::Tween::Sequence;
     using Letters = std::vector<Preview::LetterPreviewWordComponent*>;
     using ContainerPool = Tindrel::Components::SpecialComponentPool<TempLettersContainer, std::u16string, Letters>;
 
@@ -34,11 +34,11 @@ public:
     ContainerPool* Pool() const { return _pool; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
-    ContainerPool* _pool = nullptr;                    // the spawner's context's
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
+    ContainerPool* _pool = nullptr;                      // the spawner's context's
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::TempLettersSpawner

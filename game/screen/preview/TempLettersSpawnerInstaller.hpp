@@ -14,33 +14,33 @@ namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::TempLetter
 
 // One container's context: its own word data and pool of letter copies (seven in advance,
 // objects named "Letter", under the container).
-class TempLettersContainerInstaller final : public Platform::DI::Installer {
+class TempLettersContainerInstaller final : public ::Platform::DI::Installer {
 public:
     static constexpr std::size_t InitLetters = 7;
 
-    explicit TempLettersContainerInstaller(Platform::DI::ObjectTemplate letterTemplate,
+    explicit TempLettersContainerInstaller(::Platform::DI::ObjectTemplate letterTemplate,
                                            std::size_t initLetters = InitLetters)
             : _letterTemplate(std::move(letterTemplate)), _initLetters(initLetters) {}
 
-    void InstallBindings(Platform::DI::Container& container) override;
+    void InstallBindings(::Platform::DI::Container& container) override;
 
 private:
-    Platform::DI::ObjectTemplate _letterTemplate;
+    ::Platform::DI::ObjectTemplate _letterTemplate;
     std::size_t _initLetters;
 };
 
-class TempLettersSpawnerInstaller final : public Platform::Engine::Component, public Platform::DI::Installer {
+class TempLettersSpawnerInstaller final : public ::Platform::Engine::Component, public ::Platform::DI::Installer {
 public:
     static constexpr std::size_t InitContainers = 2;
 
-    explicit TempLettersSpawnerInstaller(Platform::DI::ObjectTemplate letterTemplate,
+    explicit TempLettersSpawnerInstaller(::Platform::DI::ObjectTemplate letterTemplate,
                                          std::size_t initContainers = InitContainers)
             : _letterTemplate(std::move(letterTemplate)), _initContainers(initContainers) {}
 
-    void InstallBindings(Platform::DI::Container& container) override;
+    void InstallBindings(::Platform::DI::Container& container) override;
 
 private:
-    Platform::DI::ObjectTemplate _letterTemplate;
+    ::Platform::DI::ObjectTemplate _letterTemplate;
     std::size_t _initContainers;
 };
 

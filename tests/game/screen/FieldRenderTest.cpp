@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/level/WordData.hpp"
+#include "game/level/data/WordData.hpp"
 #include "game/screen/FieldSceneSupport.hpp"
 #include "game/screen/field/LetterFieldComponent.hpp"
 #include "game/screen/field/WordFieldComponent.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/level/CurrentGameData.hpp"
-#include "game/level/WordData.hpp"
+#include "game/level/data/CurrentGameData.hpp"
+#include "game/level/data/WordData.hpp"
 #include "game/screen/field/LetterFieldComponent.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"

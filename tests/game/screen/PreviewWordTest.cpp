@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/level/WordData.hpp"
+#include "game/level/data/WordData.hpp"
 #include "game/screen/FieldSceneSupport.hpp"
 #include "game/screen/preview/IExtraLettersTarget.hpp"
 #include "game/screen/preview/LetterPreviewWordComponent.hpp"

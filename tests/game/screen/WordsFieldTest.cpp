@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/level/LetterData.hpp"
+#include "game/level/data/LetterData.hpp"
 #include "game/screen/FieldSceneSupport.hpp"
 #include "game/screen/field/LetterFieldComponent.hpp"
 #include "game/screen/field/WordFieldComponent.hpp"
