@@ -49,6 +49,8 @@ void SystemController::OnStartSession() {
         env->Networks()->Platform()->RestorePlatformData();
     }
     if (auto* storage = env->Storage()) {
+        // The save that counts the session also leaves a known-good copy of the store behind.
+        storage->Player().Prefs().RequestBackup();
         storage->Player().Stat().AddSession();
         storage->Player().Save();
     }

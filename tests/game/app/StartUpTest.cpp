@@ -244,5 +244,32 @@ TEST_F(StartUpTest, StoredSessionsCarryOverToTheNextRun) {
     EXPECT_EQ(again.ActiveStorage()->Player().Stat().Sessions(), 2);
 }
 
+// Every session start leaves a known-good copy of the store (the save that counts the session
+// makes it), so damage to the store later costs at most what was played since.
+TEST(StartUpBackupTest, EachSessionStartBacksUpTheStore) {
+    TempDir data;
+    data.Write("remote_config.json", R"({"group": "b"})");
+    const std::filesystem::path file = data.Path() / "prefs.db";
+    Platform::Store::PreferencesStore prefs(file);
+    Platform::Engine::Application app{540, 960};
+    GameRoot root(app, prefs, Settings(data.Path()));
+    const DateTime start{2026, 12, 23, 10, 0, 0};
+    root.Clock().Set(start);
+    root.Start();
+    for (int i = 0; i < 600 && app.ActiveScene().Name() != GameSceneName; ++i) {
+        app.Step(1.0 / 60.0);
+    }
+    ASSERT_EQ(app.ActiveScene().Name(), GameSceneName);
+    auto backedUpSessions = [&] {
+        Platform::Store::PreferencesStore backup(prefs.BackupFile(1));
+        return Platform::Json::Parse(backup.GetString("stat", "{}"), "stat")["sessions"].AsInt(0);
+    };
+    EXPECT_EQ(backedUpSessions(), 1);
+    app.SetPaused(true);
+    root.Clock().Set(start + TimeSpan::FromMinutes(30));
+    app.SetPaused(false);
+    EXPECT_EQ(backedUpSessions(), 2);
+}
+
 }  // namespace
 }  // namespace Lantrove::App
