@@ -11,6 +11,7 @@
 #include "game/screen/preview/TempLettersSpawnerDialPanelComponent.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenManager.hpp"
+#include "platform/tween/TweenShortcuts.hpp"
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Preview {
 
@@ -171,6 +172,19 @@ Sequence PreviewWordComponent::AnimationError() {
         sequence.Insert(0, one);
     }
     sequence.AppendCallback([this] { ChangeWord(u""); });
+    return sequence;
+}
+
+Sequence PreviewWordComponent::AnimationShake() {
+    if (_tweens == nullptr) {
+        return {};
+    }
+    // A third of a cell each way, or of the row's height while it is empty.
+    const float cell = _layout != nullptr && _layout->SizeElement() > 0 ? _layout->SizeElement() : Transform().Size().y;
+    Sequence sequence = TweenHelper::SpecialSequence(*_tweens);
+    sequence.SetTarget(this);
+    sequence.Append(
+            ::Platform::Tween::TweenPunchPosition(*_tweens, Transform(), {cell / 3, 0, 0}, ShakeDuration, 8, 0.6f));
     return sequence;
 }
 

@@ -72,12 +72,16 @@ public:
     Sequence AnimationExtraWarning();
     // Not a word: all letters turn to the error colours and shake, then fade out.
     Sequence AnimationError();
+    // A short sideways shake of the row, the letters kept (a typed letter the dial lacks).
+    // Tagged with this component, so the next word ends it at once.
+    Sequence AnimationShake();
 
     // The durations of the outcome animations.
     static constexpr float LetterDuration = 0.5f;
     static constexpr float LetterStagger = 0.05f;
     static constexpr float HideDuration = 0.2f;
     static constexpr float HideStart = 0.3f;
+    static constexpr float ShakeDuration = 0.3f;
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;

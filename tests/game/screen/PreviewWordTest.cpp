@@ -184,6 +184,27 @@ TEST(PreviewWordComponent, ErrorTurnsTheLettersToTheErrorColours) {
     EXPECT_NEAR(s.preview->Letters()[0]->Transform().LocalEulerAngles().z, 0.0f, 1e-3);  // the punch returns
 }
 
+TEST(PreviewWordComponent, ShakeMovesTheRowAndKeepsTheLetters) {
+    PreviewScene s;
+    s.preview->ChangeWord(u"CA");
+    const Vector3 rest = s.preview->Transform().LocalPosition();
+    auto shake = s.preview->AnimationShake();
+    s.Run(0.05f);
+    EXPECT_GT(std::abs(s.preview->Transform().LocalPosition().x - rest.x), 1.0f);
+    EXPECT_EQ(s.preview->Transform().LocalPosition().y, rest.y);
+    s.Run(0.3f);
+    EXPECT_FALSE(shake.IsActive());
+    EXPECT_NEAR(s.preview->Transform().LocalPosition().x, rest.x, 1e-3);
+    EXPECT_EQ(s.preview->Word(), u"CA");
+    EXPECT_EQ(s.preview->Letters().size(), 2u);
+    // The next letter ends a running shake at once, with the row back in its place.
+    s.preview->AnimationShake();
+    s.Run(0.05f);
+    s.preview->ChangeWord(u"CAT");
+    EXPECT_NEAR(s.preview->Transform().LocalPosition().x, rest.x, 1e-3);
+    EXPECT_EQ(s.preview->Letters().size(), 3u);
+}
+
 // A word spelled while the previous outcome runs: that outcome ends at once (its own steps,
 // lighting the field word included, run) and the new letters show and stay.
 TEST(PreviewWordComponent, ANewWordFinishesTheRunningOutcomeFirst) {
