@@ -1,11 +1,13 @@
 #pragma once
-// The hooks through which screen switches and dialog openings place interstitial ads. The
-// advertising module provides the real controller; until a scene has one, the null controller
-// below answers: no splash, every interstitial flow ends at once without an ad.
+// The hooks through which screen switches and dialog openings place interstitial ads, and the
+// one way game code asks for a rewarded video. The advertising module provides the real
+// controller; until a scene has one, the null controller below answers: no splash, every
+// interstitial flow ends at once without an ad, and no rewarded video is ever loaded.
 #include "framework/components/BaseTindrelComponent.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Tindrel::GameSystem {
 
@@ -21,6 +23,11 @@ public:
     virtual bool IsInterstitialShownInLastRun() const = 0;
     // The splash is on screen.
     virtual bool IsShowing() const = 0;
+    // A rewarded video can be shown now.
+    virtual bool IsLoadedRewardedVideo() const = 0;
+    // Shows a rewarded video for `place` (a name for analytics); `rewarded` runs only when the
+    // player earned the reward. With no video loaded nothing happens and `rewarded` never runs.
+    virtual void ShowRewardedVideo(const std::string& place, std::function<void()> rewarded) = 0;
 };
 
 class NullAdsSplashController final : public Components::BaseTindrelComponent, public IAdsSplashController {
@@ -31,6 +38,8 @@ public:
     }
     bool IsInterstitialShownInLastRun() const override { return false; }
     bool IsShowing() const override { return false; }
+    bool IsLoadedRewardedVideo() const override { return false; }
+    void ShowRewardedVideo(const std::string&, std::function<void()>) override {}
 };
 
 }  // namespace Tindrel::GameSystem

@@ -2,7 +2,7 @@
 // The only way to open dialogs: hides the banner, reports the opening to analytics and starts
 // the open routine with a getter that initialises the dialog when the routine needs it. It sits
 // above the dialogs, each found among its children. The dialogs that are not in the scene yet
-// (settings, simple message, confirm, rate us, the completion and gift dialogs) come with their
+// (settings, confirm, rate us, the completion and gift dialogs) come with their
 // own components; their operations are added with them on top of OpenDialog.
 #include "game/core/BaseGameComponent.hpp"
 #include "game/online/PlaceInterstitial.hpp"
@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform::Engine {
 class RectTransform;
@@ -22,10 +23,14 @@ namespace Lantrove::GameSystem {
 
 class BaseDialogController;
 class ILanguageDialog;
+class ISimpleDialog;
 
 class DialogsOpenerComponent final : public BaseGameComponent {
 public:
     void OpenLanguageDialog(const ::Platform::Engine::RectTransform* from);
+    // The message dialog with the localised text of `textKey` and its arguments.
+    void OpenSimpleDialog(const ::Platform::Engine::RectTransform* from, const std::string& textKey,
+                          const std::vector<std::string>& args = {});
 
     // What every operation does: reports `eventName` (none when empty), hides the banner, and
     // starts the open routine; `init` (optional) initialises the dialog inside the routine,
@@ -35,6 +40,7 @@ public:
                     std::optional<Environment::Ads::PlaceInterstitial> place = std::nullopt);
 
     ILanguageDialog* LanguageDialog() const { return _languageDialog; }
+    ISimpleDialog* SimpleDialog() const { return _simpleDialog; }
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
@@ -44,6 +50,7 @@ private:
 
     Tindrel::GameSystem::DialogsController* _controller = nullptr;
     ILanguageDialog* _languageDialog = nullptr;
+    ISimpleDialog* _simpleDialog = nullptr;
 };
 
 }  // namespace Lantrove::GameSystem

@@ -1,0 +1,24 @@
+#pragma once
+// The simple message dialog: one localised text, with arguments, and an OK button. The back key
+// closes it like any simple dialog.
+#include "game/system/BaseDialogController.hpp"
+#include "game/system/ISimpleDialog.hpp"
+#include "game/theme/LocaleText.hpp"
+
+#include <string>
+#include <vector>
+
+namespace Lantrove::GameSystem::Dialogs {
+
+class SimpleDialogController final : public BaseDialogController, public ISimpleDialog {
+public:
+    // Sets the text's key and arguments (none: the entry as it stands); answers the dialog.
+    Tindrel::GameSystem::IDialogController& Init(const std::string& key,
+                                                 const std::vector<std::string>& args) override;
+
+    Localization::LocaleText* Text() const { return text; }
+
+    Localization::LocaleText* text = nullptr;  // set by the scene (a child's localised text)
+};
+
+}  // namespace Lantrove::GameSystem::Dialogs

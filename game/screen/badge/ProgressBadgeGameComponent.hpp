@@ -1,0 +1,29 @@
+#pragma once
+// The badge's progress: the share of the month's days completed for a calendar level; for a
+// pack level the pack's progress up to the open level, not counting it.
+#include "game/app/BaseGameComponent.hpp"
+
+namespace Platform::Engine {
+class Image;
+}
+namespace Lantrove::GameSystem::Screens::Game::Data {
+class CurrentGameData;
+}
+
+namespace Lantrove::GameSystem::Screens::Game::Components::Badge {
+
+class ProgressBadgeGameComponent final : public BaseGameComponent {
+public:
+    // The fill for the open level, 0..1.
+    float Progress() const;
+
+protected:
+    void Construct(Platform::DI::Injector& in) override;
+    void Reinitialise() override;
+
+private:
+    Platform::Engine::Image* _image = nullptr;          // on the own object, filled
+    Data::CurrentGameData* _currentGameData = nullptr;  // the screen's
+};
+
+}  // namespace Lantrove::GameSystem::Screens::Game::Components::Badge

@@ -1,0 +1,59 @@
+#pragma once
+// Builders of the game screen's controls, for the screen's scene builder. Each makes one
+// control under `parent`, sized for the 1080x1920 reference canvas and centred on its
+// anchors; the caller places it (anchors, anchored position) and wires the answers into the
+// game controller. Colours come from palette types, texts from the dictionaries.
+//
+//   Hint           HintGameButtonComponent; Image (ClickComponent), Icon, Badge/Count
+//                  (CountHintsComponent over its wave spawner)
+//   VideoHint      VideoHintComponent (ShowHideAnimation, hidden until due); Image, Icon
+//   Shuffle        ShuffleGameButtonComponent; Image, Icon
+//   DebugCheat     DebugCheatGameButtonComponent; Image, Label
+//   Extra          ExtraBadgeContainerComponent (the wave and hint-token contexts on it);
+//                  Bar (ProgressbarExtraBadgeComponent), Text (TextExtraBadgeComponent),
+//                  Spawner (TempHintSpawnerExtraBadgeComponent), Info (ExtraInfoComponent)
+//   Badge          BadgeContainerGameComponent; Icon, Title, Progress
+//
+// The hint tokens fly in `flights`, which should be drawn above the hint button (a late child
+// of the screen). Hide animations: the bottom controls move down, the badge and the extra
+// meter shrink (MoveYHideAnimationGameComponent / ScaleHideAnimationGameComponent on each
+// control's root; collect them with GetComponent<BaseHideAnimationGameComponent>()).
+namespace Platform::Engine {
+class GameObject;
+}
+namespace Lantrove::GameSystem::Screens::Game::Components {
+namespace Buttons {
+class ShuffleGameButtonComponent;
+class DebugCheatGameButtonComponent;
+namespace Hint {
+class HintGameButtonComponent;
+}
+namespace VideoHint {
+class VideoHintComponent;
+}
+}  // namespace Buttons
+namespace Extra {
+class ExtraBadgeContainerComponent;
+}
+namespace Badge {
+class BadgeContainerGameComponent;
+}
+}  // namespace Lantrove::GameSystem::Screens::Game::Components
+
+namespace Lantrove::GameSystem::Screens::Game::Components {
+
+// Reference sizes (1080x1920 canvas).
+inline constexpr float IconButtonSize = 150;
+inline constexpr float ExtraMeterSize = 150;
+inline constexpr float BadgeWidth = 560;
+inline constexpr float BadgeHeight = 150;
+
+Buttons::Hint::HintGameButtonComponent& BuildHintButton(Platform::Engine::GameObject& parent);
+Buttons::VideoHint::VideoHintComponent& BuildVideoHintButton(Platform::Engine::GameObject& parent);
+Buttons::ShuffleGameButtonComponent& BuildShuffleButton(Platform::Engine::GameObject& parent);
+Buttons::DebugCheatGameButtonComponent& BuildDebugCheatButton(Platform::Engine::GameObject& parent);
+Extra::ExtraBadgeContainerComponent& BuildExtraMeter(Platform::Engine::GameObject& parent,
+                                                     Platform::Engine::GameObject& flights);
+Badge::BadgeContainerGameComponent& BuildTitleBadge(Platform::Engine::GameObject& parent);
+
+}  // namespace Lantrove::GameSystem::Screens::Game::Components

@@ -1,0 +1,12 @@
+#pragma once
+// The shuffle button: a click asks the game controller to shuffle the dial.
+#include "game/screen/controls/BaseGameButtonComponent.hpp"
+
+namespace Lantrove::GameSystem::Screens::Game::Components::Buttons {
+
+class ShuffleGameButtonComponent final : public BaseGameButtonComponent {
+protected:
+    void OnClick(GameController& controller) override;
+};
+
+}  // namespace Lantrove::GameSystem::Screens::Game::Components::Buttons
