@@ -4,6 +4,7 @@
 #include "framework/screens/ContainerProgressbarChangeScreenComponent.hpp"
 #include "framework/screens/DialogsController.hpp"
 #include "framework/screens/ScreensController.hpp"
+#include "game/dialogs/SimpleDialogScene.hpp"
 #include "game/level/GameController.hpp"
 #include "game/select/SelectLevelController.hpp"
 #include "game/system/ClickComponent.hpp"
@@ -129,6 +130,8 @@ void BuildDialogs(GameObject& dialogs) {
     }
     GameObject& close = Button(container, "Close", {0, -560}, {400, 110}, "BUTTON.OK", kButton, true);
     close.AddComponent<CloseDialogByClick>();
+
+    Dialogs::BuildSimpleDialog(dialogs);
 }
 
 void BuildChangeScreen(GameObject& canvas) {

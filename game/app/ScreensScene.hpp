@@ -7,6 +7,7 @@
 //   Dialogs        DialogsController, DialogsOpenerComponent
 //     Language     LanguageDialogController; Shading; Container with one button per language
 //                  and Close
+//     Simple       the message dialog (game/dialogs/SimpleDialogScene.hpp)
 //   ChangeScreen   the cover (ChangeScreenComponent) with Progress, the first screen's bar
 //
 // A button is an object with its behaviour component, holding Image (the ClickComponent) and

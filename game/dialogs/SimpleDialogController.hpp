@@ -12,9 +12,9 @@ namespace Lantrove::GameSystem::Dialogs {
 
 class SimpleDialogController final : public BaseDialogController, public ISimpleDialog {
 public:
+    Tindrel::GameSystem::IDialogController& Dialog() override { return *this; }
     // Sets the text's key and arguments (none: the entry as it stands); answers the dialog.
-    Tindrel::GameSystem::IDialogController& Init(const std::string& key,
-                                                 const std::vector<std::string>& args) override;
+    Tindrel::GameSystem::IDialogController& Init(const std::string& key, const std::vector<std::string>& args) override;
 
     Localization::LocaleText* Text() const { return text; }
 

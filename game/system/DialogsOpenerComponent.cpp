@@ -4,6 +4,7 @@
 #include "framework/screens/DialogsController.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "game/system/ILanguageDialog.hpp"
+#include "game/system/ISimpleDialog.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -12,6 +13,7 @@ namespace Lantrove::GameSystem {
 void DialogsOpenerComponent::Construct(::Platform::DI::Injector& in) {
     _controller = in.Get<Tindrel::GameSystem::DialogsController>();
     _languageDialog = Tindrel::Components::InjectFromChildren<ILanguageDialog>(in);
+    _simpleDialog = Tindrel::Components::InjectFromChildren<ISimpleDialog>(in);
 }
 
 void DialogsOpenerComponent::HideBanner() {
@@ -49,6 +51,18 @@ void DialogsOpenerComponent::OpenDialog(const ::Platform::Engine::RectTransform*
 
 void DialogsOpenerComponent::OpenLanguageDialog(const ::Platform::Engine::RectTransform* from) {
     OpenDialog(from, _languageDialog != nullptr ? &_languageDialog->Dialog() : nullptr, "open_language_dialog");
+}
+
+void DialogsOpenerComponent::OpenSimpleDialog(const ::Platform::Engine::RectTransform* from, const std::string& textKey,
+                                              const std::vector<std::string>& args) {
+    Helpers::MetricaHelper::Event("open_simple_dialog", Helpers::MetricaParams{{"text", textKey}});
+    if (_simpleDialog == nullptr) {
+        OpenDialog(from, nullptr, {});
+        return;
+    }
+    // The text is set inside the open routine, so a dialog still showing keeps its own text.
+    ISimpleDialog* dialog = _simpleDialog;
+    OpenDialog(from, &dialog->Dialog(), {}, [dialog, textKey, args] { dialog->Init(textKey, args); });
 }
 
 }  // namespace Lantrove::GameSystem

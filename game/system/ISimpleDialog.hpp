@@ -11,6 +11,8 @@ namespace Lantrove::GameSystem {
 class ISimpleDialog {
 public:
     virtual ~ISimpleDialog() = default;
+    // The dialog to open.
+    virtual Tindrel::GameSystem::IDialogController& Dialog() = 0;
     // Sets the localised text of `key` with its arguments (none: the entry as it stands);
     // answers the dialog to open.
     virtual Tindrel::GameSystem::IDialogController& Init(const std::string& key,

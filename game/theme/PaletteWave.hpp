@@ -5,7 +5,7 @@
 //
 //   using WaveSpawner = Tindrel::Animations::WaveSpawnerComponent<Lantrove::Theme::PaletteWave>;
 #include "framework/sound/BaseSoundManager.hpp"
-#include "game/theme/ColorPaletteType.hpp"
+#include "game/theme/palette/ColorPaletteType.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -25,11 +25,11 @@ struct PaletteWave {
         setter.SetColorType(type);
         setter.SetAlpha(alpha);
     }
-    static Platform::Tween::Tween AnimationAlpha(ColorSetter& setter, float alpha, float duration) {
+    static ::Platform::Tween::Tween AnimationAlpha(ColorSetter& setter, float alpha, float duration) {
         return setter.AnimationAlpha(alpha, duration);
     }
     static void PlaySound(Tindrel::Sound::BaseSoundManager* sound,
-                          const std::shared_ptr<Platform::Engine::AudioClip>& clip) {
+                          const std::shared_ptr<::Platform::Engine::AudioClip>& clip) {
         if (sound != nullptr && clip != nullptr) {
             sound->Play(clip);
         }

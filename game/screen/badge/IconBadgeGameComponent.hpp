@@ -1,7 +1,7 @@
 #pragma once
 // The badge's picture: the pack's icon for a pack level, the hidden-month award picture for a
 // calendar level.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 
 #include <string>
 
@@ -20,11 +20,11 @@ public:
     std::string IconPath() const;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
 
 private:
-    Platform::Engine::Image* _image = nullptr;          // on the own object
+    ::Platform::Engine::Image* _image = nullptr;        // on the own object
     Data::CurrentGameData* _currentGameData = nullptr;  // the screen's
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The badge's progress: the share of the month's days completed for a calendar level; for a
 // pack level the pack's progress up to the open level, not counting it.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 
 namespace Platform::Engine {
 class Image;
@@ -18,11 +18,11 @@ public:
     float Progress() const;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
 
 private:
-    Platform::Engine::Image* _image = nullptr;          // on the own object, filled
+    ::Platform::Engine::Image* _image = nullptr;        // on the own object, filled
     Data::CurrentGameData* _currentGameData = nullptr;  // the screen's
 };
 

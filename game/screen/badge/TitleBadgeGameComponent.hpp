@@ -1,7 +1,7 @@
 #pragma once
 // The badge's title: the pack's name ("PACK[id]") for a pack level, the month's name
 // ("MONTH[0..11]") for a calendar level, looked up by the localised text on its object.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 
 #include <string>
 
@@ -20,7 +20,7 @@ public:
     std::string TitleKey() const;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
 
 private:

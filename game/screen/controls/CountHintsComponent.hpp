@@ -5,7 +5,7 @@
 // are above 0, so a hint already on its way out cannot be taken twice. With no hints it offers
 // a rewarded video ("Ad") when the scene allows it, the player is marked as a person and a
 // video is loaded; otherwise it shows "0", never a negative number.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "game/data/PreparingValue.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -45,11 +45,11 @@ public:
     // text when it runs.
     std::function<void()> AddHints(std::int32_t add);
     // 0.9 in 0.2 d (then `action` runs), 1.05 in 0.4 d, back to 1 in 0.4 d.
-    Platform::Tween::Sequence AnimationPunch(float d, std::function<void()> action);
+    ::Platform::Tween::Sequence AnimationPunch(float d, std::function<void()> action);
     // One hint granted: stored and saved at once; the number punches up with a wave.
-    Platform::Tween::Sequence AnimationAddHint(float d);
+    ::Platform::Tween::Sequence AnimationAddHint(float d);
     // One hint spent: taken off the store and saved at once; the number punches down.
-    Platform::Tween::Sequence AnimationSubHint(float d);
+    ::Platform::Tween::Sequence AnimationSubHint(float d);
     // The stored count changed elsewhere (gift, video hint): the number catches up.
     void OnHintsUpdate();
 
@@ -61,7 +61,7 @@ public:
     bool showAd = true;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
     void Reinitialise() override;
     void OnDestroy() override;
@@ -72,10 +72,10 @@ private:
     void CompleteOwnTweens();
 
     Theme::TextSetColorFromPaletteComponent* _text = nullptr;  // on the number's object (a child)
-    Platform::Engine::Text* _label = nullptr;                  // the same object's text
+    ::Platform::Engine::Text* _label = nullptr;                // the same object's text
     WaveSpawner* _spawner = nullptr;                           // behind the number; optional
-    Platform::Tween::TweenManager* _tweens = nullptr;          // the application's
-    Data::PreparingValue<std::int32_t> _countHints{1};
+    ::Platform::Tween::TweenManager* _tweens = nullptr;        // the application's
+    Lantrove::Data::PreparingValue<std::int32_t> _countHints{1};
     std::string _shownText;
 };
 

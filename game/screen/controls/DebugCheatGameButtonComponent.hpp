@@ -7,7 +7,7 @@ namespace Lantrove::GameSystem::Screens::Game::Components::Buttons {
 
 class DebugCheatGameButtonComponent final : public BaseGameButtonComponent {
 protected:
-    void OnClick(GameController& controller) override;
+    void OnClick(IGameController& controller) override;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::Buttons

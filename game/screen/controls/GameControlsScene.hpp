@@ -48,12 +48,12 @@ inline constexpr float ExtraMeterSize = 150;
 inline constexpr float BadgeWidth = 560;
 inline constexpr float BadgeHeight = 150;
 
-Buttons::Hint::HintGameButtonComponent& BuildHintButton(Platform::Engine::GameObject& parent);
-Buttons::VideoHint::VideoHintComponent& BuildVideoHintButton(Platform::Engine::GameObject& parent);
-Buttons::ShuffleGameButtonComponent& BuildShuffleButton(Platform::Engine::GameObject& parent);
-Buttons::DebugCheatGameButtonComponent& BuildDebugCheatButton(Platform::Engine::GameObject& parent);
-Extra::ExtraBadgeContainerComponent& BuildExtraMeter(Platform::Engine::GameObject& parent,
-                                                     Platform::Engine::GameObject& flights);
-Badge::BadgeContainerGameComponent& BuildTitleBadge(Platform::Engine::GameObject& parent);
+Buttons::Hint::HintGameButtonComponent& BuildHintButton(::Platform::Engine::GameObject& parent);
+Buttons::VideoHint::VideoHintComponent& BuildVideoHintButton(::Platform::Engine::GameObject& parent);
+Buttons::ShuffleGameButtonComponent& BuildShuffleButton(::Platform::Engine::GameObject& parent);
+Buttons::DebugCheatGameButtonComponent& BuildDebugCheatButton(::Platform::Engine::GameObject& parent);
+Extra::ExtraBadgeContainerComponent& BuildExtraMeter(::Platform::Engine::GameObject& parent,
+                                                     ::Platform::Engine::GameObject& flights);
+Badge::BadgeContainerGameComponent& BuildTitleBadge(::Platform::Engine::GameObject& parent);
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components

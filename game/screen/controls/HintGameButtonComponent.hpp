@@ -3,7 +3,7 @@
 // for a rewarded video that grants one (the player taps again to use it); otherwise nothing.
 // It also decides when the tutorial hand taps on it: on levels without the dial tutorial, for
 // a player who holds hints, has never spent one and has not used this button in the level.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/PointerEvents.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -13,7 +13,7 @@ namespace Tindrel::GameSystem {
 class IAdsSplashController;
 }
 namespace Lantrove::GameSystem::Screens::Game {
-class GameController;
+class IGameController;
 namespace Data {
 class CurrentGameData;
 }
@@ -26,7 +26,7 @@ namespace Lantrove::GameSystem::Screens::Game::Components::Buttons::Hint {
 
 class CountHintsComponent;
 
-class HintGameButtonComponent final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+class HintGameButtonComponent final : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
     // The rewarded video's placement and the analytics place of the hint it grants.
     static constexpr const char* VideoPlace = "hint_button";
@@ -34,20 +34,20 @@ public:
 
     CountHintsComponent& CountHints() const { return *_countHints; }
     // One hint taken through this button (the game controller runs it during a hint).
-    Platform::Tween::Sequence AnimationSubHint(float d);
+    ::Platform::Tween::Sequence AnimationSubHint(float d);
     void ResetTutorial();
     // Whether the tutorial hand should tap on the button now.
     bool NeedTutorialClick() const;
     std::int32_t Used() const { return _used; }
 
-    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
     void Click();
 
     // Scene setting: the tutorial hand over this button (it lives on the same screen).
     void SetTutorial(Common::TutorialComponent* tutorial) { _tutorial = tutorial; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
     void Reinitialise() override;
 
@@ -55,7 +55,7 @@ private:
     void OnVideoRewarded();
 
     Tindrel::GameSystem::IAdsSplashController* _adsSplash = nullptr;  // the scene's; optional
-    GameController* _gameController = nullptr;                        // among the parents
+    IGameController* _gameController = nullptr;                       // among the parents
     CountHintsComponent* _countHints = nullptr;                       // among the children
     Common::TutorialComponent* _tutorial = nullptr;                   // optional, set by the scene
     Data::CurrentGameData* _currentGameData = nullptr;                // the screen's

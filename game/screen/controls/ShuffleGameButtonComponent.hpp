@@ -6,7 +6,7 @@ namespace Lantrove::GameSystem::Screens::Game::Components::Buttons {
 
 class ShuffleGameButtonComponent final : public BaseGameButtonComponent {
 protected:
-    void OnClick(GameController& controller) override;
+    void OnClick(IGameController& controller) override;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::Buttons

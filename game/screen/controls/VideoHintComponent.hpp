@@ -4,7 +4,7 @@
 // click plays the video; when it pays out the player gets a hint that the game controller
 // spends at once on a letter (so the stock is unchanged), and the button starts over hidden.
 // Every game action restarts the idle time while it runs; once due, actions no longer hide it.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/PointerEvents.hpp"
 #include "platform/engine/Routine.hpp"
 
@@ -17,12 +17,12 @@ namespace Tindrel::Animations {
 class ShowHideAnimation;
 }
 namespace Lantrove::GameSystem::Screens::Game {
-class GameController;
+class IGameController;
 }
 
 namespace Lantrove::GameSystem::Screens::Game::Components::Buttons::VideoHint {
 
-class VideoHintComponent final : public BaseGameComponent, public Platform::Engine::IPointerClickHandler {
+class VideoHintComponent final : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
     static constexpr float IdleSeconds = 7.0f;
     static constexpr float AnimationDuration = 0.5f;
@@ -36,22 +36,22 @@ public:
     bool NeedShow() const { return _needShow; }
     bool TimerRunning() const { return _starter.has_value(); }
 
-    void OnPointerClick(Platform::Engine::PointerEventData& e) override;
+    void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
     void Click();
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
     void Reinitialise() override;
     void OnDisabled() override;
 
 private:
-    Platform::Engine::Routine Wait();
+    ::Platform::Engine::Routine Wait();
     void OnVideoRewarded();
 
     Tindrel::GameSystem::IAdsSplashController* _adsSplash = nullptr;  // the scene's; optional
     Tindrel::Animations::ShowHideAnimation* _animation = nullptr;     // on the own object
-    GameController* _gameController = nullptr;                        // among the parents
+    IGameController* _gameController = nullptr;                       // among the parents
     std::optional<RoutineId> _starter;                                // the running idle timer
     bool _needShow = false;
 };

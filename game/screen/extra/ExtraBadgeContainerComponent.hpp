@@ -5,7 +5,7 @@
 // stored in the extra record), `_dirtyValue` what is shown; it runs towards `_value` while the
 // add animations play, so overlapping flights each add their own share. Hidden until the first
 // extra word of the player (or from the start once that happened, if the scene allows).
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 #include <cstdint>
@@ -40,19 +40,19 @@ public:
     bool HasCompletedHint() const;
     // Adds `add` to the shown value over d, step by step; at the end commits it to the meter
     // and the extra record and saves.
-    Platform::Tween::Tween AnimationAddValue(std::int32_t add, float d);
+    ::Platform::Tween::Tween AnimationAddValue(std::int32_t add, float d);
     // AnimationAddValue with a wave of the accent colour, a punch of the meter and of its text.
-    Platform::Tween::Sequence AnimationAdd(std::int32_t add, float d);
+    ::Platform::Tween::Sequence AnimationAdd(std::int32_t add, float d);
     // 0.9 in 0.2 d, 1.05 in 0.4 d, 1 in 0.4 d.
-    Platform::Tween::Sequence AnimationPunch(float d);
-    Platform::Tween::Sequence AnimationWarning(float d);
-    Platform::Tween::Sequence AnimationWave(float d);
-    Platform::Tween::Sequence AnimationShow(float d);
-    Platform::Tween::Sequence AnimationHide(float d);
+    ::Platform::Tween::Sequence AnimationPunch(float d);
+    ::Platform::Tween::Sequence AnimationWarning(float d);
+    ::Platform::Tween::Sequence AnimationWave(float d);
+    ::Platform::Tween::Sequence AnimationShow(float d);
+    ::Platform::Tween::Sequence AnimationHide(float d);
     // The full meter turns into one hint: the maximum is taken off at once (and stored, and the
     // hint granted and saved at once); the bar empties, a wave plays while the token flies to
     // `countHints`, whose number then punches up.
-    Platform::Tween::Sequence AnimationAddHint(Buttons::Hint::CountHintsComponent& countHints);
+    ::Platform::Tween::Sequence AnimationAddHint(Buttons::Hint::CountHintsComponent& countHints);
     void UpdateDirtyValue();
 
     std::int32_t Value() const { return _value; }
@@ -67,7 +67,7 @@ public:
     bool _autoShow = true;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
     void OnDestroy() override;
 
@@ -76,10 +76,10 @@ private:
 
     WaveSpawner* _waveSpawner = nullptr;                         // optional
     TempHintSpawnerExtraBadgeComponent* _hintSpawner = nullptr;  // optional
-    Platform::Engine::CanvasGroup* _canvasGroup = nullptr;       // on the own object
+    ::Platform::Engine::CanvasGroup* _canvasGroup = nullptr;     // on the own object
     ProgressbarExtraBadgeComponent* _progress = nullptr;
     TextExtraBadgeComponent* _text = nullptr;
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
     std::int32_t _value = 0;
     float _dirtyValue = 0;
     bool _shown = false;

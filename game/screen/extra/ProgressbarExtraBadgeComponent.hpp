@@ -1,6 +1,6 @@
 #pragma once
 // The extra meter's bar: a filled image whose fill amount is the meter's fraction.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 
 namespace Platform::Engine {
 class Image;
@@ -15,10 +15,10 @@ public:
     float Fill() const;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
-    Platform::Engine::Image* _image = nullptr;  // on the own object
+    ::Platform::Engine::Image* _image = nullptr;  // on the own object
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::Extra

@@ -3,7 +3,7 @@
 // size and starting point; the tokens come from the pool its installer binds
 // (TempHintSpawnerInstaller) and go back to it when they land.
 #include "framework/components/SpecialPools.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Engine {
@@ -29,16 +29,16 @@ public:
     HintExtraBadgeComponent* CreateTempElement();
     // The token grows, then flies along a curve to `target`'s world position while fading, and
     // goes back to the pool.
-    Platform::Tween::Sequence AnimationAddHint(const Platform::Engine::RectTransform& target);
+    ::Platform::Tween::Sequence AnimationAddHint(const ::Platform::Engine::RectTransform& target);
 
     TokenPool* Pool() const { return _pool; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
-    TokenPool* _pool = nullptr;                        // the installer's context's
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
+    TokenPool* _pool = nullptr;                          // the installer's context's
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::Extra

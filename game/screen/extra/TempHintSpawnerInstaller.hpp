@@ -13,24 +13,24 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::Extra {
 
-class TempHintSpawnerInstaller final : public Platform::Engine::Component, public Platform::DI::Installer {
+class TempHintSpawnerInstaller final : public ::Platform::Engine::Component, public ::Platform::DI::Installer {
 public:
     static constexpr std::size_t InitialSize = 1;
 
     // `tokenTemplate` fills a new token object (its picture, canvas group and the
     // HintExtraBadgeComponent); `parent` outlives the pool (null: the context's object).
-    explicit TempHintSpawnerInstaller(Platform::DI::ObjectTemplate tokenTemplate,
-                                      Platform::Engine::GameObject* parent = nullptr)
+    explicit TempHintSpawnerInstaller(::Platform::DI::ObjectTemplate tokenTemplate,
+                                      ::Platform::Engine::GameObject* parent = nullptr)
             : _tokenTemplate(std::move(tokenTemplate)), _parent(parent) {}
 
-    void InstallBindings(Platform::DI::Container& container) override {
+    void InstallBindings(::Platform::DI::Container& container) override {
         container.BindComponentPool<HintExtraBadgeComponent>(
                 {.initialSize = InitialSize, .object = {.build = _tokenTemplate, .parent = _parent, .name = "Hint"}});
     }
 
 private:
-    Platform::DI::ObjectTemplate _tokenTemplate;
-    Platform::Engine::GameObject* _parent;
+    ::Platform::DI::ObjectTemplate _tokenTemplate;
+    ::Platform::Engine::GameObject* _parent;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::Extra

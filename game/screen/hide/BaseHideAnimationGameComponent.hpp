@@ -2,7 +2,7 @@
 // A piece of the game screen that clears away when a level completes. The game controller
 // starts every one of them with the same duration; each puts its piece back when its animation
 // ends, so the screen is whole again for the next level.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Tween {
@@ -13,15 +13,15 @@ namespace Lantrove::GameSystem::Screens::Game::Components::HideAnimation {
 
 class BaseHideAnimationGameComponent : public BaseGameComponent {
 public:
-    virtual Platform::Tween::Tween AnimationHide(float duration) = 0;
+    virtual ::Platform::Tween::Tween AnimationHide(float duration) = 0;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void OnDestroy() override;
-    Platform::Tween::TweenManager* Tweens() const { return _tweens; }
+    ::Platform::Tween::TweenManager* Tweens() const { return _tweens; }
 
 private:
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::HideAnimation

@@ -9,7 +9,7 @@ class MoveYHideAnimationGameComponent final : public BaseHideAnimationGameCompon
 public:
     explicit MoveYHideAnimationGameComponent(float deltaY_ = 0) : deltaY(deltaY_) {}
 
-    Platform::Tween::Tween AnimationHide(float duration) override;
+    ::Platform::Tween::Tween AnimationHide(float duration) override;
 
     float deltaY;  // scene setting
 };

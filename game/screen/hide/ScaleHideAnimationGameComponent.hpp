@@ -6,7 +6,7 @@ namespace Lantrove::GameSystem::Screens::Game::Components::HideAnimation {
 
 class ScaleHideAnimationGameComponent final : public BaseHideAnimationGameComponent {
 public:
-    Platform::Tween::Tween AnimationHide(float duration) override;
+    ::Platform::Tween::Tween AnimationHide(float duration) override;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::HideAnimation

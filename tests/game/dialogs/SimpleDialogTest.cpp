@@ -1,0 +1,134 @@
+// The simple message dialog in the real game scene, headless: opened through the dialog opener
+// with a localised text and its arguments, reported to analytics, closed by its OK button and
+// by the back key; and the extra meter's info control that opens it.
+#include "framework/screens/DialogsController.hpp"
+#include "game/app/GameRoot.hpp"
+#include "game/app/GameScenes.hpp"
+#include "game/dialogs/SimpleDialogController.hpp"
+#include "game/screen/controls/GameControlsScene.hpp"
+#include "game/screen/extra/ExtraBadgeContainerComponent.hpp"
+#include "game/system/DialogsOpenerComponent.hpp"
+#include "platform/engine/Application.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/ResourceCache.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/store/PreferencesStore.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace Lantrove::GameSystem::Dialogs {
+namespace {
+
+using namespace Platform::Engine;
+
+// A meter on the canvas, outside the screens, so that it is on screen from the start.
+void AddExtraMeter(Scene& scene) {
+    GameObject* canvas = scene.Find("Canvas");
+    GameObject& test = canvas->AddChild("Test");
+    Screens::Game::Components::BuildExtraMeter(test, test).Transform().SetAnchoredPosition({0, -600});
+}
+
+struct SimpleDialogTest : ::testing::Test {
+    TempDir data;
+    Platform::Store::PreferencesStore prefs{""};
+    Application app{540, 960};
+    std::unique_ptr<ResourceCache> assets;
+    std::unique_ptr<App::GameRoot> root;
+
+    void SetUp() override {
+        data.Write("remote_config.json", R"({"group": "b"})");
+        prefs.SetString("lang", "en");
+        prefs.SetString("extra", R"({"current":10,"max":100,"shown":1})");
+        App::GameRootSettings settings;
+        settings.dataDir = data.Path();
+        const char* env = std::getenv("LANTROVE_ASSETS");
+        settings.assetsRoot = env ? env : "assets";
+        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
+        settings.resources = assets.get();
+        root = std::make_unique<App::GameRoot>(app, prefs, settings);
+        root->Start();
+        SceneDefinition def = App::GameSceneDefinition(settings.assetsRoot);
+        def.stages.push_back(AddExtraMeter);
+        app.RegisterScene(App::GameSceneName, std::move(def));
+        for (int i = 0; i < 600 && app.ActiveScene().Name() != App::GameSceneName; ++i) {
+            app.Step(1.0 / 60.0);
+        }
+        Frames(40);
+    }
+    void TearDown() override {
+        app.ActiveScene().DestroyAll();
+        root.reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            app.Step(1.0 / 60.0);
+        }
+    }
+    GameObject& Find(const char* path) {
+        GameObject* o = app.ActiveScene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    SimpleDialogController& Dialog() { return *Find("Canvas/Dialogs/Simple").GetComponent<SimpleDialogController>(); }
+    std::string Shown() { return Find("Canvas/Dialogs/Simple/Container/Text").GetComponent<Text>()->GetText(); }
+    void Tap(const char* path) {
+        const Vector2 at = app.MainCamera().WorldToScreen(Find(path).Transform().WorldBounds().Center());
+        app.QueuePointerDown(at);
+        Frames(1);
+        app.QueuePointerUp(at);
+        Frames(1);
+    }
+    std::string Events() {
+        std::ifstream in(data.Path() / "analytics" / "events.jsonl");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(SimpleDialogTest, ShowsTheLocalisedTextWithItsArgumentAndClosesWithOk) {
+    ASSERT_FALSE(Dialog().Shown());
+    auto* opener = Find("Canvas/Dialogs").GetComponent<DialogsOpenerComponent>();
+    opener->OpenSimpleDialog(&Find("Canvas/Test/Extra").Transform(), "DIALOG.NO_WORD.TEXT", {"ZQX"});
+    Frames(40);
+    ASSERT_TRUE(Dialog().Shown());
+    EXPECT_EQ(Shown(), "We don't know the word \u201cZQX\u201d. Try another one!");
+    EXPECT_EQ(Find("Canvas/Dialogs/Simple/Container/OK/Label").GetComponent<Text>()->GetText(), "OK");
+    EXPECT_NE(Events().find(R"("event":"open_simple_dialog","params":{"text":"DIALOG.NO_WORD.TEXT"})"),
+              std::string::npos)
+            << Events();
+    Tap("Canvas/Dialogs/Simple/Container/OK");
+    EXPECT_FALSE(Dialog().Shown());
+    Frames(40);
+    EXPECT_FALSE(Dialog().Object().ActiveSelf());
+
+    // Opened again without arguments: the text as it stands, nothing left of the last one.
+    opener->OpenSimpleDialog(nullptr, "DIALOG.FIND_EXTRA_WORD.TEXT");
+    Frames(40);
+    ASSERT_TRUE(Dialog().Shown());
+    EXPECT_EQ(Shown().rfind("You found an extra word!", 0), 0u) << Shown();
+    app.GetInput().PressKey(Key::Escape);
+    Frames(40);
+    EXPECT_FALSE(Dialog().Object().ActiveSelf());
+}
+
+TEST_F(SimpleDialogTest, ATapOnTheExtraMeterExplainsExtraWordsFromTheMeter) {
+    Tap("Canvas/Test/Extra");
+    Frames(40);
+    ASSERT_TRUE(Dialog().Shown());
+    EXPECT_EQ(Shown().rfind("Real words that aren't in the level still count", 0), 0u) << Shown();
+    // It closes back towards the meter it came from.
+    const Vector3 meter = Find("Canvas/Test/Extra").Transform().Position();
+    const Vector2 closed = Dialog().ClosedPosition();
+    EXPECT_NEAR(closed.x, meter.x, 1e-3f);
+    EXPECT_NEAR(closed.y, meter.y, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Lantrove::GameSystem::Dialogs
