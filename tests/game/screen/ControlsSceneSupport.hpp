@@ -4,7 +4,7 @@
 // preferences store in a temporary folder, the game fixtures' texts and levels, the shipped
 // palettes and packs) whose record signals reach the environment's bus, an advertising
 // component and ads splash whose rewarded video the test loads and pays out, and a "Game"
-// screen object with the shell game controller and the screen's context (its signals, the
+// screen object with a recording game controller and the screen's context (its signals, the
 // open level). The tween manager runs with the frames, on a manual clock.
 #include <filesystem>
 #include <functional>
@@ -17,13 +17,14 @@
 #include "framework/screens/IAdsSplashController.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
 #include "game/GameTestSupport.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/core/GameConfigAsset.hpp"
 #include "game/app/StorageInstaller.hpp"
 #include "game/app/SystemInstaller.hpp"
 #include "game/data/Storage.hpp"
 #include "game/level/data/CurrentGameData.hpp"
-#include "game/level/GameController.hpp"
+#include "game/screen/IGameController.hpp"
 #include "game/theme/ThemeTestSupport.hpp"
 #include "platform/di/Binder.hpp"
 #include "platform/di/ComponentInjector.hpp"
@@ -91,6 +92,28 @@ public:
     bool MusicOn() const override { return false; }
 };
 
+// Stands for the game controller: counts what the controls ask of it. A hint, as the real
+// controller does, is taken through `hintButton` when one is set.
+class RecordingController final : public Lantrove::BaseGameComponent,
+                                  public Lantrove::GameSystem::Screens::Game::IGameController {
+public:
+    void Hint() override {
+        ++hints;
+        if (onHint) {
+            onHint();
+        }
+    }
+    void SelectWord(
+            Lantrove::GameSystem::Screens::Game::Components::DialPanel::Preview::PreviewWordComponent&) override {}
+    void Shuffle() override { ++shuffles; }
+    void DebugCheat() override { ++cheats; }
+
+    int hints = 0;
+    int shuffles = 0;
+    int cheats = 0;
+    std::function<void()> onHint;
+};
+
 // The record's signals on the environment's bus, once the scene has one.
 struct LateBusSignals final : Lantrove::Data::Player::IPlayerSignals {
     std::unique_ptr<Lantrove::App::BusPlayerSignals> bus;
@@ -102,7 +125,6 @@ struct LateBusSignals final : Lantrove::Data::Player::IPlayerSignals {
 };
 
 struct ControlsScene {
-    using GameController = Lantrove::GameSystem::Screens::Game::GameController;
     using CurrentGameData = Lantrove::GameSystem::Screens::Game::Data::CurrentGameData;
 
     GameTest::PlayerEnv data;
@@ -120,7 +142,7 @@ struct ControlsScene {
     Platform::Engine::GameObject* canvas = nullptr;
     Platform::Engine::GameObject* screen = nullptr;
     Platform::Engine::GameObject* flights = nullptr;
-    GameController* controller = nullptr;
+    RecordingController* controller = nullptr;
 
     // `records` are stored before the player record is read (key -> JSON text).
     explicit ControlsScene(const std::vector<std::pair<std::string, std::string>>& records = {}) {
@@ -170,7 +192,7 @@ struct ControlsScene {
         screen = &canvas->AddChild("Game");
         screen->Transform().SetAnchors({0, 0}, {1, 1});
         screen->Transform().SetSizeDelta({0, 0});
-        controller = &screen->AddComponent<GameController>();
+        controller = &screen->AddComponent<RecordingController>();
         CurrentGameData* open = game.get();
         screen->AddComponent<Platform::DI::ObjectContext>().AddInstaller([open](Platform::DI::Container& c) {
             Tindrel::GameSystem::DeclareGameScreenSignals(c);
@@ -185,6 +207,15 @@ struct ControlsScene {
         if (env != nullptr && env->Events() != nullptr) {
             signals.bus = std::make_unique<Lantrove::App::BusPlayerSignals>(*env->Events());
         }
+    }
+
+    // A tap on the centre of `object` through the event system.
+    void Tap(const Platform::Engine::GameObject& object) {
+        const auto at = app.MainCamera().WorldToScreen(object.Transform().WorldBounds().Center());
+        app.QueuePointerDown(at);
+        Frame();
+        app.QueuePointerUp(at);
+        Frame();
     }
 
     // One frame of `dt` seconds, tweens included.
