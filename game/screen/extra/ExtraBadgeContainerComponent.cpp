@@ -107,6 +107,10 @@ void ExtraBadgeContainerComponent::UpdateDirtyValue() {
     }
 }
 
+::Platform::Engine::Vector3 ExtraBadgeContainerComponent::LettersTargetPosition() const {
+    return Transform().Position();
+}
+
 bool ExtraBadgeContainerComponent::HasCompletedHint() const { return _value >= MaxValue(); }
 
 Tw::Tween ExtraBadgeContainerComponent::AnimationAddValue(std::int32_t add, float d) {

@@ -6,6 +6,7 @@
 // add animations play, so overlapping flights each add their own share. Hidden until the first
 // extra word of the player (or from the start once that happened, if the scene allows).
 #include "game/core/BaseGameComponent.hpp"
+#include "game/screen/preview/IExtraLettersTarget.hpp"
 #include "platform/tween/Tween.hpp"
 
 #include <cstdint>
@@ -33,7 +34,8 @@ class ProgressbarExtraBadgeComponent;
 class TextExtraBadgeComponent;
 class TempHintSpawnerExtraBadgeComponent;
 
-class ExtraBadgeContainerComponent final : public BaseGameComponent {
+class ExtraBadgeContainerComponent final : public BaseGameComponent,
+                                           public DialPanel::TempLettersSpawner::IExtraLettersTarget {
 public:
     using WaveSpawner = Tindrel::Animations::WaveSpawnerComponent<Theme::PaletteWave>;
 
@@ -54,6 +56,14 @@ public:
     // `countHints`, whose number then punches up.
     ::Platform::Tween::Sequence AnimationAddHint(Buttons::Hint::CountHintsComponent& countHints);
     void UpdateDirtyValue();
+
+    // What the extra word's letter flights see: the meter's centre, its show animation, one
+    // AnimationAdd per arriving letter.
+    ::Platform::Engine::Vector3 LettersTargetPosition() const override;
+    ::Platform::Tween::Tween AnimationShowForLetters(float duration) override { return AnimationShow(duration); }
+    ::Platform::Tween::Tween AnimationAddForLetters(std::int32_t add, float duration) override {
+        return AnimationAdd(add, duration);
+    }
 
     std::int32_t Value() const { return _value; }
     float DirtyValue() const { return _dirtyValue; }

@@ -224,3 +224,25 @@ TEST(ExtraMeterTest, TheWarningPunchesTheMeterWithAWaveOfTheTopBackground) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExtraMeterTest, TheLetterFlightsShowTheMeterAndAddOneUnitPerLetter) {
+    MeterScene scene(7, 100, false);
+    Lantrove::GameSystem::Screens::Game::Components::DialPanel::TempLettersSpawner::IExtraLettersTarget& target =
+            *scene.meter;
+    const auto at = target.LettersTargetPosition();
+    EXPECT_NEAR(at.x, scene.meter->Transform().Position().x, 1e-4f);
+    EXPECT_NEAR(at.y, scene.meter->Transform().Position().y, 1e-4f);
+    target.AnimationShowForLetters(0.3f);
+    for (int letter = 0; letter < 3; ++letter) {
+        target.AnimationAddForLetters(1, 0.2f);
+    }
+    scene.s.Run(0.5f);
+    EXPECT_TRUE(scene.meter->Shown());
+    EXPECT_EQ(scene.meter->Value(), 10);
+    EXPECT_EQ(scene.Number(), "10");
+    EXPECT_EQ(scene.s.Player().Extra().CurrentValue(), 10);
+}
+
+}  // namespace
