@@ -4,6 +4,7 @@
 // so the waves go back to the pool. TWave: see SimpleWaveComponent.
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/animations/WaveSpawnerComponent.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/Routine.hpp"
 
 namespace Tindrel::Animations {
@@ -25,7 +26,7 @@ protected:
         _tweens = in.Get<Platform::Tween::TweenManager>();
         _spawner = Components::InjectFromSibling<WaveSpawnerComponent<TWave>>(in);
         if (_spawner == nullptr) {
-            spdlog::error("AutoWaveSpawnerComponent on '{}' has no wave spawner", Object().Name());
+            LOG_ERROR("AutoWaveSpawnerComponent on '{}' has no wave spawner", Object().Name());
         }
     }
     void OnEnable() override {

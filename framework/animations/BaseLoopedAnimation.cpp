@@ -1,10 +1,9 @@
 #include "framework/animations/BaseLoopedAnimation.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/di/Injector.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenManager.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Animations {
 
@@ -12,7 +11,7 @@ void BaseLoopedAnimation::Construct(Platform::DI::Injector& in) { _tweens = in.G
 
 void BaseLoopedAnimation::Awake() {
     if (_tweens == nullptr) {
-        spdlog::error("looped animation on '{}' has no tween manager; it stays still", Object().Name());
+        LOG_ERROR("looped animation on '{}' has no tween manager; it stays still", Object().Name());
         return;
     }
     _animation = CreateAnimation();

@@ -2,11 +2,10 @@
 
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Animations {
 
@@ -17,7 +16,7 @@ void BlinkAnimation::Construct(Platform::DI::Injector& in) {
     _tweens = in.Get<Tw::TweenManager>();
     _image = Components::InjectFromSibling<Platform::Engine::Image>(in);
     if (_image == nullptr) {
-        spdlog::error("BlinkAnimation on '{}' has no image; it only scales", Object().Name());
+        LOG_ERROR("BlinkAnimation on '{}' has no image; it only scales", Object().Name());
     }
     Constructor();
 }

@@ -1,11 +1,10 @@
 #include "framework/animations/BlinkColorLoopedAnimations.hpp"
 
 #include "framework/components/InjectFromPlaceEnum.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Animations {
 
@@ -24,7 +23,7 @@ Tw::Tween BaseBlinkColorLoopedAnimation::CreateAnimation() {
 Tw::Tween BaseBlinkColorLoopedAnimation::ColorGraphic(Platform::Engine::Graphic* graphic, Platform::Engine::Color color,
                                                       float duration) {
     if (graphic == nullptr) {
-        spdlog::error("blink animation without its graphic; it only waits");
+        LOG_ERROR("blink animation without its graphic; it only waits");
         return Tweens().Interval(duration);
     }
     return Tw::TweenColor(Tweens(), *graphic, color, duration);

@@ -2,11 +2,10 @@
 
 #include "framework/animations/GrayscaleMaterials.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/tween/TweenManager.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Animations {
 
@@ -17,7 +16,7 @@ void GrayscalableImagesComponent::Construct(Platform::DI::Injector& in) {
     _tweens = in.Get<Platform::Tween::TweenManager>();
     _materials = in.TryGet<GrayscaleMaterials>();
     if (_materials == nullptr) {
-        spdlog::warn("no grayscale materials bound for '{}'; using the built-in names", Object().Name());
+        LOG_WARN("no grayscale materials bound for '{}'; using the built-in names", Object().Name());
         _ownMaterials = std::make_unique<GrayscaleMaterials>();
         _materials = _ownMaterials.get();
     }

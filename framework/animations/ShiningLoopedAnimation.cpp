@@ -1,11 +1,10 @@
 #include "framework/animations/ShiningLoopedAnimation.hpp"
 
 #include "framework/components/InjectFromPlaceEnum.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/tween/TweenManager.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Animations {
 
@@ -17,7 +16,7 @@ void ShiningLoopedAnimation::Construct(Platform::DI::Injector& in) {
 Platform::Tween::Tween ShiningLoopedAnimation::CreateAnimation() {
     Platform::Tween::Sequence sequence = Tweens().CreateSequence().AppendInterval(_settings.pauseBefore);
     if (_shine == nullptr) {
-        spdlog::error("ShiningLoopedAnimation on '{}' finds no image; it only waits", Object().Name());
+        LOG_ERROR("ShiningLoopedAnimation on '{}' finds no image; it only waits", Object().Name());
         sequence.AppendInterval(1);
     } else {
         Platform::Engine::Image* shine = _shine;

@@ -1,11 +1,10 @@
 #include "framework/animations/ShowHideAnimation.hpp"
 
 #include "framework/components/InjectFromPlaceEnum.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Animations {
 
@@ -15,7 +14,7 @@ void ShowHideAnimation::Construct(Platform::DI::Injector& in) {
     _tweens = in.Get<Tw::TweenManager>();
     _canvasGroup = Components::InjectFromSibling<Platform::Engine::CanvasGroup>(in);
     if (_canvasGroup == nullptr) {
-        spdlog::error("ShowHideAnimation on '{}' has no canvas group; it only scales", Object().Name());
+        LOG_ERROR("ShowHideAnimation on '{}' has no canvas group; it only scales", Object().Name());
     }
 }
 

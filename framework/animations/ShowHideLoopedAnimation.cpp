@@ -1,9 +1,8 @@
 #include "framework/animations/ShowHideLoopedAnimation.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Animations {
 
@@ -12,7 +11,7 @@ namespace Tw = Platform::Tween;
 Tw::Tween ShowHideLoopedAnimation::CreateAnimation() {
     Tw::Sequence sequence = Tweens().CreateSequence();
     if (_canvasGroup == nullptr) {
-        spdlog::error("ShowHideLoopedAnimation without a canvas group; it only waits");
+        LOG_ERROR("ShowHideLoopedAnimation without a canvas group; it only waits");
         return sequence.AppendInterval(_duration);
     }
     Platform::Engine::CanvasGroup* group = _canvasGroup;

@@ -18,12 +18,11 @@
 // still writes to it before it is reused.
 #include "framework/components/BaseTindrelComponent.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/di/Injector.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
-
-#include <spdlog/spdlog.h>
 
 #include <cstdint>
 #include <memory>
@@ -87,7 +86,7 @@ protected:
         _image = Components::InjectFromSibling<ColorSetter>(in);
         _picture = Components::InjectFromSibling<Platform::Engine::Image>(in);
         if (_image == nullptr || _picture == nullptr) {
-            spdlog::error("wave '{}' lacks its image or palette colour setter", Object().Name());
+            LOG_ERROR("wave '{}' lacks its image or palette colour setter", Object().Name());
         }
     }
     void OnDestroy() override {

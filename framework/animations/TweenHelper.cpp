@@ -1,8 +1,7 @@
 #include "framework/animations/TweenHelper.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/tween/TweenManager.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Animations {
 
@@ -25,7 +24,7 @@ int TweenHelper::FullComplete(Platform::Tween::TweenManager& tweens, const void*
         }
         total += completed;
     }
-    spdlog::error("FullComplete: the tweens of one target kept starting new ones after {} passes; stopped", kMaxPasses);
+    LOG_ERROR("FullComplete: the tweens of one target kept starting new ones after {} passes; stopped", kMaxPasses);
     return total;
 }
 

@@ -1,10 +1,9 @@
 #include "framework/components/BaseSingleton.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/di/Injector.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::Components {
 
@@ -31,7 +30,7 @@ void BaseSingleton::InjectBase(Platform::DI::Injector& in) {
 
 void BaseSingleton::Awake() {
     if (_registry == nullptr) {
-        spdlog::error("singleton {} has no registry; it lives as a plain component", typeid(*this).name());
+        LOG_ERROR("singleton {} has no registry; it lives as a plain component", typeid(*this).name());
     } else if (!_registry->Register(std::type_index(typeid(*this)), *this)) {
         Object().Destroy();
     } else {

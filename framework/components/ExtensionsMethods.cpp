@@ -2,8 +2,7 @@
 
 #include "framework/components/Md5.hpp"
 #include "framework/components/SubtractiveRandom.hpp"
-
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include <cstdint>
 
@@ -42,7 +41,7 @@ std::string AsciiBytes(std::string_view utf8) {
 }  // namespace
 
 void ExtensionsMethods::LogDuplicateKey() {
-    spdlog::error("AddKeyValue: the key is already in the dictionary; its value is kept");
+    LOG_ERROR("AddKeyValue: the key is already in the dictionary; its value is kept");
 }
 
 std::string ExtensionsMethods::MD5(std::string_view utf8) {

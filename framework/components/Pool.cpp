@@ -1,11 +1,11 @@
 #include "framework/components/Pool.hpp"
 
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 namespace Tindrel::Components {
 
 void LogPoolTemplateWithoutItem(const std::string& name) {
-    spdlog::error("pool: the template of '{}' made no item of the pooled type; the object is dropped", name);
+    LOG_ERROR("pool: the template of '{}' made no item of the pooled type; the object is dropped", name);
 }
 
 }  // namespace Tindrel::Components

@@ -1,6 +1,6 @@
 #include "framework/components/SubscriberTable.hpp"
 
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@ bool SubscriberTable::Contains(Platform::DI::TypeKey type) const {
 
 bool SubscriberTable::AddEntry(Entry entry) {
     if (Contains(entry.type)) {
-        spdlog::error("{} subscriber of {} added twice; the second handler is refused", _what,
-                      Platform::DI::TypeName(entry.type));
+        LOG_ERROR("{} subscriber of {} added twice; the second handler is refused", _what,
+                  Platform::DI::TypeName(entry.type));
         return false;
     }
     // A handler added while the table is attached starts listening at once.
@@ -32,7 +32,7 @@ void SubscriberTable::AttachAll(Platform::DI::SignalBus* bus) {
         return;
     }
     if (bus == nullptr) {
-        spdlog::error("no {} signal bus to subscribe {} handler(s) on", _what, _entries.size());
+        LOG_ERROR("no {} signal bus to subscribe {} handler(s) on", _what, _entries.size());
         return;
     }
     _attachedTo = bus;

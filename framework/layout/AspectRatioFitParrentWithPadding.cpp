@@ -30,8 +30,8 @@ void AspectRatioFitParrentWithPadding::RebuildLayout() {
         if (_warned)
             return;
         _warned = true;
-        spdlog::warn("'{}': aspect ratio {} is not a positive number; the rectangle is left as it is", Object().Path(),
-                     _aspectRatio);
+        LOG_WARN("'{}': aspect ratio {} is not a positive number; the rectangle is left as it is", Object().Path(),
+                 _aspectRatio);
         return;
     }
     RectTransform& rect = UiRect();

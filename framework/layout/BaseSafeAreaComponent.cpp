@@ -22,7 +22,7 @@ void BaseSafeAreaComponent::Awake() {
     if (!_canvas)
         _canvas = Object().GetComponentInParent<Canvas>();
     if (!_canvas)
-        spdlog::warn("'{}': safe-area component outside a canvas; the screen size stands in", Object().Path());
+        LOG_WARN("'{}': safe-area component outside a canvas; the screen size stands in", Object().Path());
 }
 
 void BaseSafeAreaComponent::OnEnable() { Refresh(); }

@@ -35,7 +35,7 @@ void FillSafeAreaComponent::UpdateSafeArea(Rect safe) {
         return;
     Vector2 span = max - min;
     if (span.x < 1e-5f || span.y < 1e-5f) {
-        spdlog::warn("'{}': empty safe area; the canvas keeps its reference resolution", Object().Path());
+        LOG_WARN("'{}': empty safe area; the canvas keeps its reference resolution", Object().Path());
         return;
     }
     _canvasScaler->SetReferenceResolution({_originalResolution.x / span.x, _originalResolution.y / span.y});

@@ -11,7 +11,7 @@ using namespace Platform::Engine;
 void JoinToScrollView::Awake() {
     _currentScrollView = Object().GetComponent<ScrollRect>();
     if (!_currentScrollView)
-        spdlog::error("'{}': no scroll view on the object to mirror into", Object().Path());
+        LOG_ERROR("'{}': no scroll view on the object to mirror into", Object().Path());
 }
 
 void JoinToScrollView::SetScrollView(ScrollRect* followed) {
@@ -31,7 +31,7 @@ void JoinToScrollView::Listen() {
     if (!_scrollView || _listener != 0)
         return;
     if (_scrollView == _currentScrollView) {
-        spdlog::error("'{}': a scroll view cannot follow itself", Object().Path());
+        LOG_ERROR("'{}': a scroll view cannot follow itself", Object().Path());
         return;
     }
     _listener = _scrollView->AddValueChangedListener([this](Vector2 position) {

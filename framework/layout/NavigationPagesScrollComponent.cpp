@@ -8,7 +8,7 @@ namespace Tindrel::UI {
 
 void NavigationPagesScrollComponent::FirstInitialisation() {
     if (!dotTemplate) {
-        spdlog::error("'{}': page indicator without a dot template", Object().Path());
+        LOG_ERROR("'{}': page indicator without a dot template", Object().Path());
         return;
     }
     _pool = std::make_unique<Components::Pool<ItemNavigationPagesScrollComponent>>(dotTemplate, Object(), InitialDots,

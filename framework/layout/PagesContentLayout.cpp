@@ -34,7 +34,7 @@ void PagesContentLayout::FirstInitialisation() {
     if (!_scrollView && Object().Parent())
         _scrollView = Object().Parent()->GetComponentInParent<ScrollRect>();
     if (!_scrollView) {
-        spdlog::error("'{}': pages content without a scroll view above it", Object().Path());
+        LOG_ERROR("'{}': pages content without a scroll view above it", Object().Path());
         return;
     }
     _listener = _scrollView->AddValueChangedListener([this](Vector2) { UpdateAttractor(); });

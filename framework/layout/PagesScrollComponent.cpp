@@ -28,8 +28,7 @@ void PagesScrollComponent::Construct(Platform::DI::Injector& in) {
 
 void PagesScrollComponent::FirstInitialisation() {
     if (!_scrollView || !_layout) {
-        spdlog::error("'{}': a paged scroll needs a scroll view on its object and pages content below it",
-                      Object().Path());
+        LOG_ERROR("'{}': a paged scroll needs a scroll view on its object and pages content below it", Object().Path());
         return;
     }
     _listener = _scrollView->AddValueChangedListener([this](Vector2) { ClampToBorders(); });
@@ -84,7 +83,7 @@ void PagesScrollComponent::ScrollToPage(int index) {
     float target = _layout->CalcAttractorScroll(index);
     _pageTween.Kill();
     if (!_tweens) {
-        spdlog::warn("'{}': no tween manager; the page is shown at once", Object().Path());
+        LOG_WARN("'{}': no tween manager; the page is shown at once", Object().Path());
         _scrollView->SetHorizontalNormalizedPosition(target);
         return;
     }

@@ -9,7 +9,7 @@ void RedirectRebuildUILayout::RebuildLayout() {
     if (!_redirectRebuildTo)
         return;
     if (_redirecting) {
-        spdlog::error("'{}': layout rebuild redirected back to itself; stopped", Object().Path());
+        LOG_ERROR("'{}': layout rebuild redirected back to itself; stopped", Object().Path());
         return;
     }
     _redirecting = true;

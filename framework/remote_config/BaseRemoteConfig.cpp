@@ -30,11 +30,11 @@ T ReadOr(const IRemoteConfigService* service, const std::string& key, const T& f
         return read(value);
     } catch (const std::exception& error) {
         if (Platform::Log::FirstTime("remote_config.read." + key)) {
-            spdlog::warn("remote config: reading \"{}\" failed ({}); using the default", key, error.what());
+            LOG_WARN("remote config: reading \"{}\" failed ({}); using the default", key, error.what());
         }
     } catch (...) {
         if (Platform::Log::FirstTime("remote_config.read." + key)) {
-            spdlog::warn("remote config: reading \"{}\" failed; using the default", key);
+            LOG_WARN("remote config: reading \"{}\" failed; using the default", key);
         }
     }
     return fallback;
@@ -49,7 +49,7 @@ BaseRemoteConfig::~BaseRemoteConfig() = default;
 
 void BaseRemoteConfig::Initialize() {
     if (!_service) {
-        spdlog::warn("remote config: no service; using the defaults");
+        LOG_WARN("remote config: no service; using the defaults");
         return;
     }
     std::weak_ptr<bool> alive = _alive;
@@ -62,16 +62,16 @@ void BaseRemoteConfig::Initialize() {
             try {
                 success = _service->LastFetch() == Platform::Services::LastFetchStatus::Success;
             } catch (const std::exception& error) {
-                spdlog::error("remote config: reading the fetch status failed: {}", error.what());
+                LOG_ERROR("remote config: reading the fetch status failed: {}", error.what());
             }
             if (success && _signalBus) {
                 _signalBus->Fire<RemoteConfigUpdateSignal>();
             }
         });
     } catch (const std::exception& error) {
-        spdlog::error("remote config: starting the fetch failed: {}; using the defaults", error.what());
+        LOG_ERROR("remote config: starting the fetch failed: {}; using the defaults", error.what());
     } catch (...) {
-        spdlog::error("remote config: starting the fetch failed; using the defaults");
+        LOG_ERROR("remote config: starting the fetch failed; using the defaults");
     }
 }
 

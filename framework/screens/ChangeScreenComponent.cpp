@@ -10,8 +10,6 @@
 #include "platform/tween/TweenManager.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
 
-#include <spdlog/spdlog.h>
-
 namespace Tindrel::GameSystem {
 
 using Platform::Engine::Vector2;

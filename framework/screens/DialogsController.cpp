@@ -4,10 +4,9 @@
 #include "framework/environment/Signals.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
 #include "framework/screens/IDialogController.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenRoutine.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::GameSystem {
 
@@ -35,7 +34,7 @@ Routine DialogsController::OpenRoutine(const Platform::Engine::RectTransform* fr
                                        std::optional<std::int32_t> place) {
     IDialogController* dialog = getter ? getter() : nullptr;
     if (dialog == nullptr) {
-        spdlog::error("dialog open: no dialog");
+        LOG_ERROR("dialog open: no dialog");
         co_return;
     }
     // Shown, or still playing its hide animation: nothing opens.

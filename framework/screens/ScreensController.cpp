@@ -6,12 +6,11 @@
 #include "framework/screens/DialogsController.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
 #include "framework/screens/IScreenController.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenManager.hpp"
 #include "platform/tween/TweenRoutine.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Tindrel::GameSystem {
 
@@ -90,7 +89,7 @@ Routine ScreensController::SwitchRoutine(Vector2 viewPosition, ScreenGetter scre
     IScreenController* screen = screenGetter ? screenGetter(interstitialShown) : nullptr;
     _currentScreenController = screen;
     if (screen == nullptr) {
-        spdlog::error("screen switch: no screen to show");
+        LOG_ERROR("screen switch: no screen to show");
     } else {
         screen->ScreenObject().SetActive(true);
     }

@@ -40,7 +40,7 @@ void BaseSoundManager::Awake() {
         _music->SetVolume(0);
         _music->SetLoop(true);
     } else {
-        spdlog::warn("sound: no pool of audio sources in this scene; sound and music stay silent");
+        LOG_WARN("sound: no pool of audio sources in this scene; sound and music stay silent");
     }
 }
 

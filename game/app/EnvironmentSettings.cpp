@@ -1,9 +1,8 @@
 #include "game/app/EnvironmentSettings.hpp"
 
 #include "platform/core/Files.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/json/Json.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Lantrove::Environment {
 
@@ -12,12 +11,12 @@ using ::Platform::Json::Node;
 EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::string>& text) {
     EnvironmentSettings s;
     if (!text) {
-        spdlog::warn("environment settings: the file is missing; using the built-in settings");
+        LOG_WARN("environment settings: the file is missing; using the built-in settings");
         return s;
     }
     Node root = ::Platform::Json::Parse(*text, "environment settings");
     if (!root.IsObject()) {
-        spdlog::error("environment settings: not a JSON object; using the built-in settings");
+        LOG_ERROR("environment settings: not a JSON object; using the built-in settings");
         return s;
     }
     auto read = [&](const char* key, std::string& field) {
@@ -25,7 +24,7 @@ EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::strin
         if (v.IsString() && !v.AsString().empty()) {
             field = v.AsString();
         } else {
-            spdlog::warn("environment settings: {} is missing or not a text; using \"{}\"", key, field);
+            LOG_WARN("environment settings: {} is missing or not a text; using \"{}\"", key, field);
         }
     };
     read("mediationUrl", s.mediationUrl);
@@ -44,7 +43,7 @@ EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::strin
     if (good) {
         s.firstScreenColor = {v[0], v[1], v[2], v[3]};
     } else {
-        spdlog::warn(
+        LOG_WARN(
                 "environment settings: firstScreenColor is missing or not four numbers in 0..255; using the built-in "
                 "colour");
     }

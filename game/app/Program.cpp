@@ -14,7 +14,6 @@
 #include "platform/tween/TweenManager.hpp"
 
 #include <SDL.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -50,7 +49,7 @@ void AddProgramCommands(::Platform::Host::AutomationDriver& driver, ::Platform::
 
 int RunProgram(const std::vector<std::string>& args) {
     // Logs go to stderr: stdout belongs to the automation protocol.
-    spdlog::set_default_logger(spdlog::stderr_color_mt("lantrove"));
+    Platform::Log::UseStderr("lantrove");
     std::string error;
     auto options = ::Platform::Host::ParseCommandLine(args, error);
     std::string program = args.empty() ? "lantrove" : args[0];
@@ -72,7 +71,7 @@ int RunProgram(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::create_directories(options->dataDir, ec);
     if (ec) {
-        spdlog::error("cannot create the data folder '{}': {}", options->dataDir, ec.message());
+        LOG_ERROR("cannot create the data folder '{}': {}", options->dataDir, ec.message());
         return 1;
     }
 
@@ -129,7 +128,7 @@ int RunProgram(const std::vector<std::string>& args) {
     game.reset();
     tweens.KillAll();
     if (!prefs.Save())
-        spdlog::warn("the preferences could not be saved");
+        LOG_WARN("the preferences could not be saved");
     return rc;
 }
 

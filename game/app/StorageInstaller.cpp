@@ -8,11 +8,10 @@
 #include "game/online/network/BasePlatform.hpp"
 #include "game/online/network/ServerHelper.hpp"
 #include "platform/core/Device.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/di/Binder.hpp"
 #include "platform/di/Container.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Lantrove::App {
 
@@ -108,7 +107,7 @@ void InstallStorage(::Platform::DI::Container& sub) {
                 auto* resources = in.Get<Data::Preset::IResourceReader>();
                 auto* services = in.Get<StorageServices>();
                 if (prefs == nullptr || resources == nullptr || services == nullptr) {
-                    spdlog::error("storage: the preferences store or the resources are not bound; no player record");
+                    LOG_ERROR("storage: the preferences store or the resources are not bound; no player record");
                     return nullptr;
                 }
                 auto storage = std::make_unique<Data::Player::Storage>(*prefs, *resources, services->Services(),

@@ -13,8 +13,8 @@ LevelPresetData::LevelPresetData(std::shared_ptr<const WordsContainer> dictionar
                                              ? Dictionary->FindWord(static_cast<std::int32_t>(index))
                                              : nullptr;
         if (word == nullptr) {
-            spdlog::error("level {}: word index {} is not in the word list ({} words); the word is left out",
-                          level.ToString(), element.ToString(), Dictionary->Count());
+            LOG_ERROR("level {}: word index {} is not in the word list ({} words); the word is left out",
+                      level.ToString(), element.ToString(), Dictionary->Count());
             continue;
         }
         Words.push_back(*word);

@@ -33,7 +33,7 @@ PresetData::PresetData(const IResourceReader& resources, const std::string& code
         _dict = ::Platform::Json::Parse(*text, path);
     }
     if (!_dict.IsObject()) {
-        spdlog::error("localisation dictionary {} is missing or not a JSON object; every text reads \"!!!\"", path);
+        LOG_ERROR("localisation dictionary {} is missing or not a JSON object; every text reads \"!!!\"", path);
         _dict = Node::Object();
     }
 }
@@ -52,7 +52,7 @@ std::unique_ptr<LevelPresetData> PresetData::LoadLevelFromPack(std::int32_t pack
     const Node levels = LoadPack(packId)["levels"];
     const auto count = static_cast<std::int64_t>(levels.Count());
     if (count == 0) {
-        spdlog::error("pack {} of \"{}\" has no levels; level {} cannot be opened", packId, _lang, level);
+        LOG_ERROR("pack {} of \"{}\" has no levels; level {} cannot be opened", packId, _lang, level);
         return nullptr;
     }
     // Wrap round; a negative index wraps from the end.
@@ -74,7 +74,7 @@ Node PresetData::LoadPack(std::int32_t packId) {
         pack = ::Platform::Json::Parse(*text, path);
     }
     if (!pack.IsObject()) {
-        spdlog::error("level pack {} is missing or not a JSON object", path);
+        LOG_ERROR("level pack {} is missing or not a JSON object", path);
         pack = Node::Object();
     }
     _lastPack = pack;

@@ -10,7 +10,7 @@ WordsContainer::WordsContainer(const IResourceReader& resources, const std::stri
     const std::string path = "Locale/" + code + "/Levels/words";
     const auto text = resources.ReadText(path);
     if (!text) {
-        spdlog::error("word list {} is missing; the language has no words", path);
+        LOG_ERROR("word list {} is missing; the language has no words", path);
         return;
     }
     Index(*text);
@@ -48,12 +48,12 @@ void WordsContainer::Index(std::string_view listText) {
             _slots[slot] = static_cast<std::int32_t>(i);
         } else if (++repeated <= 5) {
             // A repeated word keeps its first index; the later line still answers FindWord.
-            spdlog::warn("word list: '{}' at line {} repeats index {}; the first is kept", Text::ToUtf8(_words[i]), i,
-                         _slots[slot]);
+            LOG_WARN("word list: '{}' at line {} repeats index {}; the first is kept", Text::ToUtf8(_words[i]), i,
+                     _slots[slot]);
         }
     }
     if (repeated > 5) {
-        spdlog::warn("word list: {} repeated words in all", repeated);
+        LOG_WARN("word list: {} repeated words in all", repeated);
     }
 }
 

@@ -2,9 +2,8 @@
 
 #include "game/data/CalendarHelper.hpp"
 #include "platform/core/Files.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/json/Json.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Lantrove {
 
@@ -37,7 +36,7 @@ MonthAwards BuiltInAwards() {
 
 void ReadMaterials(const Node& node, Materials& materials) {
     if (!node.IsObject()) {
-        spdlog::warn("game config: materials is missing or not an object; using the built-in names");
+        LOG_WARN("game config: materials is missing or not an object; using the built-in names");
         return;
     }
     auto read = [&](const char* key, std::string& field) {
@@ -45,7 +44,7 @@ void ReadMaterials(const Node& node, Materials& materials) {
         if (value.IsString() && !value.AsString().empty()) {
             field = value.AsString();
         } else {
-            spdlog::warn("game config: materials.{} is missing or not a name; using \"{}\"", key, field);
+            LOG_WARN("game config: materials.{} is missing or not a name; using \"{}\"", key, field);
         }
     };
     read("dynamicGrayscale", materials.dynamicGrayscale);
@@ -56,7 +55,7 @@ void ReadMaterials(const Node& node, Materials& materials) {
 
 void ReadAwards(const Node& node, MonthAwards& awards) {
     if (!node.IsObject()) {
-        spdlog::warn("game config: monthAwards is missing or not an object; using the built-in pictures");
+        LOG_WARN("game config: monthAwards is missing or not an object; using the built-in pictures");
         return;
     }
     const Node& months = node["months"];
@@ -72,14 +71,13 @@ void ReadAwards(const Node& node, MonthAwards& awards) {
     if (good) {
         awards.months = std::move(read);
     } else {
-        spdlog::warn("game config: monthAwards.months is missing or not a list of pictures; using the built-in ones");
+        LOG_WARN("game config: monthAwards.months is missing or not a list of pictures; using the built-in ones");
     }
     const Node& hidden = node["hiddenMonth"];
     if (hidden.IsString() && !hidden.AsString().empty()) {
         awards.hiddenMonth = hidden.AsString();
     } else {
-        spdlog::warn("game config: monthAwards.hiddenMonth is missing or not a picture; using \"{}\"",
-                     awards.hiddenMonth);
+        LOG_WARN("game config: monthAwards.hiddenMonth is missing or not a picture; using \"{}\"", awards.hiddenMonth);
     }
 }
 
@@ -106,17 +104,17 @@ GameConfigAsset GameConfigAsset::FromTexts(const std::optional<std::string>& gam
     GameConfigAsset asset;
     Node root;
     if (!gameConfig) {
-        spdlog::error("game config: the game configuration file is missing; using the built-in configuration");
+        LOG_ERROR("game config: the game configuration file is missing; using the built-in configuration");
     } else {
         root = ::Platform::Json::Parse(*gameConfig, "game configuration");
         if (!root.IsObject()) {
-            spdlog::error("game config: the game configuration is not a JSON object; using the built-in configuration");
+            LOG_ERROR("game config: the game configuration is not a JSON object; using the built-in configuration");
         }
     }
     if (root.IsObject()) {
         const Node& palettes = root["palettes"];
         if (!palettes.IsObject()) {
-            spdlog::warn("game config: palettes is missing or not an object; using the built-in palettes");
+            LOG_WARN("game config: palettes is missing or not an object; using the built-in palettes");
         } else {
             asset.palettes[0] = ColorPaletteGame::Parse(palettes["Light"], asset.palettes[0], "palettes.Light");
             asset.palettes[1] = ColorPaletteGame::Parse(palettes["Dark"], asset.palettes[1], "palettes.Dark");
@@ -126,11 +124,11 @@ GameConfigAsset GameConfigAsset::FromTexts(const std::optional<std::string>& gam
     }
 
     if (!packsText) {
-        spdlog::error("game config: the pack list file is missing; using the built-in pack list");
+        LOG_ERROR("game config: the pack list file is missing; using the built-in pack list");
     } else {
         std::vector<Data::PackInfo> read = Data::ParsePackList(*packsText);
         if (read.empty()) {
-            spdlog::error("game config: the pack list holds no pack; using the built-in pack list");
+            LOG_ERROR("game config: the pack list holds no pack; using the built-in pack list");
         } else {
             asset.packs = std::move(read);
         }

@@ -23,7 +23,7 @@ std::int64_t ReadLong(const Node& node, const Node& fallback, const std::string&
     const auto* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, value);
     if (ec != std::errc{} || end != last) {
-        spdlog::warn("stored value of '{}' is not a decimal integer ('{}'); 0 is used", key, text);
+        LOG_WARN("stored value of '{}' is not a decimal integer ('{}'); 0 is used", key, text);
         return 0;
     }
     return value;
@@ -43,7 +43,7 @@ Node ReadNode(const Node& node, bool isDefault, Kind kind, const std::string& ke
         return node;
     }
     if (!isDefault) {
-        spdlog::warn("stored value of '{}' is of the wrong kind ({}); an empty one is used", key, node.ToString());
+        LOG_WARN("stored value of '{}' is of the wrong kind ({}); an empty one is used", key, node.ToString());
     }
     return kind == Kind::Array ? Node::Array() : Node::Object();
 }

@@ -25,7 +25,7 @@ CalendarProgressSimplePlayerData::CalendarProgressSimplePlayerData(PlayerData& p
         : BaseSimplePlayerData(player, NoProperties()), _data(Node::Object()) {
     if (!obj.IsObject()) {
         if (!obj.IsMissing()) {
-            spdlog::warn("calendar_progress is not an object ({}); progress starts empty", obj.ToString());
+            LOG_WARN("calendar_progress is not an object ({}); progress starts empty", obj.ToString());
         }
         return;
     }
@@ -34,7 +34,7 @@ CalendarProgressSimplePlayerData::CalendarProgressSimplePlayerData(PlayerData& p
     for (const auto& member : obj.Members()) {
         std::int32_t month = 0;
         if (!ParseMonthKey(member.key, month) || !member.value.IsObject()) {
-            spdlog::warn("calendar_progress: entry '{}': {} dropped", member.key, member.value.ToString());
+            LOG_WARN("calendar_progress: entry '{}': {} dropped", member.key, member.value.ToString());
             continue;
         }
         _data.Set(member.key, member.value);
@@ -175,7 +175,7 @@ bool CalendarProgressSimplePlayerData::RestoreFromShortJSONNode(const Node& node
     for (const auto& member : node.Members()) {
         std::int32_t month = 0;
         if (!ParseMonthKey(member.key, month)) {
-            spdlog::warn("calendar merge: month key '{}' is not a number; ignored", member.key);
+            LOG_WARN("calendar merge: month key '{}' is not a number; ignored", member.key);
             continue;
         }
         const Node& value = member.value;

@@ -13,7 +13,7 @@ Node ObjectOrEmpty(const Node& obj) {
         return obj;
     }
     if (!obj.IsMissing()) {
-        spdlog::warn("cross_promo_cache record is not an object ({}); it starts empty", obj.ToString());
+        LOG_WARN("cross_promo_cache record is not an object ({}); it starts empty", obj.ToString());
     }
     return Node::Object();
 }

@@ -27,7 +27,7 @@ ExtraSimplePlayerData::ExtraSimplePlayerData(PlayerData& player, const Node& obj
 void ExtraSimplePlayerData::Init(const IEconomyConfig& remote) {
     // -1 is "not set yet"; any other capacity below 1 is damage and would pay out without end.
     if (_maxValue != -1 && _maxValue < 1) {
-        spdlog::warn("extra record: stored capacity {} is not usable; the remote value is taken", _maxValue);
+        LOG_WARN("extra record: stored capacity {} is not usable; the remote value is taken", _maxValue);
     }
     if (_maxValue < 1) {
         _maxValue = remote.MaxValueExtra();

@@ -24,7 +24,7 @@ GiftSimplePlayerData::GiftSimplePlayerData(PlayerData& player, const Node& obj)
 
 void GiftSimplePlayerData::Init(const IEconomyConfig& remote) {
     if (_maxValue != -1 && _maxValue < 1) {
-        spdlog::warn("gift record: stored target {} is not usable; the remote value is taken", _maxValue);
+        LOG_WARN("gift record: stored target {} is not usable; the remote value is taken", _maxValue);
     }
     if (_maxValue < 1) {
         _maxValue = remote.CountLevels4Gift();

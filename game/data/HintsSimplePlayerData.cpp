@@ -73,7 +73,7 @@ bool HintsSimplePlayerData::RestoreFromShortJSONNode(const Node& node) {
     std::int64_t held = received - spent;
     if (held < 0) {
         // Only a remote record that spent more than it ever received gets here.
-        spdlog::warn("hints merge: remote simple={} cv_simple={} would leave {} hints; 0 is kept", c, v, held);
+        LOG_WARN("hints merge: remote simple={} cv_simple={} would leave {} hints; 0 is kept", c, v, held);
         held = 0;
     }
     AddSimpleHints(ClampToInt(held - localC));

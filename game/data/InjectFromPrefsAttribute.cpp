@@ -18,8 +18,8 @@ Node InjectFromPrefsAttribute::ReadStored(Preferences& prefs, const std::string&
     Node node = ::Platform::Json::Parse(text, key);
     if (node.IsMissing()) {
         // Keep what was there so it can be recovered; the caller starts from defaults.
-        spdlog::error("stored '{}' is not valid JSON; its text is kept under '{}' and defaults are used", key,
-                      CorruptKey(key));
+        LOG_ERROR("stored '{}' is not valid JSON; its text is kept under '{}' and defaults are used", key,
+                  CorruptKey(key));
         prefs.SetString(CorruptKey(key), text);
     }
     return node;
@@ -34,8 +34,8 @@ Node InjectFromPrefsAttribute::GetJSONObject(Preferences& prefs) const {
         return node;
     }
     if (!node.IsMissing()) {
-        spdlog::error("stored '{}' is not a JSON object; its text is kept under '{}' and defaults are used", _name,
-                      CorruptKey(_name));
+        LOG_ERROR("stored '{}' is not a JSON object; its text is kept under '{}' and defaults are used", _name,
+                  CorruptKey(_name));
         prefs.SetString(CorruptKey(_name), node.ToString());
     }
     return {};

@@ -63,7 +63,7 @@ std::vector<PackInfo> ParsePackList(const std::string& jsonText) {
     std::vector<PackInfo> packs;
     const ::Platform::Json::Node list = ::Platform::Json::Parse(jsonText, "pack list");
     if (!list.IsArray()) {
-        spdlog::error("pack list is not a JSON array; no packs are configured");
+        LOG_ERROR("pack list is not a JSON array; no packs are configured");
         return packs;
     }
     for (const auto& entry : list.Elements()) {
@@ -72,7 +72,7 @@ std::vector<PackInfo> ParsePackList(const std::string& jsonText) {
         pack.CountLetters = entry["CountLetters"].AsInt(0);
         pack.CountLevels = entry["CountLevels"].AsInt(1);
         if (pack.CountLevels < 1) {
-            spdlog::error("pack {} declares {} levels; 1 is used", packs.size(), pack.CountLevels);
+            LOG_ERROR("pack {} declares {} levels; 1 is used", packs.size(), pack.CountLevels);
             pack.CountLevels = 1;
         }
         pack.Color = ReadColor(entry["Color"]);

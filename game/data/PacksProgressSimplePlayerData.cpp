@@ -14,7 +14,7 @@ PacksProgressSimplePlayerData::PacksProgressSimplePlayerData(PlayerData& player,
         : BaseSimplePlayerData(player, NoProperties()), _data(Node::Object()) {
     if (!obj.IsObject()) {
         if (!obj.IsMissing()) {
-            spdlog::warn("packs_progress is not an object ({}); progress starts empty", obj.ToString());
+            LOG_WARN("packs_progress is not an object ({}); progress starts empty", obj.ToString());
         }
         return;
     }
@@ -27,14 +27,14 @@ PacksProgressSimplePlayerData::PacksProgressSimplePlayerData(PlayerData& player,
         }
         std::int32_t count = value.AsInt(0);
         if (!value.IsNumber() || count < 0) {
-            spdlog::warn("packs_progress: pack {} holds {}; 0 is used", id, value.ToString());
+            LOG_WARN("packs_progress: pack {} holds {}; 0 is used", id, value.ToString());
             count = 0;
         }
         _data.Set(std::to_string(id), Node::Integer(count));
     }
     if (_data.Count() != obj.Count()) {
-        spdlog::warn("packs_progress: {} entries outside the run of opened packs were dropped ({})",
-                     obj.Count() - _data.Count(), obj.ToString());
+        LOG_WARN("packs_progress: {} entries outside the run of opened packs were dropped ({})",
+                 obj.Count() - _data.Count(), obj.ToString());
     }
 }
 
@@ -84,8 +84,8 @@ PlayerData& PacksProgressSimplePlayerData::RestartPack(std::int32_t packId) {
 PlayerData& PacksProgressSimplePlayerData::CompleteLevel(std::int32_t packId, std::int32_t level) {
     const PackInfo* pack = Pack(packId);
     if (pack == nullptr || packId > CountOpenedPacks()) {
-        spdlog::warn("packs_progress: level {} of pack {} cannot be completed ({} packs configured, {} opened)", level,
-                     packId, CountPacks(), CountOpenedPacks());
+        LOG_WARN("packs_progress: level {} of pack {} cannot be completed ({} packs configured, {} opened)", level,
+                 packId, CountPacks(), CountOpenedPacks());
         return Player();
     }
     const std::int64_t n64 = static_cast<std::int64_t>(level) + 1;
@@ -134,7 +134,7 @@ bool PacksProgressSimplePlayerData::RestoreFromShortJSONNode(const Node& node) {
     if (p >= CountPacks()) {
         // Another device with more packs is further on than this configuration reaches: finish
         // every pack known here.
-        spdlog::warn("packs merge: pack {} is beyond the {} configured packs; the last one is taken", p, CountPacks());
+        LOG_WARN("packs merge: pack {} is beyond the {} configured packs; the last one is taken", p, CountPacks());
         p = CountPacks() - 1;
         if (p < 0) {
             return false;

@@ -13,7 +13,7 @@ Node ObjectOrEmpty(const Node& obj, const char* what) {
         return obj;
     }
     if (!obj.IsMissing()) {
-        spdlog::warn("{} record is not an object ({}); it starts empty", what, obj.ToString());
+        LOG_WARN("{} record is not an object ({}); it starts empty", what, obj.ToString());
     }
     return Node::Object();
 }

@@ -137,7 +137,7 @@ PlayerData& PlayerData::SetLevelProgress(GameMode mode, std::int32_t param1, std
     _prefs->SetString(key, levelProgress.ToString());
     const Node info = levelProgress["info"];
     if (!info.IsObject()) {
-        spdlog::warn("level progress {} has no \"info\"; its percentage is not stored", key);
+        LOG_WARN("level progress {} has no \"info\"; its percentage is not stored", key);
         _prefs->DeleteKey("info_" + key);
         return *this;
     }

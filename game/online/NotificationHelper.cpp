@@ -63,7 +63,7 @@ void NotificationHelper::ResetAllNotification(Lantrove::Data::Player::Storage& s
     CleanNotifications();
     if (!storage.HasPreset()) {
         // Reminders without their texts would show placeholders; better none this session.
-        spdlog::warn("notifications: no language loaded yet; no reminders planned this session");
+        LOG_WARN("notifications: no language loaded yet; no reminders planned this session");
         return;
     }
     const auto& preset = storage.Preset();

@@ -23,7 +23,7 @@ using Tindrel::Environment::RemoteConfig::StringProperty;
         return array;
     }
     if (::Platform::Log::FirstTime(std::string("remote_config.array.") + key + "." + text)) {
-        spdlog::warn("remote config: \"{}\" is not a JSON array ({}); using {}", key, text, defaultText);
+        LOG_WARN("remote config: \"{}\" is not a JSON array ({}); using {}", key, text, defaultText);
     }
     return ::Platform::Json::Parse(defaultText, key);
 }
@@ -112,8 +112,8 @@ std::int32_t RemoteConfig::GetSizeGift() const {
     std::int32_t upper = array[1].AsInt(0);
     if (array.Count() < 2 || !array[0].IsNumber() || !array[1].IsNumber() || lower > upper) {
         if (::Platform::Log::FirstTime("remote_config.size_gift." + array.ToString())) {
-            spdlog::warn("remote config: \"{}\" needs two numbers, lower first ({}); using {}", KeySizeGift,
-                         array.ToString(), DefaultSizeGift);
+            LOG_WARN("remote config: \"{}\" needs two numbers, lower first ({}); using {}", KeySizeGift,
+                     array.ToString(), DefaultSizeGift);
         }
         auto fallback = ::Platform::Json::Parse(DefaultSizeGift);
         lower = fallback[0].AsInt();

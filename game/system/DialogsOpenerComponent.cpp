@@ -5,8 +5,7 @@
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "game/system/ILanguageDialog.hpp"
 #include "game/system/ISimpleDialog.hpp"
-
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 namespace Lantrove::GameSystem {
 
@@ -31,7 +30,7 @@ void DialogsOpenerComponent::OpenDialog(const ::Platform::Engine::RectTransform*
     }
     HideBanner();
     if (_controller == nullptr || dialog == nullptr) {
-        spdlog::error("dialog opener: the dialog or its controller is missing from the scene");
+        LOG_ERROR("dialog opener: the dialog or its controller is missing from the scene");
         return;
     }
     std::optional<std::int32_t> placeNumber;

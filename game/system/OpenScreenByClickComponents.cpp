@@ -6,9 +6,8 @@
 #include "game/data/PacksProgressSimplePlayerData.hpp"
 #include "game/data/Storage.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/Application.hpp"
-
-#include <spdlog/spdlog.h>
 
 namespace Lantrove::GameSystem {
 
@@ -76,7 +75,7 @@ void CloseApplicationByClickComponent::OpenScreen(Vector2 /*viewPosition*/) {
     if (_moveTaskToBack) {
         _moveTaskToBack();
     } else {
-        spdlog::info("close application: no way to send the game to the background here");
+        LOG_INFO("close application: no way to send the game to the background here");
     }
 }
 

@@ -1,8 +1,7 @@
 #include "game/theme/BaseSetColorFromPaletteComponent.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "game/data/Storage.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/di/Injector.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenManager.hpp"
@@ -68,7 +67,7 @@ Tween BaseSetColorFromPaletteComponent::AnimationColor(ColorPaletteType type, fl
     _colorType.SetRawValue(type);
     Color target = Palette().GetColor(type);
     if (_tweens == nullptr) {
-        spdlog::error("palette colour of '{}' cannot animate without a tween manager", Object().Name());
+        LOG_ERROR("palette colour of '{}' cannot animate without a tween manager", Object().Name());
         _colorType.SetPreparedValue(type);
         UpdateColor();
         return {};

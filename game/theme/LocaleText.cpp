@@ -1,9 +1,9 @@
 #include "game/theme/LocaleText.hpp"
 
 #include <cctype>
-#include <spdlog/spdlog.h>
 
 #include "game/data/Storage.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/Text.hpp"
 
 namespace Lantrove::Localization {
@@ -61,8 +61,7 @@ std::string LocaleText::Format(const std::string& format, const Arguments& args)
                 if (n < args.size()) {
                     out += args[n];
                 } else {
-                    spdlog::warn("text '{}' has placeholder {{{}}} but {} argument(s); it is kept", format, n,
-                                 args.size());
+                    LOG_WARN("text '{}' has placeholder {{{}}} but {} argument(s); it is kept", format, n, args.size());
                     out.append(format, i, close - i + 1);
                 }
                 i = close;

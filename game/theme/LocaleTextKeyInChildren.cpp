@@ -1,7 +1,6 @@
 #include "game/theme/LocaleTextKeyInChildren.hpp"
 
-#include <spdlog/spdlog.h>
-
+#include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 
 namespace Lantrove::Localization {
@@ -10,7 +9,7 @@ LocaleText* LocaleTextKeyInChildren::Target() {
     if (_localeText == nullptr) {
         _localeText = Object().GetComponentInChildren<LocaleText>(true);
         if (_localeText == nullptr) {
-            spdlog::error("'{}' has no localised text among its children", Object().Name());
+            LOG_ERROR("'{}' has no localised text among its children", Object().Name());
         }
     }
     return _localeText;

@@ -1,8 +1,7 @@
 #include "game/theme/TextInChildren.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "game/content/Utf16.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Text.hpp"
 
@@ -12,7 +11,7 @@ namespace Lantrove::Localization {
     if (_textMesh == nullptr) {
         _textMesh = Object().GetComponentInChildren<::Platform::Engine::Text>(true);
         if (_textMesh == nullptr) {
-            spdlog::error("'{}' has no text among its children", Object().Name());
+            LOG_ERROR("'{}' has no text among its children", Object().Name());
         }
     }
     return _textMesh;

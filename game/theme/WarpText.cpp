@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <spdlog/spdlog.h>
 
+#include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Text.hpp"
 
@@ -27,7 +27,7 @@ constexpr float MinCosine = 1e-3f;
 void WarpText::Awake() {
     _text = Object().GetComponent<Text>();
     if (_text == nullptr) {
-        spdlog::error("WarpText on '{}' finds no text on its object; nothing is bent", Object().Name());
+        LOG_ERROR("WarpText on '{}' finds no text on its object; nothing is bent", Object().Name());
     }
 }
 

@@ -11,8 +11,6 @@
 // <fmt/core.h> formats by itself (numbers, bool, char, strings, string views, pointers); convert
 // anything else first (path.string(), static_cast<int>(enumValue), ...).
 #include <fmt/core.h>
-// Older callers still use spdlog directly; they move to the macros next.
-#include <spdlog/spdlog.h>
 
 #include <string>
 #include <string_view>

@@ -88,8 +88,8 @@ const Engine::GameObject* LookupOrigin(const Request& request, const Container& 
     if (const Engine::GameObject* anchor = context.Anchor()) {
         return anchor;
     }
-    spdlog::error("lookup of {} for {} has no scene object to start from", TypeName(request.type),
-                  TypeName(request.consumer));
+    LOG_ERROR("lookup of {} for {} has no scene object to start from", TypeName(request.type),
+              TypeName(request.consumer));
     return nullptr;
 }
 

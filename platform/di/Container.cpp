@@ -23,8 +23,8 @@ Container::~Container() {
         last.reset();
     }
     if (!_childContainers.empty()) {
-        spdlog::error("container destroyed before {} of its sub-container(s); they lose their parent",
-                      _childContainers.size());
+        LOG_ERROR("container destroyed before {} of its sub-container(s); they lose their parent",
+                  _childContainers.size());
         for (Container* child : _childContainers) {
             child->_parent = nullptr;
             child->_bus->DetachParent();
@@ -81,7 +81,7 @@ void Container::Adopt(Owned object) { _owned.push_back(std::move(object)); }
 
 void Container::Install(Installer& installer) {
     if (_started) {
-        spdlog::warn("installer run on a container that has already started");
+        LOG_WARN("installer run on a container that has already started");
     }
     installer.InstallBindings(*this);
 }
@@ -185,7 +185,7 @@ bool Container::HasBindingErased(TypeKey type, const BindingId& id) const {
 void Container::Provide(BindingState& binding, const Request& request, std::vector<void*>& out) {
     CastFn cast = CastFor(binding, request.type);
     if (cast == nullptr && binding.concrete != request.type) {
-        spdlog::error("binding of {} names no concrete type that serves it (missing To<>())", TypeName(request.type));
+        LOG_ERROR("binding of {} names no concrete type that serves it (missing To<>())", TypeName(request.type));
         return;
     }
     const std::size_t first = out.size();
@@ -198,7 +198,7 @@ void Container::Provide(BindingState& binding, const Request& request, std::vect
         } else {
             // Bind<C>().FromResolve() (or a getter asking for its own type) would ask itself.
             if (binding.creating) {
-                spdlog::error("binding of {} resolves to itself", TypeName(request.type));
+                LOG_ERROR("binding of {} resolves to itself", TypeName(request.type));
                 return;
             }
             binding.creating = true;
@@ -223,7 +223,7 @@ void Container::Provide(BindingState& binding, const Request& request, std::vect
                 const bool busy =
                         binding.shareByConcrete ? _creatingConcrete.contains(binding.concrete) : binding.creating;
                 if (busy) {
-                    spdlog::error("circular dependency while creating {}", TypeName(binding.concrete));
+                    LOG_ERROR("circular dependency while creating {}", TypeName(binding.concrete));
                     return;
                 }
                 if (binding.shareByConcrete) {
@@ -247,8 +247,8 @@ void Container::Provide(BindingState& binding, const Request& request, std::vect
             out.push_back(*slot);
         }
     } else {
-        spdlog::error("binding of {} has no way to make {} (abstract type without To<>() or a source)",
-                      TypeName(request.type), TypeName(binding.concrete));
+        LOG_ERROR("binding of {} has no way to make {} (abstract type without To<>() or a source)",
+                  TypeName(request.type), TypeName(binding.concrete));
         return;
     }
     if (cast != nullptr) {
@@ -260,7 +260,7 @@ void Container::Provide(BindingState& binding, const Request& request, std::vect
 
 void Container::Start() {
     if (_started) {
-        spdlog::warn("container started twice; the second start is ignored");
+        LOG_WARN("container started twice; the second start is ignored");
         return;
     }
     _started = true;
@@ -281,7 +281,7 @@ void Container::Start() {
         std::vector<void*> out;
         Provide(binding, request, out);
         if (out.empty()) {
-            spdlog::error("eager binding of {} gave nothing at start", TypeName(binding.concrete));
+            LOG_ERROR("eager binding of {} gave nothing at start", TypeName(binding.concrete));
         }
         for (void* object : out) {
             made.push_back(Started{object, binding.initialize});

@@ -33,7 +33,7 @@ Container& InstallingContext::Ensure(ComponentInjector& injector) {
     if (_building) {
         // An installer asked for its own context (directly or through a lookup): it gets the
         // enclosing one instead of recursing.
-        spdlog::error("context on '{}' was asked for while its installers run", Object().Path());
+        LOG_ERROR("context on '{}' was asked for while its installers run", Object().Path());
         return ParentContainer(injector);
     }
     _building = true;

@@ -5,7 +5,7 @@
 namespace Platform::DI {
 
 void LogFactoryCannotBuild(TypeKey product) {
-    spdlog::error("factory of {} has no method and cannot construct the type itself", TypeName(product));
+    LOG_ERROR("factory of {} has no method and cannot construct the type itself", TypeName(product));
 }
 
 }  // namespace Platform::DI

@@ -25,8 +25,8 @@ void* Injector::GetErased(TypeKey type, const BindingId& id, bool required, Comp
     const bool bound = _context->ResolveErased(request, out, false);
     if (out.empty()) {
         if (required) {
-            spdlog::error("{} for {}{}{}: {}", TypeName(type), TypeName(_consumer), id.Empty() ? "" : " with id ",
-                          id.Text(), bound ? "its binding gave nothing" : "nothing is bound");
+            LOG_ERROR("{} for {}{}{}: {}", TypeName(type), TypeName(_consumer), id.Empty() ? "" : " with id ",
+                      id.Text(), bound ? "its binding gave nothing" : "nothing is bound");
         }
         return nullptr;
     }
@@ -39,7 +39,7 @@ void Injector::GetAllErased(TypeKey type, const BindingId& id, std::vector<void*
 }
 
 void Injector::MissingArg(TypeKey type, std::size_t nth) const {
-    spdlog::error("{} was built without creation argument {} of type {}", TypeName(_consumer), nth, TypeName(type));
+    LOG_ERROR("{} was built without creation argument {} of type {}", TypeName(_consumer), nth, TypeName(type));
 }
 
 }  // namespace Platform::DI

@@ -11,7 +11,7 @@ Engine::GameObject* BuildNewObject(Container& context, const NewObjectSettings& 
                                    std::shared_ptr<const StoredArgs> args, std::function<void(Container&)> subInstall) {
     Engine::GameObject* parent = settings.parent ? settings.parent : context.Anchor();
     if (parent == nullptr) {
-        spdlog::error("cannot build '{}': no parent object given and the context has no anchor object", settings.name);
+        LOG_ERROR("cannot build '{}': no parent object given and the context has no anchor object", settings.name);
         return nullptr;
     }
     Engine::GameObject& root = parent->AddChild(settings.name);
@@ -33,7 +33,7 @@ void* ProductOf(Engine::GameObject& root, ComponentMatch match, TypeKey product)
     std::vector<void*> found;
     FindComponents(LookupPlace::InChildren, root, nullptr, match, true, found);
     if (found.empty()) {
-        spdlog::error("template for '{}' made no {}; the object is dropped", root.Name(), TypeName(product));
+        LOG_ERROR("template for '{}' made no {}; the object is dropped", root.Name(), TypeName(product));
         root.Destroy();
         return nullptr;
     }

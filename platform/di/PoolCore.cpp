@@ -9,7 +9,7 @@ PoolCore::PoolCore(TypeKey itemType, Maker make) : _itemType(itemType), _make(st
 void* PoolCore::Make() {
     Owned item = _make();
     if (!item) {
-        spdlog::error("pool of {} could not make an item", TypeName(_itemType));
+        LOG_ERROR("pool of {} could not make an item", TypeName(_itemType));
         return nullptr;
     }
     void* raw = item.get();
@@ -39,8 +39,8 @@ void* PoolCore::Take() {
 void PoolCore::Return(void* item) { _waiting.push_back(item); }
 
 void LogForeignDespawn(TypeKey itemType) {
-    spdlog::error("item despawned into the pool of {} is not out of it (despawned twice, or foreign); ignored",
-                  TypeName(itemType));
+    LOG_ERROR("item despawned into the pool of {} is not out of it (despawned twice, or foreign); ignored",
+              TypeName(itemType));
 }
 
 }  // namespace Platform::DI

@@ -11,7 +11,7 @@ SignalBus::~SignalBus() = default;
 void SignalBus::DeclareErased(TypeKey type, bool optional) {
     auto [it, inserted] = _declarations.try_emplace(type);
     if (!inserted) {
-        spdlog::warn("signal {} declared twice on one bus; the first declaration stands", TypeName(type));
+        LOG_WARN("signal {} declared twice on one bus; the first declaration stands", TypeName(type));
         return;
     }
     it->second = std::make_unique<Declaration>();
@@ -31,7 +31,7 @@ SignalBus::Declaration* SignalBus::FindErased(TypeKey type) const {
 SignalBus::Declaration* SignalBus::FindOrComplain(TypeKey type, const char* what) const {
     Declaration* declaration = FindErased(type);
     if (declaration == nullptr) {
-        spdlog::error("signal {} is not declared on this bus or an enclosing one; {} ignored", TypeName(type), what);
+        LOG_ERROR("signal {} is not declared on this bus or an enclosing one; {} ignored", TypeName(type), what);
     }
     return declaration;
 }
@@ -43,7 +43,7 @@ bool SignalBus::SubscribeErased(TypeKey type, HandlerKey key, ErasedHandler hand
     }
     for (const auto& entry : declaration->entries) {
         if (!entry->removed && entry->key == key) {
-            spdlog::error("handler already subscribed to signal {}; second subscription refused", TypeName(type));
+            LOG_ERROR("handler already subscribed to signal {}; second subscription refused", TypeName(type));
             return false;
         }
     }
@@ -102,7 +102,7 @@ void SignalBus::FireErased(TypeKey type, const void* signal) {
     auto& entries = declaration->entries;
     if (!declaration->optional &&
         std::none_of(entries.begin(), entries.end(), [](const auto& e) { return !e->removed; })) {
-        spdlog::warn("signal {} fired with no subscriber", TypeName(type));
+        LOG_WARN("signal {} fired with no subscriber", TypeName(type));
         return;
     }
     // Handlers subscribed during this delivery wait for the next fire.

@@ -27,7 +27,7 @@ void Application::RegisterScene(const std::string& name, SceneDefinition definit
 
 void Application::LoadScene(const std::string& name) {
     if (!_definitions.count(name)) {
-        spdlog::error("no scene named '{}'", name);
+        LOG_ERROR("no scene named '{}'", name);
         return;
     }
     _pending = std::make_unique<PendingLoad>();
@@ -38,7 +38,7 @@ void Application::LoadScene(const std::string& name) {
 std::shared_ptr<AsyncOperation> Application::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
     if (!_definitions.count(name)) {
-        spdlog::error("no scene named '{}'", name);
+        LOG_ERROR("no scene named '{}'", name);
         op->_done = true;
         return op;
     }
@@ -84,7 +84,7 @@ void Application::RunPendingLoad() {
 
 void Application::DontDestroyOnLoad(GameObject& root) {
     if (root.Parent()) {
-        spdlog::warn("only root objects survive a scene change: '{}' has a parent", root.Path());
+        LOG_WARN("only root objects survive a scene change: '{}' has a parent", root.Path());
         return;
     }
     if (&root.GetScene() == _persistent.get())

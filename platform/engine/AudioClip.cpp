@@ -27,7 +27,7 @@ Mix_Chunk* AudioClip::Chunk() {
     if (!_chunk) {
         _broken = true;
         if (Log::FirstTime("audio:" + _path))
-            spdlog::error("Broken sound '{}': {}", _path, Mix_GetError());
+            LOG_ERROR("Broken sound '{}': {}", _path, Mix_GetError());
     }
     return _chunk;
 }

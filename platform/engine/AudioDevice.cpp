@@ -10,14 +10,14 @@ namespace Platform::Engine {
 AudioDevice::AudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (Log::FirstTime("audio-device"))
-            spdlog::warn("No audio: {}; sounds are off", SDL_GetError());
+            LOG_WARN("No audio: {}; sounds are off", SDL_GetError());
         return;
     }
     _subsystem = true;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         if (Log::FirstTime("audio-device"))
-            spdlog::warn("No audio: {}; sounds are off", Mix_GetError());
+            LOG_WARN("No audio: {}; sounds are off", Mix_GetError());
         return;
     }
     Mix_AllocateChannels(Channels);

@@ -20,7 +20,7 @@ int StartOnFreeChannel(Mix_Chunk* chunk, float volume, int loops) {
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
         if (Log::FirstTime("audio-channels"))
-            spdlog::warn("All {} sound channels busy; a sound is skipped", Mix_AllocateChannels(-1));
+            LOG_WARN("All {} sound channels busy; a sound is skipped", Mix_AllocateChannels(-1));
         return -1;
     }
     Mix_Volume(channel, MixVolume(volume));

@@ -70,7 +70,7 @@ Component::RoutineId Component::StartRoutine(Routine routine) {
     if (!routine.Valid())
         return 0;
     if (!_enableCalled) {
-        spdlog::warn("routine not started: component on '{}' is not active", _object ? _object->Path() : "?");
+        LOG_WARN("routine not started: component on '{}' is not active", _object ? _object->Path() : "?");
         return 0;
     }
     RoutineId id = _nextRoutineId++;

@@ -46,7 +46,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == _parent)
         return;
     if (parent && (parent == this || parent->IsChildOf(*this))) {
-        spdlog::error("'{}' cannot become a child of its own descendant '{}'", Path(), parent->Path());
+        LOG_ERROR("'{}' cannot become a child of its own descendant '{}'", Path(), parent->Path());
         return;
     }
     bool wasActive = ActiveInHierarchy();

@@ -95,7 +95,7 @@ bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
                 SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
         if (!t) {
             if (Log::FirstTime("glyph-page"))
-                spdlog::error("Cannot create a glyph page: {}", SDL_GetError());
+                LOG_ERROR("Cannot create a glyph page: {}", SDL_GetError());
             return false;
         }
         // A fresh page is transparent, so bilinear edges of neighbours never bleed in.

@@ -13,7 +13,7 @@ OffscreenTarget::OffscreenTarget(int width, int height)
     if (_surface)
         _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer)
-        spdlog::error("Cannot create the offscreen renderer: {}", SDL_GetError());
+        LOG_ERROR("Cannot create the offscreen renderer: {}", SDL_GetError());
 }
 
 OffscreenTarget::~OffscreenTarget() {
@@ -42,7 +42,7 @@ bool OffscreenTarget::SavePng(const std::string& path) const {
     if (_renderer)
         SDL_RenderFlush(_renderer);
     if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-        spdlog::error("Cannot save '{}': {}", path, IMG_GetError());
+        LOG_ERROR("Cannot save '{}': {}", path, IMG_GetError());
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -124,7 +125,7 @@ ResourceCache::ResourceCache(std::filesystem::path root) : _root(std::move(root)
     if (TTF_Init() == 0) {
         _ttfReady = true;
     } else if (Log::FirstTime("ttf-init")) {
-        spdlog::error("Fonts unavailable: TTF_Init failed: {}", TTF_GetError());
+        LOG_ERROR("Fonts unavailable: TTF_Init failed: {}", TTF_GetError());
     }
 }
 
@@ -166,13 +167,13 @@ std::optional<std::vector<std::uint8_t>> ResourceCache::LoadBytes(const std::str
     std::ifstream in(Resolve(path), std::ios::binary);
     if (!in) {
         if (Log::FirstTime("asset:" + path))
-            spdlog::error("Missing asset '{}' (under {})", path, _root.string());
+            LOG_ERROR("Missing asset '{}' (under {})", path, _root.string());
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
         if (Log::FirstTime("asset:" + path))
-            spdlog::error("Cannot read asset '{}'", path);
+            LOG_ERROR("Cannot read asset '{}'", path);
         return std::nullopt;
     }
     return bytes;
@@ -242,7 +243,7 @@ SDL_Surface* ResourceCache::LoadSurface(const std::string& path, int bucket, boo
     SDL_RWclose(rw);
     if (!s) {
         if (Log::FirstTime("image:" + path))
-            spdlog::error("Broken image '{}': {}", path, IMG_GetError());
+            LOG_ERROR("Broken image '{}': {}", path, IMG_GetError());
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -292,7 +293,7 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
             file = FindFontFile(fam, bold);
         }
         if (file.empty() && Log::FirstTime("font:" + fileKey)) {
-            spdlog::error("No font found for '{}'{}", fam, bold ? " (bold)" : "");
+            LOG_ERROR("No font found for '{}'{}", fam, bold ? " (bold)" : "");
         }
         f = _fontFiles.emplace(fileKey, file).first;
     }
@@ -304,7 +305,7 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
         return it->second;
     TTF_Font* font = TTF_OpenFont(f->second.c_str(), pixelSize);
     if (!font && Log::FirstTime("font-open:" + f->second)) {
-        spdlog::error("Cannot open font '{}': {}", f->second, TTF_GetError());
+        LOG_ERROR("Cannot open font '{}': {}", f->second, TTF_GetError());
     }
     if (font && bold && !EndsWith(f->second, "bold.ttf") && f->second.find("Bold") == std::string::npos) {
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);  // no bold face installed: embolden the regular one

@@ -12,9 +12,9 @@ void Routine::promise_type::unhandled_exception() noexcept {
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& e) {
-        spdlog::error("routine ended by an exception: {}", e.what());
+        LOG_ERROR("routine ended by an exception: {}", e.what());
     } catch (...) {
-        spdlog::error("routine ended by an unknown exception");
+        LOG_ERROR("routine ended by an unknown exception");
     }
 }
 

@@ -10,7 +10,7 @@ namespace Platform::Engine {
 bool SavePng(SDL_Renderer* renderer, const std::string& path) {
     int w = 0, h = 0;
     if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-        spdlog::error("Screenshot '{}': no renderer output", path);
+        LOG_ERROR("Screenshot '{}': no renderer output", path);
         return false;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -18,9 +18,9 @@ bool SavePng(SDL_Renderer* renderer, const std::string& path) {
         return false;
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (!ok)
-        spdlog::error("Screenshot '{}': cannot read pixels: {}", path, SDL_GetError());
+        LOG_ERROR("Screenshot '{}': cannot read pixels: {}", path, SDL_GetError());
     if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
-        spdlog::error("Screenshot '{}': cannot write: {}", path, IMG_GetError());
+        LOG_ERROR("Screenshot '{}': cannot write: {}", path, IMG_GetError());
         ok = false;
     }
     SDL_FreeSurface(s);

@@ -93,7 +93,7 @@ bool Host::Init() {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        spdlog::error("SDL could not start: {}", SDL_GetError());
+        LOG_ERROR("SDL could not start: {}", SDL_GetError());
         return false;
     }
     _sdlStarted = true;
@@ -102,7 +102,7 @@ bool Host::Init() {
     if (_options.headless) {
         _offscreen = SDL_CreateRGBSurfaceWithFormat(0, _options.width, _options.height, 32, SDL_PIXELFORMAT_RGBA32);
         if (!_offscreen) {
-            spdlog::error("offscreen surface failed: {}", SDL_GetError());
+            LOG_ERROR("offscreen surface failed: {}", SDL_GetError());
             return false;
         }
         _renderer = SDL_CreateSoftwareRenderer(_offscreen);
@@ -110,7 +110,7 @@ bool Host::Init() {
         _window = SDL_CreateWindow("Lantrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
                                    _options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
-            spdlog::error("window failed: {}", SDL_GetError());
+            LOG_ERROR("window failed: {}", SDL_GetError());
             return false;
         }
         Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -120,7 +120,7 @@ bool Host::Init() {
         SDL_StartTextInput();
     }
     if (!_renderer) {
-        spdlog::error("renderer failed: {}", SDL_GetError());
+        LOG_ERROR("renderer failed: {}", SDL_GetError());
         return false;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -129,7 +129,7 @@ bool Host::Init() {
     _app->SetScreenSize(w, h);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
-    spdlog::info("renderer: {} ({}x{}){}", info.name ? info.name : "?", w, h, _options.headless ? ", headless" : "");
+    LOG_INFO("renderer: {} ({}x{}){}", info.name ? info.name : "?", w, h, _options.headless ? ", headless" : "");
     _lastTicks = SDL_GetTicks64();
     return true;
 }
@@ -268,7 +268,7 @@ bool Host::SaveScreenshot(const std::string& path) {
     bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok)
-        spdlog::error("screenshot '{}' failed: {}", path, SDL_GetError());
+        LOG_ERROR("screenshot '{}' failed: {}", path, SDL_GetError());
     SDL_FreeSurface(shot);
     Present();
     return ok;

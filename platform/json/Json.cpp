@@ -378,8 +378,8 @@ private:
 
 Node Parse(std::string_view text, std::string_view what) {
     if (text.size() > MaxTextBytes) {
-        spdlog::warn("json: {} refused: {} bytes is over the limit of {}", what.empty() ? "text" : what, text.size(),
-                     MaxTextBytes);
+        LOG_WARN("json: {} refused: {} bytes is over the limit of {}", what.empty() ? "text" : what, text.size(),
+                 MaxTextBytes);
         return {};
     }
     Builder builder;
@@ -387,15 +387,15 @@ Node Parse(std::string_view text, std::string_view what) {
     try {
         ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const std::exception& ex) {
-        spdlog::warn("json: {} could not be parsed: {}", what.empty() ? "text" : what, ex.what());
+        LOG_WARN("json: {} could not be parsed: {}", what.empty() ? "text" : what, ex.what());
         return {};
     }
     if (!ok) {
         if (builder.TooDeep()) {
-            spdlog::warn("json: {} refused: nested deeper than {} levels", what.empty() ? "text" : what, MaxDepth);
+            LOG_WARN("json: {} refused: nested deeper than {} levels", what.empty() ? "text" : what, MaxDepth);
         } else {
-            spdlog::warn("json: {} could not be parsed at byte {}: {}", what.empty() ? "text" : what,
-                         builder.ErrorPosition(), builder.Error());
+            LOG_WARN("json: {} could not be parsed at byte {}: {}", what.empty() ? "text" : what,
+                     builder.ErrorPosition(), builder.Error());
         }
         return {};
     }

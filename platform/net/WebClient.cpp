@@ -38,7 +38,7 @@ void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            spdlog::error("net: libcurl could not be initialised");
+            LOG_ERROR("net: libcurl could not be initialised");
         }
     });
 }
@@ -48,7 +48,7 @@ WebClient::WebClient(WebClientSettings settings) : _settings(std::move(settings)
     GlobalInit();
     _impl->multi = curl_multi_init();
     if (_impl->multi == nullptr) {
-        spdlog::error("net: cannot create the transfer set; every request will fail");
+        LOG_ERROR("net: cannot create the transfer set; every request will fail");
     }
 }
 
@@ -102,7 +102,7 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
 
     t->easy = _impl->multi != nullptr ? curl_easy_init() : nullptr;
     if (t->easy == nullptr) {
-        spdlog::warn("net: cannot start a request to {}", url);
+        LOG_WARN("net: cannot start a request to {}", url);
         t->request->_error = "cannot start the transfer";
         _impl->failedToStart.push_back(std::move(t));
         return request;
@@ -132,7 +132,7 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
         // curl sends application/x-www-form-urlencoded for POSTFIELDS by default.
     }
     if (!ok || curl_multi_add_handle(_impl->multi, e) != CURLM_OK) {
-        spdlog::warn("net: cannot start a request to {}", url);
+        LOG_WARN("net: cannot start a request to {}", url);
         t->request->_error = "cannot start the transfer";
         _impl->failedToStart.push_back(std::move(t));
         return request;
@@ -152,7 +152,7 @@ void WebClient::Poll() {
         int stillRunning = 0;
         CURLMcode mc = curl_multi_perform(_impl->multi, &stillRunning);
         if (mc != CURLM_OK) {
-            spdlog::warn("net: transfer step failed: {}", curl_multi_strerror(mc));
+            LOG_WARN("net: transfer step failed: {}", curl_multi_strerror(mc));
         }
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(_impl->multi, &queued)) {
@@ -186,7 +186,7 @@ void WebClient::Poll() {
                         r._error += t->errorBuffer;
                     }
                 }
-                spdlog::info("net: {} failed: {}", r._url, r._error);
+                LOG_INFO("net: {} failed: {}", r._url, r._error);
             }
             r._done = true;
             finished.push_back(std::move(t));

@@ -106,7 +106,7 @@ void LocalTypedAnalytics::LogEvent(const std::string& name, const std::vector<Ty
 
 void LocalInitOnlyAnalytics::Initialize() {
     _initialized = true;
-    spdlog::info("analytics: third service initialised");
+    LOG_INFO("analytics: third service initialised");
 }
 
 }  // namespace Platform::Services

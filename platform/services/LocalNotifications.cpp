@@ -195,8 +195,8 @@ std::int32_t LocalNotifications::Schedule(const Notification& notification, cons
     const bool known = std::any_of(_channels.begin(), _channels.end(),
                                    [&](const NotificationChannel& channel) { return channel.Id == channelId; });
     if (!known) {
-        spdlog::warn("notifications: channel \"{}\" is not registered; \"{}\" is not planned", channelId,
-                     notification.Title);
+        LOG_WARN("notifications: channel \"{}\" is not registered; \"{}\" is not planned", channelId,
+                 notification.Title);
         if (moved) {
             Save();
         }
@@ -236,15 +236,15 @@ void LocalNotifications::Load() {
         auto aside = _file;
         aside += ".damaged";
         std::filesystem::rename(_file, aside, error);
-        spdlog::error("notifications: {} is damaged (moved to {}); starting with no channel and no reminder",
-                      _file.string(), aside.string());
+        LOG_ERROR("notifications: {} is damaged (moved to {}); starting with no channel and no reminder",
+                  _file.string(), aside.string());
         return;
     }
     int dropped = ReadArray(document, "channels", _channels, ChannelFromJson);
     dropped += ReadArray(document, "scheduled", _scheduled, PlannedFromJson);
     dropped += ReadArray(document, "displayed", _displayed, PlannedFromJson);
     if (dropped > 0) {
-        spdlog::warn("notifications: {} unreadable entries of {} dropped", dropped, _file.string());
+        LOG_WARN("notifications: {} unreadable entries of {} dropped", dropped, _file.string());
     }
     std::int32_t highest = 0;
     for (const auto* list : {&_scheduled, &_displayed}) {
@@ -286,15 +286,15 @@ void LocalNotifications::Save() const {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << document.dump(2) << '\n';
         if (!out.flush()) {
-            spdlog::error("notifications: cannot write {}; the planned reminders will not outlive this run",
-                          temporary.string());
+            LOG_ERROR("notifications: cannot write {}; the planned reminders will not outlive this run",
+                      temporary.string());
             return;
         }
     }
     // The rename replaces the old file in one step, so a crash leaves the old or the new one.
     std::filesystem::rename(temporary, _file, error);
     if (error) {
-        spdlog::error("notifications: cannot replace {}: {}", _file.string(), error.message());
+        LOG_ERROR("notifications: cannot replace {}: {}", _file.string(), error.message());
     }
 }
 

@@ -35,12 +35,11 @@ std::optional<std::string> RawText(const nlohmann::json& value) {
 std::optional<Values> ParseValues(const std::string& text, const std::string& origin) {
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) {
-        spdlog::error("remote config: {} is not valid JSON; keeping the active values", origin);
+        LOG_ERROR("remote config: {} is not valid JSON; keeping the active values", origin);
         return std::nullopt;
     }
     if (!document.is_object()) {
-        spdlog::error("remote config: {} must hold a JSON object of key/value pairs; keeping the active values",
-                      origin);
+        LOG_ERROR("remote config: {} must hold a JSON object of key/value pairs; keeping the active values", origin);
         return std::nullopt;
     }
     Values values;
@@ -80,7 +79,7 @@ void LocalRemoteConfig::FetchAndActivate(std::function<void(bool)> onDone) {
         return;
     }
     if (!_settings.fetcher) {
-        spdlog::error("remote config: an address is set but nothing can fetch it");
+        LOG_ERROR("remote config: an address is set but nothing can fetch it");
         fetch->urlDone = true;
         return;
     }
@@ -102,7 +101,7 @@ void LocalRemoteConfig::Complete(PendingFetch& fetch) {
 
     if (!_settings.url.empty()) {
         if (!fetch.urlOk) {
-            spdlog::warn("remote config: fetching {} failed; keeping the active values", _settings.url);
+            LOG_WARN("remote config: fetching {} failed; keeping the active values", _settings.url);
             failed = true;
         } else if (auto values = ParseValues(fetch.urlBody, "the answer of " + _settings.url)) {
             fetched = std::move(*values);
@@ -122,7 +121,7 @@ void LocalRemoteConfig::Complete(PendingFetch& fetch) {
             failed = true;
         }
     } else if (_settings.url.empty()) {
-        spdlog::info("remote config: no {} and no address; using the active values", _configFile.string());
+        LOG_INFO("remote config: no {} and no address; using the active values", _configFile.string());
     }
 
     if (failed || !anySource) {
@@ -186,8 +185,8 @@ void LocalRemoteConfig::LoadActive() {
         auto aside = _activeFile;
         aside += ".damaged";
         std::filesystem::rename(_activeFile, aside, error);
-        spdlog::error("remote config: {} is damaged (moved to {}); starting without activated values",
-                      _activeFile.string(), aside.string());
+        LOG_ERROR("remote config: {} is damaged (moved to {}); starting without activated values", _activeFile.string(),
+                  aside.string());
         return;
     }
     for (const auto& [key, value] : document.items()) {
@@ -210,15 +209,14 @@ void LocalRemoteConfig::SaveActive() const {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << document.dump(2) << '\n';
         if (!out.flush()) {
-            spdlog::error("remote config: cannot write {}; activated values will not outlive this run",
-                          temporary.string());
+            LOG_ERROR("remote config: cannot write {}; activated values will not outlive this run", temporary.string());
             return;
         }
     }
     // The rename replaces the old file in one step, so a crash leaves the old or the new one.
     std::filesystem::rename(temporary, _activeFile, error);
     if (error) {
-        spdlog::error("remote config: cannot replace {}: {}", _activeFile.string(), error.message());
+        LOG_ERROR("remote config: cannot replace {}: {}", _activeFile.string(), error.message());
     }
 }
 

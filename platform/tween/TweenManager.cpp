@@ -1,6 +1,6 @@
 #include "platform/tween/TweenManager.hpp"
 
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ TweenManager::TweenManager() = default;
 
 void TweenManager::Warn(const char* message) const {
     if (_warnings) {
-        spdlog::warn("tweens: {}", message);
+        LOG_WARN("tweens: {}", message);
     }
 }
 
@@ -94,7 +94,7 @@ TweenId TweenManager::Create(bool sequence, std::unique_ptr<TweenDriver> driver,
     ++_alive;
     if (_capacity > 0 && _alive > _capacity && !_grewLogged) {
         _grewLogged = true;
-        spdlog::info("tweens: more than {} tweens and sequences alive; the pool grows", _capacity);
+        LOG_INFO("tweens: more than {} tweens and sequences alive; the pool grows", _capacity);
     }
     return {index, n.generation};
 }
@@ -511,9 +511,9 @@ void TweenManager::Invoke(std::uint32_t index, Callback which) {
     try {
         fn();
     } catch (const std::exception& e) {
-        spdlog::error("tweens: a tween callback threw: {}", e.what());
+        LOG_ERROR("tweens: a tween callback threw: {}", e.what());
     } catch (...) {
-        spdlog::error("tweens: a tween callback threw");
+        LOG_ERROR("tweens: a tween callback threw");
     }
     if (!(set.*which)) {
         set.*which = std::move(fn);
@@ -528,9 +528,9 @@ void TweenManager::InvokeElement(std::uint32_t sequence, std::size_t element) {
     try {
         fn();
     } catch (const std::exception& e) {
-        spdlog::error("tweens: a sequence callback threw: {}", e.what());
+        LOG_ERROR("tweens: a sequence callback threw: {}", e.what());
     } catch (...) {
-        spdlog::error("tweens: a sequence callback threw");
+        LOG_ERROR("tweens: a sequence callback threw");
     }
     if (!s.elements[element].callback) {
         s.elements[element].callback = std::move(fn);

@@ -53,7 +53,7 @@ bool CurrentGameData::Init(GameMode mode, std::int32_t modeParam1, std::int32_t 
     _lang = player.Lang();
 
     if (!_storage->HasPreset()) {
-        spdlog::error("a level was opened before the presets were loaded (Storage::Init)");
+        LOG_ERROR("a level was opened before the presets were loaded (Storage::Init)");
         _levelPresetData.reset();
     } else {
         _levelPresetData = _storage->Preset().LoadLevel(mode, modeParam1, modeParam2);
@@ -82,8 +82,8 @@ void CurrentGameData::Restore(const Node& obj) {
     if (!locale.IsString() || locale.AsString() != _lang) {
         // The target words of another language are other words: their states do not apply.
         if (obj["words_list"].IsObject()) {
-            spdlog::info("level progress saved in '{}' is restored in '{}': only its extra words are kept",
-                         locale.AsString(), _lang);
+            LOG_INFO("level progress saved in '{}' is restored in '{}': only its extra words are kept",
+                     locale.AsString(), _lang);
         }
         return;
     }

@@ -106,7 +106,7 @@ void ExtraData::Restore(const Node& obj) {
     Init();
     for (const auto& element : obj["words"].Elements()) {
         if (!element.IsNumber()) {
-            spdlog::warn("level progress: extra word {} is not a word index; dropped", element.ToString());
+            LOG_WARN("level progress: extra word {} is not a word index; dropped", element.ToString());
             continue;
         }
         AddWord(element.AsInt(0));

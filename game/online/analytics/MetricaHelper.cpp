@@ -19,11 +19,11 @@ void Quietly(const char* what, Action action) {
         action();
     } catch (const std::exception& error) {
         if (::Platform::Log::FirstTime(std::string("metrica.") + what)) {
-            spdlog::warn("analytics: {} failed: {} (further failures are not logged)", what, error.what());
+            LOG_WARN("analytics: {} failed: {} (further failures are not logged)", what, error.what());
         }
     } catch (...) {
         if (::Platform::Log::FirstTime(std::string("metrica.") + what)) {
-            spdlog::warn("analytics: {} failed (further failures are not logged)", what);
+            LOG_WARN("analytics: {} failed (further failures are not logged)", what);
         }
     }
 }

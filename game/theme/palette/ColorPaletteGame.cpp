@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <spdlog/spdlog.h>
 
+#include "platform/core/Log.hpp"
 #include "platform/json/Json.hpp"
 
 namespace Lantrove::Theme {
@@ -184,7 +184,7 @@ std::string_view ColorPaletteGame::FieldName(ColorPaletteType type) {
 ColorPaletteGame ColorPaletteGame::Parse(const Node& obj, const ColorPaletteGame& fallback, std::string_view what) {
     ColorPaletteGame palette = fallback;
     if (!obj.IsObject()) {
-        spdlog::warn("palette {} is missing or not an object; its fallback is used", what);
+        LOG_WARN("palette {} is missing or not an object; its fallback is used", what);
         return palette;
     }
     for (std::size_t f = 0; f < FieldTable.size(); ++f) {
@@ -193,7 +193,7 @@ ColorPaletteGame ColorPaletteGame::Parse(const Node& obj, const ColorPaletteGame
         if (std::optional<Color> color = ReadColor(value)) {
             palette._colors[f] = *color;
         } else {
-            spdlog::warn(
+            LOG_WARN(
                     "palette {}.{} is missing or not an [r, g, b(, a)] colour in 0..1 ({}); the fallback colour is "
                     "used",
                     what, field.name, value.IsMissing() ? "absent" : value.ToString());
@@ -202,7 +202,7 @@ ColorPaletteGame ColorPaletteGame::Parse(const Node& obj, const ColorPaletteGame
     if (std::optional<float> disable = Unit(obj["disable"])) {
         palette._disable = *disable;
     } else {
-        spdlog::warn("palette {}.disable is missing or not a number in 0..1; {} is used", what, palette._disable);
+        LOG_WARN("palette {}.disable is missing or not a number in 0..1; {} is used", what, palette._disable);
     }
     return palette;
 }

@@ -116,7 +116,7 @@ TEST_F(BaseEnvTindrelComponentTest, SecondHandlerForOneSignalIsRefusedWithALogLi
         late = &screen->AddChild("Late").AddComponent<Listener>();
     }
     EXPECT_FALSE(late->secondAccepted);
-    EXPECT_EQ(log.Count(spdlog::level::err, "added twice"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "added twice"), 1u);
     late->journal.clear();
     FireTheme();
     EXPECT_EQ(late->journal, (std::vector<std::string>{"theme"}));

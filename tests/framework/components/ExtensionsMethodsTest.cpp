@@ -76,7 +76,7 @@ TEST(ExtensionsMethodsTest, DictionaryChainingAndClones) {
     TestSupport::LogCapture log;
     ExtensionsMethods::AddKeyValue(params, "level", 9);
     EXPECT_EQ(params.at("level"), 3);
-    EXPECT_EQ(log.Count(spdlog::level::err, "already in the dictionary"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "already in the dictionary"), 1u);
 }
 
 TEST(ExtensionsMethodsTest, JsonReadsGiveTheDefaultOnlyForMissingKeys) {

@@ -25,7 +25,7 @@ std::filesystem::path AssetsRoot() {
 TEST(GameConfigAssetTest, ShippedFilesLoadWithoutFallbacks) {
     LogCapture log;
     GameConfigAsset asset = GameConfigAsset::Load(AssetsRoot());
-    EXPECT_EQ(log.Count(spdlog::level::warn) + log.Count(spdlog::level::err), 0u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn) + log.Count(Platform::Log::Level::Error), 0u);
     EXPECT_GT(asset.Packs().size(), 1u);
     EXPECT_EQ(asset.GetMonthAwards().months.size(), 12u);
     EXPECT_EQ(asset.GetMaterials().grayscale, "grayscale");
@@ -78,23 +78,23 @@ TEST(GameConfigAssetTest, BrokenMembersFallBackOneByOneWithALogLine) {
     EXPECT_EQ(asset.Palette(ThemeType::Light).GetColor(ColorPaletteType::Accent),
               builtIn.Palette(ThemeType::Light).GetColor(ColorPaletteType::Accent));
     EXPECT_FLOAT_EQ(asset.Palette(ThemeType::Light).Disable(), builtIn.Palette(ThemeType::Light).Disable());
-    EXPECT_EQ(log.Count(spdlog::level::warn, "palettes.Light.accent is"), 1u);
-    EXPECT_EQ(log.Count(spdlog::level::warn, "palettes.Light.disable"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "palettes.Light.accent is"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "palettes.Light.disable"), 1u);
     // A palette that is not an object: the whole built-in palette of that theme.
     EXPECT_EQ(asset.Palette(ThemeType::Dark).GetColor(ColorPaletteType::Accent),
               builtIn.Palette(ThemeType::Dark).GetColor(ColorPaletteType::Accent));
-    EXPECT_EQ(log.Count(spdlog::level::warn, "palettes.Dark"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "palettes.Dark"), 1u);
 
     EXPECT_EQ(asset.GetMaterials().grayscale, "gray2");
     EXPECT_EQ(asset.GetMaterials().simple, "simple");
-    EXPECT_EQ(log.Count(spdlog::level::warn, "materials.simple"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "materials.simple"), 1u);
 
     EXPECT_EQ(asset.GetMonthAwards().months, builtIn.GetMonthAwards().months);
     EXPECT_EQ(asset.GetMonthAwards().hiddenMonth, "awards/other");
-    EXPECT_EQ(log.Count(spdlog::level::warn, "monthAwards.months"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "monthAwards.months"), 1u);
 
     EXPECT_EQ(asset.Packs().size(), builtIn.Packs().size());
-    EXPECT_GE(log.Count(spdlog::level::err, "pack list"), 1u);
+    EXPECT_GE(log.Count(Platform::Log::Level::Error, "pack list"), 1u);
 }
 
 TEST(GameConfigAssetTest, MissingOrMalformedFilesGiveTheBuiltInConfiguration) {
@@ -105,7 +105,7 @@ TEST(GameConfigAssetTest, MissingOrMalformedFilesGiveTheBuiltInConfiguration) {
         EXPECT_EQ(asset.Palette(ThemeType::Light).GetColor(ColorPaletteType::Accent),
                   builtIn.Palette(ThemeType::Light).GetColor(ColorPaletteType::Accent));
         EXPECT_EQ(asset.Packs().size(), 1u);
-        EXPECT_GE(log.Count(spdlog::level::err), 2u);
+        EXPECT_GE(log.Count(Platform::Log::Level::Error), 2u);
     }
 }
 
@@ -117,8 +117,8 @@ TEST(EnvironmentSettingsTest, ReadsTheSettingsFileAndKeepsBuiltInsForBadMembers)
             R"({"mediationUrl": "http://127.0.0.1:9/x/{0}", "bannerId": 4, "firstScreenColor": [1, 2]})");
     EXPECT_EQ(s.MediationAddress(), "http://127.0.0.1:9/x/android");
     EXPECT_EQ(s.bannerId, Environment::EnvironmentSettings{}.bannerId);
-    EXPECT_EQ(log.Count(spdlog::level::warn, "bannerId"), 1u);
-    EXPECT_EQ(log.Count(spdlog::level::warn, "firstScreenColor"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "bannerId"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "firstScreenColor"), 1u);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(NotificationHelperTest, DamagedFileGivesAFreshPlan) {
     std::ofstream(session.env.dir.Path() / LocalNotifications::FileName, std::ios::trunc) << "{\"scheduled\": [";
     TestSupport::LogCapture log;
     session.Restart();
-    EXPECT_EQ(log.Count(spdlog::level::err, "damaged"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "damaged"), 1u);
 
     NotificationHelper::ResetAllNotification(*session.storage);
     EXPECT_EQ(session.service->Scheduled().size(), 4u);
@@ -200,7 +200,7 @@ TEST_F(NotificationHelperTest, WithoutTextsNothingIsPlannedButTheOldPlanIsCancel
     TestSupport::LogCapture log;
     NotificationHelper::ResetAllNotification(unloaded);
     EXPECT_TRUE(session.service->Scheduled().empty());
-    EXPECT_EQ(log.Count(spdlog::level::warn, "no reminders planned"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "no reminders planned"), 1u);
 }
 
 TEST_F(NotificationHelperTest, NothingBoundDoesNothing) {

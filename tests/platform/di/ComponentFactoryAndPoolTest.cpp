@@ -103,7 +103,7 @@ TEST_F(ComponentFactoryTest, TemplateWithoutTheProductIsLoggedAndDropped) {
             {.build = [](GameObject& root) { root.AddChild("Empty"); }, .parent = &content, .name = "Broken"});
     auto* factory = project.Resolve<ComponentFactory<PackCard, int>>();
     EXPECT_EQ(factory->Create(1), nullptr);
-    EXPECT_EQ(log.Count(spdlog::level::err, "made no"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "made no"), 1u);
     app.Step(1.0 / 60);
     EXPECT_EQ(content.ChildCount(), 0u);
 }

@@ -327,9 +327,9 @@ TEST(ContainerTest, MissingAndBrokenBindingsGiveNullAndAnErrorLine) {
     ASSERT_NE(needy, nullptr);
     EXPECT_EQ(needy->sound, nullptr);
     EXPECT_EQ(needy->optional, nullptr);
-    EXPECT_EQ(log.Count(spdlog::level::err, "no way to make"), 1u);
+    EXPECT_EQ(log.Count(::Platform::Log::Level::Error, "no way to make"), 1u);
     EXPECT_EQ(c.Resolve<IVolume>(), nullptr);
-    EXPECT_EQ(log.Count(spdlog::level::err, "nothing is bound"), 1u);
+    EXPECT_EQ(log.Count(::Platform::Log::Level::Error, "nothing is bound"), 1u);
 }
 
 TEST(ContainerTest, CircularDependencyIsReportedNotRecursedForever) {
@@ -352,7 +352,7 @@ TEST(ContainerTest, CircularDependencyIsReportedNotRecursedForever) {
     ASSERT_NE(a, nullptr);
     ASSERT_NE(a->b, nullptr);
     EXPECT_EQ(static_cast<B*>(a->b)->a, nullptr);
-    EXPECT_EQ(log.Count(spdlog::level::err, "circular"), 1u);
+    EXPECT_EQ(log.Count(::Platform::Log::Level::Error, "circular"), 1u);
 }
 
 TEST(ContainerTest, OwnedObjectsAreDestroyedInReverseCreationOrder) {
@@ -385,7 +385,7 @@ TEST(ContainerTest, BindingThatResolvesToItselfIsReported) {
     Container c;
     c.Bind<Journal>().FromResolve();
     EXPECT_EQ(c.Resolve<Journal>(), nullptr);
-    EXPECT_EQ(log.Count(spdlog::level::err, "resolves to itself"), 1u);
+    EXPECT_EQ(log.Count(::Platform::Log::Level::Error, "resolves to itself"), 1u);
 }
 
 TEST(ContainerTest, ParentDestroyedFirstCutsItsChildrenLoose) {
@@ -394,7 +394,7 @@ TEST(ContainerTest, ParentDestroyedFirstCutsItsChildrenLoose) {
     parent->Bind<int>().FromInstance(std::make_unique<int>(1));
     auto child = parent->CreateSubContainer();
     parent.reset();
-    EXPECT_EQ(log.Count(spdlog::level::err, "sub-container"), 1u);
+    EXPECT_EQ(log.Count(::Platform::Log::Level::Error, "sub-container"), 1u);
     EXPECT_EQ(child->Parent(), nullptr);
     EXPECT_EQ(child->TryResolve<int>(), nullptr);
     EXPECT_EQ(child->Bus().Parent(), nullptr);

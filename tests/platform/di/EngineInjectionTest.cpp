@@ -203,7 +203,7 @@ TEST_F(EngineInjectionTest, ConventionLookupsFindComponentsRelativeToTheInjected
             lookupsP = &holder.AddComponent<TaggedLookups>();
             groupP = &holder.AddComponent<CanvasGroup>();
         });
-        EXPECT_EQ(log.Count(spdlog::level::err), 0u);
+        EXPECT_EQ(log.Count(Platform::Log::Level::Error), 0u);
     }
     Marker &topMarker = *topMarkerP, &hidden = *hiddenP, &deep = *deepP;
     TaggedLookups& lookups = *lookupsP;

@@ -182,7 +182,7 @@ TEST(ObjectPoolTest, DespawningTwiceOrAForeignItemIsLoggedAndIgnored) {
     EXPECT_EQ(cell->despawns, 1);
     EXPECT_EQ(stranger.despawns, 0);
     EXPECT_EQ(pool.NumInactive(), 1u);
-    EXPECT_EQ(log.Count(spdlog::level::err, "not out of it"), 2u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "not out of it"), 2u);
 }
 
 TEST(ObjectPoolTest, ItemsWithoutNotificationsAndACustomMaker) {

@@ -48,8 +48,8 @@ TEST(SignalBusTest, FiringWithoutSubscribersWarnsOnlyForRequiredSignals) {
             bus.Declare<OnAnyDialogClosedSignal>();
         }
         bus.Fire<OnAnyDialogClosedSignal>();
-        EXPECT_EQ(log.Count(spdlog::level::warn, "no subscriber"), c.warnings) << "optional " << c.optional;
-        EXPECT_EQ(log.Count(spdlog::level::err), 0u);
+        EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "no subscriber"), c.warnings) << "optional " << c.optional;
+        EXPECT_EQ(log.Count(Platform::Log::Level::Error), 0u);
     }
 }
 
@@ -63,7 +63,7 @@ TEST(SignalBusTest, UndeclaredSignalIsLoggedAndIgnored) {
     EXPECT_FALSE(bus.Unsubscribe<LocaleChangedSignal>({&owner, 0}));
     EXPECT_FALSE(called);
     EXPECT_FALSE(bus.IsDeclared<LocaleChangedSignal>());
-    EXPECT_EQ(log.Count(spdlog::level::err, "LocaleChangedSignal"), 3u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "LocaleChangedSignal"), 3u);
 }
 
 TEST(SignalBusTest, InnerContextForwardsUndeclaredSignalsToTheNearestDeclaringOne) {
@@ -90,7 +90,7 @@ TEST(SignalBusTest, InnerContextForwardsUndeclaredSignalsToTheNearestDeclaringOn
     LogCapture log;
     scene.Bus().Fire<SomeGameActionSignal>();
     EXPECT_EQ(actions, 1);
-    EXPECT_EQ(log.Count(spdlog::level::err, "not declared"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "not declared"), 1u);
 
     EXPECT_TRUE(screen->Bus().Unsubscribe<LocaleChangedSignal>({&owner, 0}));
     scene.Bus().Fire<LocaleChangedSignal>();
@@ -119,7 +119,7 @@ TEST(SignalBusTest, DuplicateKeyIsRefused) {
     EXPECT_TRUE(bus.Subscribe<LocaleChangedSignal>({&owner, 3}, [&] { ++calls; }));
     EXPECT_FALSE(bus.Subscribe<LocaleChangedSignal>({&owner, 3}, [&] { calls += 100; }));
     EXPECT_TRUE(bus.IsSubscribed<LocaleChangedSignal>({&owner, 3}));
-    EXPECT_EQ(log.Count(spdlog::level::err, "already subscribed"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "already subscribed"), 1u);
     // Another token or owner is another handler.
     int other = 0;
     EXPECT_TRUE(bus.Subscribe<LocaleChangedSignal>({&owner, 4}, [&] { ++calls; }));

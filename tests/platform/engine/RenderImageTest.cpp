@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.hpp"
-
-#include <spdlog/sinks/ostream_sink.h>
+#include "support/LogCapture.hpp"
 
 #include <functional>
-#include <sstream>
 
 namespace EngineTest {
 namespace {
@@ -195,32 +193,14 @@ TEST(ImageSprite, SvgDrawnAtItsSizeWithAspectKept) {
     EXPECT_TRUE(NearPixel(f.At({50, 0}), {29, 29, 29, 255})) << Describe(f.At({50, 0}));
 }
 
-// Routes the default logger into a string for the life of the object.
-struct LogCapture {
-    std::ostringstream out;
-    std::shared_ptr<spdlog::logger> previous = spdlog::default_logger();
-    LogCapture() {
-        spdlog::set_default_logger(
-                std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_st>(out)));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous); }
-    int Count(const std::string& needle) const {
-        std::string text = out.str();
-        int n = 0;
-        for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
-            ++n;
-        return n;
-    }
-};
-
 TEST(ImageSprite, MissingAssetIsLoggedOnceAndDrawnAsPlaceholder) {
-    LogCapture log;
+    TestSupport::LogCapture log;
     RenderFixture f;
     f.Box(*f.canvas, "Missing", {-100, 0}, {64, 64}).AddComponent<Image>("ui/nowhere.svg");
     f.Box(*f.canvas, "Again", {100, 0}, {96, 96}).AddComponent<Image>("ui/nowhere.svg");
     f.Render();
     f.Render();
-    EXPECT_EQ(log.Count("ui/nowhere.svg"), 1) << log.out.str();
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "ui/nowhere.svg"), 1u);
     // The checker: magenta and black cells in each.
     for (float cx : {-100.0f, 100.0f}) {
         bool magenta = false, dark = false;

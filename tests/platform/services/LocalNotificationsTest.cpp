@@ -131,7 +131,7 @@ TEST(LocalNotifications, UnknownChannelPlansNothing) {
     LocalNotifications service(dir.Path(), clock);
     EXPECT_EQ(service.Schedule(At(clock.Now() + TimeSpan::FromDays(1), "x"), "nobody"), 0);
     EXPECT_TRUE(service.Scheduled().empty());
-    EXPECT_EQ(log.Count(spdlog::level::warn, "not registered"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "not registered"), 1u);
 }
 
 TEST(LocalNotifications, DamagedFileIsSetAsideAndTheServiceStartsEmpty) {
@@ -153,7 +153,7 @@ TEST(LocalNotifications, DamagedFileIsSetAsideAndTheServiceStartsEmpty) {
         LocalNotifications service(dir.Path(), clock);
         EXPECT_TRUE(service.Channels().empty());
         EXPECT_TRUE(service.Scheduled().empty());
-        EXPECT_EQ(log.Count(spdlog::level::err, "damaged"), 1u);
+        EXPECT_EQ(log.Count(Platform::Log::Level::Error, "damaged"), 1u);
         EXPECT_TRUE(std::filesystem::exists(dir.Path() / "notifications.json.damaged"));
 
         service.RegisterChannel(GameChannel());
@@ -186,6 +186,6 @@ TEST(LocalNotifications, UnreadableEntriesAreDroppedTheRestKept) {
     ASSERT_EQ(service.Scheduled().size(), 1u);
     EXPECT_EQ(service.Scheduled()[0].Id, 4);
     EXPECT_EQ(service.Scheduled()[0].Content.FireTime, DateTime(2026, 1, 2));
-    EXPECT_EQ(log.Count(spdlog::level::warn, "6 unreadable entries"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "6 unreadable entries"), 1u);
     EXPECT_EQ(service.Schedule(At(DateTime(2026, 1, 3), "next"), "game.channel"), 9);
 }
