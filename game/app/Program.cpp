@@ -49,7 +49,7 @@ void AddProgramCommands(::Platform::Host::AutomationDriver& driver, ::Platform::
 
 int RunProgram(const std::vector<std::string>& args) {
     // Logs go to stderr: stdout belongs to the automation protocol.
-    Platform::Log::UseStderr("lantrove");
+    ::Platform::Log::UseStderr("lantrove");
     std::string error;
     auto options = ::Platform::Host::ParseCommandLine(args, error);
     std::string program = args.empty() ? "lantrove" : args[0];
