@@ -3,6 +3,7 @@
 #include "framework/ads/BaseAdvertisingComponent.hpp"
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/animations/WaveSpawnerComponent.hpp"
+#include "framework/sound/BaseSoundManager.hpp"
 #include "game/data/PlayerData.hpp"
 #include "game/data/Storage.hpp"
 #include "game/theme/PaletteWave.hpp"
@@ -118,6 +119,10 @@ Tw::Sequence CountHintsComponent::AnimationPunch(float d, std::function<void()> 
 
 Tw::Sequence CountHintsComponent::AnimationAddHint(float d) {
     Tw::Sequence sequence = AnimationPunch(d, AddHints(+1));
+    if (!addHintSound.empty() && Env() != nullptr && Env()->Sound() != nullptr) {
+        auto* sound = Env()->Sound();
+        sequence.InsertCallback(0.2f * d, sound->PlayForTween(sound->Clip(addHintSound)));
+    }
     if (_spawner != nullptr && _text != nullptr) {
         sequence.Insert(0, _spawner->AnimationWave(_text->ColorType(), d));
     }

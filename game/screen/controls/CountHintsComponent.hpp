@@ -57,8 +57,10 @@ public:
     std::int32_t ShownCount() const { return _countHints.PreparedValue(); }
     const std::string& ShownText() const { return _shownText; }
 
-    // Scene setting: whether the empty counter offers a rewarded video.
+    // Scene settings: whether the empty counter offers a rewarded video; the sound of a hint
+    // arriving (an asset path, played at the punch's low point; empty: none).
     bool showAd = true;
+    std::string addHintSound;
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;

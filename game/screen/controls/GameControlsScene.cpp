@@ -139,7 +139,7 @@ Buttons::Hint::HintGameButtonComponent& BuildHintButton(GameObject& parent) {
     GameObject& count = badge.AddChild("Count");
     Stretch(count);
     Label(count, badgeSize * 0.56f, ColorPaletteType::SecondAccentElement);
-    badge.AddComponent<Buttons::Hint::CountHintsComponent>();
+    badge.AddComponent<Buttons::Hint::CountHintsComponent>().addHintSound = "sounds/coin.ogg";
     return behaviour;
 }
 
