@@ -27,6 +27,7 @@
 #include "game/theme/LocaleText.hpp"
 #include "game/theme/PaletteWave.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "framework/layout/AspectRatioFitParrentWithPadding.hpp"
 #include "platform/di/ContextComponent.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -34,6 +35,7 @@
 #include "platform/engine/Text.hpp"
 
 #include <string>
+#include <utility>
 
 namespace Lantrove::GameSystem::Screens::Game::Components {
 
@@ -48,16 +50,33 @@ constexpr const char* Circle = "art/ui/dial.svg";
 // How far the bottom controls drop when a level completes.
 constexpr float HideDropY = 420;
 
-void Stretch(GameObject& object) {
-    object.Transform().SetAnchors({0, 0}, {1, 1});
-    object.Transform().SetSizeDelta({0, 0});
-}
-
 GameObject& Child(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {0, 0}) {
     GameObject& child = parent.AddChild(name);
     child.Transform().SetSizeDelta(size);
     child.Transform().SetAnchoredPosition(position);
     return child;
+}
+
+// A child over a share of its parent: anchors from `min` to `max` (fractions of the parent,
+// may reach outside it), so it follows whatever size the parent takes.
+GameObject& Part(GameObject& parent, const std::string& name, Vector2 min = {0, 0}, Vector2 max = {1, 1}) {
+    GameObject& child = parent.AddChild(name);
+    child.Transform().SetAnchors(min, max);
+    child.Transform().SetSizeDelta({0, 0});
+    return child;
+}
+
+// A square centred on (x, y) with the side `side`, all as fractions of the parent.
+GameObject& Square(GameObject& parent, const std::string& name, float x, float y, float side) {
+    return Part(parent, name, {x - side * 0.5f, y - side * 0.5f}, {x + side * 0.5f, y + side * 0.5f});
+}
+
+// The body of a control: the largest rectangle of `ratio` (width over height) centred in the
+// control's rectangle, so the control may be given any size and keeps its shape.
+GameObject& Body(GameObject& control, float ratio) {
+    GameObject& body = Part(control, "Body");
+    body.AddComponent<Tindrel::UI::AspectRatioFitParrentWithPadding>(ratio, 0.0f);
+    return body;
 }
 
 Image& Picture(GameObject& object, const std::string& sprite, ColorPaletteType color, float alpha = 1,
@@ -84,31 +103,27 @@ Text& Label(GameObject& object, float size, ColorPaletteType color, bool bold = 
 
 // The press overlay of a button: a clear shape over the whole button that darkens while
 // pressed and passes the click to the button's root.
-void PressOverlay(GameObject& button, const std::string& shape) {
-    GameObject& overlay = button.AddChild("Image");
-    Stretch(overlay);
-    auto& image = overlay.AddComponent<Image>(shape);
-    image.SetColor(Color{0, 0, 0, 0});
+void PressOverlay(GameObject& body, const std::string& shape) {
+    GameObject& overlay = Part(body, "Image");
+    overlay.AddComponent<Image>(shape).SetColor(Color{0, 0, 0, 0});
     overlay.AddComponent<ClickComponent>();
 }
 
 // A round icon button: an accent disc, the press overlay, the icon in the accent's element
-// colour. The behaviour goes on the answer.
+// colour. The behaviour goes on the answer, the parts on its Body.
 GameObject& RoundButton(GameObject& parent, const std::string& name, const std::string& icon) {
     GameObject& button = Child(parent, name, {IconButtonSize, IconButtonSize});
-    GameObject& disc = button.AddChild("Disc");
-    Stretch(disc);
-    Picture(disc, Circle, ColorPaletteType::Accent);
-    PressOverlay(button, Circle);
-    GameObject& picture = Child(button, "Icon", {IconButtonSize * 0.56f, IconButtonSize * 0.56f});
-    Picture(picture, icon, ColorPaletteType::AccentElement);
+    GameObject& body = Body(button, 1);
+    Picture(Part(body, "Disc"), Circle, ColorPaletteType::Accent);
+    PressOverlay(body, Circle);
+    Picture(Square(body, "Icon", 0.5f, 0.5f, 0.56f), icon, ColorPaletteType::AccentElement);
     return button;
 }
 
-// A wave context under `parent`: the pool of waves and one spawner of `size`, drawn where the
-// context sits among its siblings.
-void Waves(GameObject& parent, float size, float sizeFactor) {
-    GameObject& waves = Child(parent, "Waves", {size, size});
+// A wave context over `parent`: the pool of waves and one spawner `factor` times the parent's
+// size, drawn where the context sits among its siblings.
+void Waves(GameObject& parent, float factor) {
+    GameObject& waves = Part(parent, "Waves");
     auto& installer = waves.AddComponent<Tindrel::Animations::WaveSpawnerInstaller<Theme::PaletteWave>>(
             [](GameObject& wave) {
                 wave.AddComponent<Image>(Circle).SetRaycastTarget(false);
@@ -117,8 +132,8 @@ void Waves(GameObject& parent, float size, float sizeFactor) {
             },
             2);
     waves.AddComponent<::Platform::DI::ObjectContext>().AddInstaller(installer);
-    GameObject& spawner = Child(waves, "Spawner", {size * sizeFactor, size * sizeFactor});
-    spawner.AddComponent<Tindrel::Animations::WaveSpawnerComponent<Theme::PaletteWave>>(Circle, nullptr);
+    Square(waves, "Spawner", 0.5f, 0.5f, factor)
+            .AddComponent<Tindrel::Animations::WaveSpawnerComponent<Theme::PaletteWave>>(Circle, nullptr);
 }
 
 }  // namespace
@@ -129,16 +144,10 @@ Buttons::Hint::HintGameButtonComponent& BuildHintButton(GameObject& parent) {
     button.AddComponent<HideAnimation::MoveYHideAnimationGameComponent>(HideDropY);
 
     // The count badge on the upper right, with its waves behind it.
-    const float badgeSize = IconButtonSize * 0.46f;
-    GameObject& badge =
-            Child(button, "Badge", {badgeSize, badgeSize}, {IconButtonSize * 0.36f, IconButtonSize * 0.36f});
-    Waves(badge, badgeSize, 2.4f);
-    GameObject& disc = badge.AddChild("Disc");
-    Stretch(disc);
-    Picture(disc, Circle, ColorPaletteType::SecondAccent);
-    GameObject& count = badge.AddChild("Count");
-    Stretch(count);
-    Label(count, badgeSize * 0.56f, ColorPaletteType::SecondAccentElement);
+    GameObject& badge = Square(*button.Find("Body"), "Badge", 0.86f, 0.86f, 0.46f);
+    Waves(badge, 2.4f);
+    Picture(Part(badge, "Disc"), Circle, ColorPaletteType::SecondAccent);
+    Label(Part(badge, "Count"), IconButtonSize * 0.26f, ColorPaletteType::SecondAccentElement);
     badge.AddComponent<Buttons::Hint::CountHintsComponent>().addHintSound = "sounds/coin.ogg";
     return behaviour;
 }
@@ -171,10 +180,7 @@ Extra::ExtraBadgeContainerComponent& BuildExtraMeter(GameObject& parent, GameObj
             [](GameObject& token) {
                 token.AddComponent<CanvasGroup>();
                 Picture(token, Circle, ColorPaletteType::StarBackground);
-                GameObject& icon = token.AddChild("Icon");
-                icon.Transform().SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f});
-                icon.Transform().SetSizeDelta({0, 0});
-                Picture(icon, "art/ui/hint.svg", ColorPaletteType::StarElement);
+                Picture(Square(token, "Icon", 0.5f, 0.5f, 0.6f), "art/ui/hint.svg", ColorPaletteType::StarElement);
                 token.AddComponent<Extra::HintExtraBadgeComponent>();
             },
             &flights);
@@ -182,31 +188,27 @@ Extra::ExtraBadgeContainerComponent& BuildExtraMeter(GameObject& parent, GameObj
     auto& behaviour = meter.AddComponent<Extra::ExtraBadgeContainerComponent>();
     meter.AddComponent<HideAnimation::ScaleHideAnimationGameComponent>();
 
-    Waves(meter, ExtraMeterSize, 1.9f);
-    GameObject& disc = meter.AddChild("Disc");
-    Stretch(disc);
-    Picture(disc, Circle, ColorPaletteType::SimpleBackground);
-    // The bar: a violet pie filled clockwise from the top, under an inner disc, so it reads as
-    // a ring around the number.
-    Picture(Child(meter, "Track", {ExtraMeterSize * 0.9f, ExtraMeterSize * 0.9f}), Circle, ColorPaletteType::Divider);
-    GameObject& bar = Child(meter, "Bar", {ExtraMeterSize * 0.9f, ExtraMeterSize * 0.9f});
+    GameObject& body = Body(meter, 1);
+    Waves(body, 1.9f);
+    Picture(Part(body, "Disc"), Circle, ColorPaletteType::SimpleBackground);
+    // The bar: a violet pie filled clockwise from the top over a quiet track, under an inner
+    // disc, so it reads as a ring around the number.
+    Picture(Square(body, "Track", 0.5f, 0.5f, 0.9f), Circle, ColorPaletteType::Divider);
+    GameObject& bar = Square(body, "Bar", 0.5f, 0.5f, 0.9f);
     Image& fill = Picture(bar, Circle, ColorPaletteType::ExtraLetterFieldBackground);
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(Image::FillMethod::Radial360);
     fill.SetFillOrigin(Image::FillOrigin::Top);
     fill.SetFillAmount(0);
     bar.AddComponent<Extra::ProgressbarExtraBadgeComponent>();
-    GameObject& inner = Child(meter, "Inner", {ExtraMeterSize * 0.7f, ExtraMeterSize * 0.7f});
-    Picture(inner, Circle, ColorPaletteType::SimpleBackground);
-    GameObject& number = Child(meter, "Text", {ExtraMeterSize * 0.6f, ExtraMeterSize * 0.4f});
+    Picture(Square(body, "Inner", 0.5f, 0.5f, 0.7f), Circle, ColorPaletteType::SimpleBackground);
+    GameObject& number = Part(body, "Text", {0.2f, 0.3f}, {0.8f, 0.7f});
     Label(number, ExtraMeterSize * 0.3f, ColorPaletteType::ExtraLetterFieldBackground);
     number.AddComponent<Extra::TextExtraBadgeComponent>();
-    // The token starts over the number, at the hint badge's size.
-    Child(meter, "Spawner", {ExtraMeterSize * 0.5f, ExtraMeterSize * 0.5f})
-            .AddComponent<Extra::TempHintSpawnerExtraBadgeComponent>();
+    // The token starts over the number, at the size of the hint button's count badge.
+    Square(body, "Spawner", 0.5f, 0.5f, 0.5f).AddComponent<Extra::TempHintSpawnerExtraBadgeComponent>();
     // A tap anywhere on the meter explains extra words.
-    GameObject& info = meter.AddChild("Info");
-    Stretch(info);
+    GameObject& info = Part(body, "Info");
     info.AddComponent<Image>(Circle).SetColor(Color{0, 0, 0, 0});
     info.AddComponent<ClickComponent>();
     meter.AddComponent<Extra::ExtraInfoComponent>();
@@ -217,32 +219,27 @@ Badge::BadgeContainerGameComponent& BuildTitleBadge(GameObject& parent) {
     GameObject& badge = Child(parent, "Badge", {BadgeWidth, BadgeHeight});
     auto& behaviour = badge.AddComponent<Badge::BadgeContainerGameComponent>();
     badge.AddComponent<HideAnimation::ScaleHideAnimationGameComponent>();
+    GameObject& body = Body(badge, BadgeWidth / BadgeHeight);
 
-    // A pill: a bar between two discs of the panel colour.
-    const float h = BadgeHeight;
-    GameObject& body = Child(badge, "Panel", {BadgeWidth - h, h});
-    Picture(body, "", ColorPaletteType::SimpleBackground);
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject& end = Child(badge, side < 0 ? "Left" : "Right", {h, h}, {side * (BadgeWidth - h) * 0.5f, 0});
-        Picture(end, Circle, ColorPaletteType::SimpleBackground);
-    }
-    const float iconSize = h * 0.74f;
-    GameObject& icon = Child(badge, "Icon", {iconSize, iconSize}, {-BadgeWidth * 0.5f + h * 0.55f, 0});
+    // A pill: a bar between two discs of the panel colour (shares of the width: h is the
+    // height's share of the width).
+    const float h = BadgeHeight / BadgeWidth;
+    Picture(Part(body, "Panel", {h * 0.5f, 0}, {1 - h * 0.5f, 1}), "", ColorPaletteType::SimpleBackground);
+    Picture(Part(body, "Left", {0, 0}, {h, 1}), Circle, ColorPaletteType::SimpleBackground);
+    Picture(Part(body, "Right", {1 - h, 0}, {1, 1}), Circle, ColorPaletteType::SimpleBackground);
+    GameObject& icon = Part(body, "Icon", {h * 0.18f, 0.13f}, {h * 0.92f, 0.87f});
     Picture(icon, "", ColorPaletteType::Accent);
     icon.AddComponent<Badge::IconBadgeGameComponent>();
 
-    const float textLeft = h * 1.05f;
-    const float textWidth = BadgeWidth - textLeft - h * 0.45f;
-    GameObject& title = Child(badge, "Title", {textWidth, h * 0.46f},
-                              {-BadgeWidth * 0.5f + textLeft + textWidth * 0.5f, h * 0.12f});
-    Label(title, h * 0.3f, ColorPaletteType::PrimaryElement);
+    const float left = h * 1.05f;
+    const float right = 1 - h * 0.45f;
+    GameObject& title = Part(body, "Title", {left, 0.4f}, {right, 0.86f});
+    Label(title, BadgeHeight * 0.3f, ColorPaletteType::PrimaryElement);
     title.AddComponent<Localization::LocaleText>();
     title.AddComponent<Badge::TitleBadgeGameComponent>();
 
-    const Vector2 trackPosition{-BadgeWidth * 0.5f + textLeft + textWidth * 0.5f, -h * 0.24f};
-    GameObject& track = Child(badge, "Track", {textWidth, h * 0.1f}, trackPosition);
-    Picture(track, "", ColorPaletteType::Divider);
-    GameObject& progress = Child(badge, "Progress", {textWidth, h * 0.1f}, trackPosition);
+    Picture(Part(body, "Track", {left, 0.21f}, {right, 0.31f}), "", ColorPaletteType::Divider);
+    GameObject& progress = Part(body, "Progress", {left, 0.21f}, {right, 0.31f});
     Image& bar = Picture(progress, "", ColorPaletteType::Accent);
     bar.SetType(Image::Type::Filled);
     bar.SetFillMethod(Image::FillMethod::Horizontal);

@@ -1,18 +1,23 @@
 #pragma once
 // Builders of the game screen's controls, for the screen's scene builder. Each makes one
 // control under `parent`, sized for the 1080x1920 reference canvas and centred on its
-// anchors; the caller places it (anchors, anchored position) and wires the answers into the
-// game controller. Colours come from palette types, texts from the dictionaries.
+// anchors; the caller places it (anchors, anchored position) or stretches it over a region
+// of any size: the parts sit on a Body that keeps the control's shape (square for the round
+// controls, a 560:150 pill for the badge) centred in whatever rectangle the control gets, and
+// follow its size. The caller wires the answers into the game controller. Colours come from
+// palette types, texts from the dictionaries.
 //
-//   Hint           HintGameButtonComponent; Image (ClickComponent), Icon, Badge/Count
-//                  (CountHintsComponent over its wave spawner)
-//   VideoHint      VideoHintComponent (ShowHideAnimation, hidden until due); Image, Icon
-//   Shuffle        ShuffleGameButtonComponent; Image, Icon
-//   DebugCheat     DebugCheatGameButtonComponent; Image, Label
-//   Extra          ExtraBadgeContainerComponent (the wave and hint-token contexts on it);
-//                  Bar (ProgressbarExtraBadgeComponent), Text (TextExtraBadgeComponent),
-//                  Spawner (TempHintSpawnerExtraBadgeComponent), Info (ExtraInfoComponent)
-//   Badge          BadgeContainerGameComponent; Icon, Title, Progress
+//   Hint           HintGameButtonComponent; Body: Disc, Image (ClickComponent), Icon,
+//                  Badge (CountHintsComponent: Waves, Disc, Count)
+//   VideoHint      VideoHintComponent (ShowHideAnimation, hidden until due); Body: Disc, Image, Icon
+//   Shuffle        ShuffleGameButtonComponent; Body: Disc, Image, Icon
+//   DebugCheat     DebugCheatGameButtonComponent; Body: Disc, Image, Icon
+//   Extra          ExtraBadgeContainerComponent (the hint-token context on it, ExtraInfoComponent);
+//                  Body: Waves, Disc, Track, Bar (ProgressbarExtraBadgeComponent), Inner,
+//                  Text (TextExtraBadgeComponent), Spawner (TempHintSpawnerExtraBadgeComponent),
+//                  Info (the tap area)
+//   Badge          BadgeContainerGameComponent; Body: Panel, Left, Right, Icon, Title, Track,
+//                  Progress
 //
 // The hint tokens fly in `flights`, which should be drawn above the hint button (a late child
 // of the screen). Hide animations: the bottom controls move down, the badge and the extra

@@ -77,12 +77,14 @@ struct BadgeScene {
         s.Reshow();
         s.Frame();
     }
-    std::string Icon() const { return badge->Object().Find("Icon")->GetComponent<Platform::Engine::Image>()->Sprite(); }
+    std::string Icon() const {
+        return badge->Object().Find("Body/Icon")->GetComponent<Platform::Engine::Image>()->Sprite();
+    }
     std::string Title() const {
-        return badge->Object().Find("Title")->GetComponent<Platform::Engine::Text>()->GetText();
+        return badge->Object().Find("Body/Title")->GetComponent<Platform::Engine::Text>()->GetText();
     }
     float Fill() const {
-        return badge->Object().Find("Progress")->GetComponent<Platform::Engine::Image>()->FillAmount();
+        return badge->Object().Find("Body/Progress")->GetComponent<Platform::Engine::Image>()->FillAmount();
     }
 };
 

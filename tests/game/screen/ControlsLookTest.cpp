@@ -57,10 +57,22 @@ TEST_P(ControlsLookTest, ControlsWearThePaletteOfTheTheme) {
         background.Transform().SetAnchors({0, 0}, {1, 1});
         background.AddComponent<Platform::Engine::Image>();
         background.AddComponent<Lantrove::Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::TopBackground);
-        BuildTitleBadge(screen).Transform().SetAnchoredPosition({0, 800});
+        // The badge stretched over a wide, low top bar keeps its pill shape.
+        GameObject& top = screen.AddChild("Top");
+        top.Transform().SetAnchoredPosition({0, 800});
+        top.Transform().SetSizeDelta({900, 130});
+        GameObject& badgeRoot = BuildTitleBadge(top).Object();
+        badgeRoot.Transform().SetAnchors({0, 0}, {1, 1});
+        badgeRoot.Transform().SetSizeDelta({0, 0});
         meter = &BuildExtraMeter(screen, screen);
         meter->Transform().SetAnchoredPosition({-380, -560});
-        BuildShuffleButton(screen).Transform().SetAnchoredPosition({-380, -760});
+        // The shuffle button stretched over a cell that is not square stays round.
+        GameObject& cell = screen.AddChild("Cell");
+        cell.Transform().SetAnchoredPosition({-380, -760});
+        cell.Transform().SetSizeDelta({220, 130});
+        GameObject& shuffle = BuildShuffleButton(cell).Object();
+        shuffle.Transform().SetAnchors({0, 0}, {1, 1});
+        shuffle.Transform().SetSizeDelta({0, 0});
         video = &BuildVideoHintButton(screen);
         video->Transform().SetAnchoredPosition({380, -560});
         hint = &BuildHintButton(screen);
@@ -96,7 +108,7 @@ TEST_P(ControlsLookTest, ControlsWearThePaletteOfTheTheme) {
     // The hint button's disc, left of its icon; the count badge's disc.
     const Pixel disc = at(hint->Object(), {-60, -30});
     EXPECT_TRUE(Near(disc, palette.GetColor(ColorPaletteType::Accent))) << Describe(disc);
-    const Pixel badge = at(*hint->Object().Find("Badge"), {-24, 0});
+    const Pixel badge = at(*hint->Object().Find("Body/Badge"), {-24, 0});
     EXPECT_TRUE(Near(badge, palette.GetColor(ColorPaletteType::SecondAccent))) << Describe(badge);
     // The meter's ring: 40 % filled clockwise from the top, so the right side is violet and the
     // left side is not.
@@ -104,6 +116,17 @@ TEST_P(ControlsLookTest, ControlsWearThePaletteOfTheTheme) {
     EXPECT_TRUE(Near(filled, palette.GetColor(ColorPaletteType::ExtraLetterFieldBackground))) << Describe(filled);
     const Pixel empty = at(meter->Object(), {-60, 0});
     EXPECT_FALSE(Near(empty, palette.GetColor(ColorPaletteType::ExtraLetterFieldBackground))) << Describe(empty);
+    // The stretched shuffle button: a disc of the cell's height, the background beside it.
+    const GameObject& cell = *s.screen->Find("Cell");
+    EXPECT_TRUE(Near(at(cell, {-50, 0}), palette.GetColor(ColorPaletteType::Accent))) << Describe(at(cell, {-50, 0}));
+    EXPECT_TRUE(Near(at(cell, {-100, 0}), palette.GetColor(ColorPaletteType::TopBackground)))
+            << Describe(at(cell, {-100, 0}));
+    // The stretched badge: its panel fills the bar's height in the middle, not its ends.
+    const GameObject& top = *s.screen->Find("Top");
+    EXPECT_TRUE(Near(at(top, {0, -55}), palette.GetColor(ColorPaletteType::SimpleBackground)))
+            << Describe(at(top, {0, -55}));
+    EXPECT_TRUE(Near(at(top, {-420, 0}), palette.GetColor(ColorPaletteType::TopBackground)))
+            << Describe(at(top, {-420, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ControlsLookTest, ::testing::Values(0, 1));

@@ -53,7 +53,7 @@ struct MeterScene {
         s.Frame();
     }
     std::string Number() const {
-        return meter->Object().Find("Text")->GetComponent<Platform::Engine::Text>()->GetText();
+        return meter->Object().Find("Body/Text")->GetComponent<Platform::Engine::Text>()->GetText();
     }
     float Fill() const {
         return meter->Object().GetComponentInChildren<Extra::ProgressbarExtraBadgeComponent>()->Fill();
@@ -109,7 +109,7 @@ TEST(ExtraMeterTest, TheHintTokenGrowsThenFliesToTheCounterAlongACurveWhileFadin
     ASSERT_EQ(scene.Tokens().NumActive(), 1u);
     Extra::HintExtraBadgeComponent* token = scene.Tokens().SpawnedItems()[0];
     const auto start = token->Transform().Position();
-    const auto meterAt = scene.meter->Object().Find("Spawner")->Transform().Position();
+    const auto meterAt = scene.meter->Object().Find("Body/Spawner")->Transform().Position();
     const auto target = scene.count->Transform().Position();
     EXPECT_NEAR(start.x, meterAt.x, 1e-3f);
     EXPECT_NEAR(start.y, meterAt.y, 1e-3f);
