@@ -248,4 +248,47 @@ Badge::BadgeContainerGameComponent& BuildTitleBadge(GameObject& parent) {
     return behaviour;
 }
 
+namespace {
+
+// Stretches a built control over its cell (anchors as shares of the cell's parent).
+template <class T>
+T& Place(T& control, Vector2 min, Vector2 max) {
+    control.Transform().SetAnchors(min, max);
+    control.Transform().SetSizeDelta({0, 0});
+    control.Transform().SetAnchoredPosition({0, 0});
+    return control;
+}
+
+void AddHide(GameControls& controls, const GameObject& object) {
+    if (auto* hide = object.GetComponent<HideAnimation::BaseHideAnimationGameComponent>()) {
+        controls.hideAnimations.push_back(hide);
+    }
+}
+
+// The upper and the lower of the two stacked cells, a small gap between them.
+constexpr Vector2 UpperMin{0, 0.52f}, UpperMax{1, 1};
+constexpr Vector2 LowerMin{0, 0}, LowerMax{1, 0.48f};
+
+}  // namespace
+
+void BuildBottomControls(GameObject& left, GameObject& right, GameObject& flights, GameControls& controls) {
+    controls.extra = &Place(BuildExtraMeter(left, flights), UpperMin, UpperMax);
+    controls.shuffle = &Place(BuildShuffleButton(left), LowerMin, LowerMax);
+    controls.videoHint = &Place(BuildVideoHintButton(right), UpperMin, UpperMax);
+    controls.hint = &Place(BuildHintButton(right), LowerMin, LowerMax);
+    for (const Component* control :
+         {static_cast<const Component*>(controls.extra), static_cast<const Component*>(controls.shuffle),
+          static_cast<const Component*>(controls.videoHint), static_cast<const Component*>(controls.hint)}) {
+        AddHide(controls, control->Object());
+    }
+}
+
+void BuildTopControls(GameObject& top, bool withDebugCheat, GameControls& controls) {
+    controls.badge = &Place(BuildTitleBadge(top), {0.17f, 0.05f}, {0.83f, 0.95f});
+    AddHide(controls, controls.badge->Object());
+    if (withDebugCheat) {
+        controls.debugCheat = &Place(BuildDebugCheatButton(top), {0.86f, 0.15f}, {1, 0.85f});
+    }
+}
+
 }  // namespace Lantrove::GameSystem::Screens::Game::Components

@@ -23,6 +23,8 @@
 // of the screen). Hide animations: the bottom controls move down, the badge and the extra
 // meter shrink (MoveYHideAnimationGameComponent / ScaleHideAnimationGameComponent on each
 // control's root; collect them with GetComponent<BaseHideAnimationGameComponent>()).
+#include <vector>
+
 namespace Platform::Engine {
 class GameObject;
 }
@@ -43,6 +45,9 @@ class ExtraBadgeContainerComponent;
 namespace Badge {
 class BadgeContainerGameComponent;
 }
+namespace HideAnimation {
+class BaseHideAnimationGameComponent;
+}
 }  // namespace Lantrove::GameSystem::Screens::Game::Components
 
 namespace Lantrove::GameSystem::Screens::Game::Components {
@@ -60,5 +65,27 @@ Buttons::DebugCheatGameButtonComponent& BuildDebugCheatButton(::Platform::Engine
 Extra::ExtraBadgeContainerComponent& BuildExtraMeter(::Platform::Engine::GameObject& parent,
                                                      ::Platform::Engine::GameObject& flights);
 Badge::BadgeContainerGameComponent& BuildTitleBadge(::Platform::Engine::GameObject& parent);
+
+// What the screen's builder wires into the game controller; the builders below fill it.
+struct GameControls {
+    Buttons::Hint::HintGameButtonComponent* hint = nullptr;
+    Buttons::VideoHint::VideoHintComponent* videoHint = nullptr;
+    Buttons::ShuffleGameButtonComponent* shuffle = nullptr;
+    Buttons::DebugCheatGameButtonComponent* debugCheat = nullptr;
+    Extra::ExtraBadgeContainerComponent* extra = nullptr;
+    Badge::BadgeContainerGameComponent* badge = nullptr;
+    // In the order built: what moves away when a level completes.
+    std::vector<HideAnimation::BaseHideAnimationGameComponent*> hideAnimations;
+};
+
+// The bottom controls in the two lower-corner strips of the screen (each two square cells
+// stacked): on the left the extra meter above the shuffle button, on the right the video hint
+// above the hint button. Each control is stretched over its cell. The hint tokens fly in
+// `flights`.
+void BuildBottomControls(::Platform::Engine::GameObject& left, ::Platform::Engine::GameObject& right,
+                         ::Platform::Engine::GameObject& flights, GameControls& controls);
+// The title badge stretched over the middle of the top bar (the ends are left to the back and
+// settings buttons); with `withDebugCheat` the tester's button in the bar's right end.
+void BuildTopControls(::Platform::Engine::GameObject& top, bool withDebugCheat, GameControls& controls);
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components

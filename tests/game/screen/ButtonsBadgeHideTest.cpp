@@ -6,6 +6,7 @@
 #include "game/screen/badge/IconBadgeGameComponent.hpp"
 #include "game/screen/badge/ProgressBadgeGameComponent.hpp"
 #include "game/screen/badge/TitleBadgeGameComponent.hpp"
+#include "framework/animations/ShowHideAnimation.hpp"
 #include "game/screen/controls/CountHintsComponent.hpp"
 #include "game/screen/controls/DebugCheatGameButtonComponent.hpp"
 #include "game/screen/controls/GameControlsScene.hpp"
@@ -168,6 +169,76 @@ TEST(HideAnimationTest, TheBuildersGiveTheBottomControlsADropAndTheBadgeAndMeter
     for (GameObject* o : shrinks) {
         EXPECT_NE(o->GetComponent<HideAnimation::ScaleHideAnimationGameComponent>(), nullptr) << o->Name();
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool Inside(const Platform::Engine::Rect& inner, const Platform::Engine::Rect& outer) {
+    const float e = 1e-3f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.width <= outer.x + outer.width + e &&
+           inner.y + inner.height <= outer.y + outer.height + e;
+}
+
+TEST(GameControlsBuilderTest, TheCornerStripsAndTheTopBarHoldEveryControlInItsShape) {
+    ControlsScene s({{std::string("extra"), std::string(R"({"current":0,"max":100,"shown":1})")}});
+    GameControls controls;
+    GameObject *left = nullptr, *right = nullptr, *top = nullptr;
+    s.Build([&](GameObject& screen) {
+        left = &screen.AddChild("Left");
+        left->Transform().SetSizeDelta({140, 300});
+        left->Transform().SetAnchoredPosition({-420, -700});
+        right = &screen.AddChild("Right");
+        right->Transform().SetSizeDelta({140, 300});
+        right->Transform().SetAnchoredPosition({420, -700});
+        top = &screen.AddChild("Top");
+        top->Transform().SetSizeDelta({980, 120});
+        top->Transform().SetAnchoredPosition({0, 850});
+        BuildBottomControls(*left, *right, screen, controls);
+        BuildTopControls(*top, true, controls);
+    });
+    s.ConnectSignals();
+    s.Frame();
+    ASSERT_NE(controls.hint, nullptr);
+    controls.videoHint->Object().GetComponent<Tindrel::Animations::ShowHideAnimation>()->FastShow();
+    ASSERT_NE(controls.videoHint, nullptr);
+    ASSERT_NE(controls.shuffle, nullptr);
+    ASSERT_NE(controls.extra, nullptr);
+    ASSERT_NE(controls.badge, nullptr);
+    ASSERT_NE(controls.debugCheat, nullptr);
+    EXPECT_EQ(controls.hideAnimations.size(), 5u);
+
+    struct Expect {
+        const GameObject* control;
+        const GameObject* region;
+        float ratio;
+    };
+    const Expect expects[] = {
+            {&controls.extra->Object(), left, 1},
+            {&controls.shuffle->Object(), left, 1},
+            {&controls.videoHint->Object(), right, 1},
+            {&controls.hint->Object(), right, 1},
+            {&controls.badge->Object(), top, BadgeWidth / BadgeHeight},
+            {&controls.debugCheat->Object(), top, 1},
+    };
+    std::vector<Platform::Engine::Rect> bodies;
+    for (const auto& e : expects) {
+        const auto body = e.control->Find("Body")->Transform().WorldBounds();
+        SCOPED_TRACE(e.control->Name());
+        EXPECT_TRUE(Inside(body, e.region->Transform().WorldBounds()));
+        EXPECT_NEAR(body.width / body.height, e.ratio, 1e-3f);
+        EXPECT_GT(body.width, 0.0f);
+        for (const auto& other : bodies) {
+            const bool apart = body.x >= other.x + other.width || other.x >= body.x + body.width ||
+                               body.y >= other.y + other.height || other.y >= body.y + body.height;
+            EXPECT_TRUE(apart);
+        }
+        bodies.push_back(body);
+    }
+    // The meter sits above the shuffle button, the video hint above the hint button.
+    EXPECT_GT(controls.extra->Transform().Position().y, controls.shuffle->Transform().Position().y);
+    EXPECT_GT(controls.videoHint->Transform().Position().y, controls.hint->Transform().Position().y);
 }
 
 }  // namespace
