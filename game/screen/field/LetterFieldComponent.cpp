@@ -157,6 +157,18 @@ void LetterFieldComponent::OnDespawned() {
     _letterData = nullptr;
 }
 
+Tween LetterFieldComponent::TextColorTween(ColorPaletteType type, float duration) {
+    // A letter coming out of nothing fades in in its own colour rather than from transparent
+    // black: it looks cleaner, and an upright text drawn in one colour reuses one composed
+    // texture for the whole fade (a changing colour composes a new one each frame).
+    if (_text->ColorType() == ColorPaletteType::Empty && type != ColorPaletteType::Empty) {
+        _text->SetColorType(type);
+        _text->SetAlpha(0);
+        return _text->AnimationAlpha(1, duration);
+    }
+    return _text->AnimationColor(type, duration);
+}
+
 Sequence LetterFieldComponent::AnimationOpen(float duration) {
     if (_tweens == nullptr) {
         return {};
@@ -174,7 +186,7 @@ Sequence LetterFieldComponent::AnimationOpen(float duration) {
                 ::Platform::Tween::TweenScale(*_tweens, _letter->Transform(), 1.0f, duration).SetEase(Ease::OutBack));
     }
     if (_text != nullptr) {
-        sequence.Join(_text->AnimationColor(RevealedElement, duration));
+        sequence.Join(TextColorTween(RevealedElement, duration));
     }
     // A hidden cell is a quiet tint; a revealed one takes the preview's colours.
     if (_background != nullptr) {
@@ -199,7 +211,7 @@ Sequence LetterFieldComponent::AnimationChangeColor(ColorPaletteType background,
         sequence.Append(_background->AnimationColor(background, duration).SetEase(Ease::InOutSine));
     }
     if (_text != nullptr) {
-        sequence.Join(_text->AnimationColor(text, duration * 0.5f).SetEase(Ease::InOutSine));
+        sequence.Join(TextColorTween(text, duration * 0.5f).SetEase(Ease::InOutSine));
     }
     if (_background == nullptr && _text == nullptr) {
         sequence.AppendInterval(duration);

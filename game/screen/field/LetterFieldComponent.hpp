@@ -100,6 +100,8 @@ protected:
 
 private:
     void FitLetter();
+    // The letter's colour to `type` in `duration` (the text setter must exist).
+    ::Platform::Tween::Tween TextColorTween(ColorPaletteType type, float duration);
 
     ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
     Lantrove::Theme::ImageSetColorFromPaletteComponent* _background = nullptr;

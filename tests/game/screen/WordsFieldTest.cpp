@@ -247,6 +247,12 @@ TEST(LetterFieldComponent, OpenRevealsTheLetterOnceAndEndsRevealed) {
     EXPECT_LT(again.Duration(), 0.01f);
     field.scene.Run(0.25f);
     EXPECT_FALSE(letter.IsOpened());
+    // The letter fades in in its own colour.
+    const auto mid = cell.TextSetter()->AppliedColor();
+    const auto full = field.scene.ColorOf(ColorPaletteType::PreviewLetterFieldElement);
+    EXPECT_EQ(mid.WithAlpha(1), full.WithAlpha(1));
+    EXPECT_GT(mid.a, 0.1f);
+    EXPECT_LT(mid.a, 0.9f);
     field.scene.Run(0.3f);
     EXPECT_TRUE(letter.IsOpened());
     EXPECT_FALSE(open.IsActive());
