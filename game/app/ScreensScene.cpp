@@ -15,8 +15,10 @@
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/theme/ChangeLanguageComponent.hpp"
+#include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
 #include "game/theme/LocaleText.hpp"
+#include "game/theme/TextSetColorFromPaletteComponent.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -30,6 +32,7 @@
 namespace Lantrove::GameSystem {
 
 using namespace ::Platform::Engine;
+using Theme::ColorPaletteType;
 
 namespace {
 
@@ -41,11 +44,12 @@ void Stretch(GameObject& object) {
 // A button: an image with the behaviour, and its children Image (the press tint) and Label.
 // `label` is a localisation key when `localised`, otherwise the text itself.
 GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
-                   const std::string& label, Color color, bool localised = false) {
+                   const std::string& label, ColorPaletteType color, bool localised = false) {
     GameObject& button = parent.AddChild(name);
     button.Transform().SetAnchoredPosition(position);
     button.Transform().SetSizeDelta(size);
-    button.AddComponent<Image>().SetColor(color);
+    button.AddComponent<Image>();
+    button.AddComponent<Theme::ImageSetColorFromPaletteComponent>(color);
     // The press tint: a clear overlay that darkens while pressed.
     GameObject& image = button.AddChild("Image");
     Stretch(image);
@@ -56,26 +60,25 @@ GameObject& Button(GameObject& parent, const std::string& name, Vector2 position
     auto& t = text.AddComponent<Text>();
     t.SetText(label);
     t.SetFontSize(size.y * 0.45f);
-    t.SetColor(Color::White());
     t.SetRaycastTarget(false);
     t.SetHorizontalAlignment(Text::HorizontalAlignment::Center);
     t.SetVerticalAlignment(Text::VerticalAlignment::Middle);
+    text.AddComponent<Theme::TextSetColorFromPaletteComponent>(ColorPaletteType::AccentElement);
     if (localised) {
         text.AddComponent<Localization::LocaleText>(label);
     }
     return button;
 }
 
-Image& Background(GameObject& object, Color color) {
-    auto& image = object.AddComponent<Image>();
-    image.SetColor(color);
-    return image;
+void Background(GameObject& object, ColorPaletteType color) {
+    object.AddComponent<Image>();
+    object.AddComponent<Theme::ImageSetColorFromPaletteComponent>(color);
 }
 
-constexpr Color kSelectBackground{0.93f, 0.91f, 0.86f, 1};
-constexpr Color kGameBackground{0.86f, 0.91f, 0.93f, 1};
-constexpr Color kButton{0.20f, 0.45f, 0.75f, 1};
-constexpr Color kPanel{1, 1, 1, 1};
+constexpr ColorPaletteType kSelectBackground = ColorPaletteType::SimpleBackground;
+constexpr ColorPaletteType kGameBackground = ColorPaletteType::TopBackground;
+constexpr ColorPaletteType kButton = ColorPaletteType::Accent;
+constexpr ColorPaletteType kPanel = ColorPaletteType::SimpleBackground;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Platform::Host {
@@ -83,6 +84,11 @@ Host::~Host() {
 
 bool Host::Init() {
     if (_options.headless) {
+        // A test aid for the end-to-end checks: they must fail on frames with nothing drawn.
+        const char* blank = std::getenv("LANTROVE_DRAW_NOTHING");
+        _drawNothing = blank != nullptr && *blank != '\0';
+        if (_drawNothing)
+            LOG_WARN("LANTROVE_DRAW_NOTHING is set: every frame is left black");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
@@ -201,7 +207,7 @@ void Host::PollEvents() {
 void Host::Draw() {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    if (_drawer)
+    if (_drawer && !_drawNothing)
         _drawer(_renderer);
     ++_framesDrawn;
 }

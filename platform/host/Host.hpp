@@ -71,6 +71,8 @@ private:
     bool _sdlStarted = false;
     bool _quit = false;
     bool _minimised = false;
+    // Headless runs with LANTROVE_DRAW_NOTHING set skip the drawer (a test aid).
+    bool _drawNothing = false;
     long long _framesRun = 0;
     long long _framesDrawn = 0;
     unsigned long long _lastTicks = 0;

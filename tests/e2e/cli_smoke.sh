@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end check of the real binary: flags, a headless run with a screenshot, and an
-# automation session over stdin/stdout.
+# automation session over stdin/stdout. The screenshots must show something and the log must
+# hold no error.
 set -euo pipefail
 bin=$1
+here=$(cd "$(dirname "$0")" && pwd)
+check() { python3 "$here/e2echeck.py" "$@"; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -11,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 if "$bin" --no-such-flag 2>/dev/null; then echo "unknown flag accepted"; exit 1; fi
 
 "$bin" --headless --frames 120 --screenshot "$work/out.png" --data-dir "$work/data" 2>"$work/log"
-head -c 8 "$work/out.png" | od -An -c | grep -q 'P   N   G' || { echo "no PNG written"; exit 1; }
+check screen "$work/out.png" || { echo "the headless screenshot shows nothing"; exit 1; }
 
 answers=$(printf 'frames 2\ntree\nprefs some.key\nbogus\nscreenshot %s\nquit\n' "$work/auto.png" |
   "$bin" --headless --automation --data-dir "$work/data" 2>>"$work/log")
@@ -19,7 +22,7 @@ echo "$answers" | sed -n 1p | grep -q '"ok":true,"frame":2'
 echo "$answers" | sed -n 2p | grep -q '"objects":\['
 echo "$answers" | sed -n 3p | grep -q '"exists":false'
 echo "$answers" | sed -n 4p | grep -q '"ok":false'
-[ -s "$work/auto.png" ] || { echo "automation screenshot missing"; exit 1; }
+check screen "$work/auto.png" || { echo "the automation screenshot shows nothing"; exit 1; }
 
 # The game starts: the loading scene, then the game scene, whose first session is stored.
 game=$(printf 'now 639000000000000000\nframes 240\nrecord stat\nrecord nothing\nprefs stat\nquit\n' |
@@ -29,4 +32,5 @@ echo "$game" | sed -n 3p | grep -q '"sessions":1'
 echo "$game" | sed -n 4p | grep -q '"ok":false'
 echo "$game" | sed -n 5p | grep -q '"exists":true'
 "$bin" --headless --gallery --frames 3 --data-dir "$work/data" 2>>"$work/log"
+check log "$work/log" || { echo "errors in the log"; exit 1; }
 echo "cli smoke ok"
