@@ -195,6 +195,27 @@ TEST(WordsListLayout, EveryLevelSizeFillsTheFieldWithReadableCells) {
     }
 }
 
+// A window resize changes the field's rectangle: by the next frame the words and their cells
+// are laid out again for the new size, with letters sized to their cells.
+TEST(WordsListLayout, FollowsTheFieldThroughAResize) {
+    Field field({900, 150});
+    field.Show(FieldTest::WordsOf(6, 5));
+    EXPECT_EQ(field.Layout().Columns(), 3);
+    field.area->Transform().SetSizeDelta({250, 600});
+    field.scene.Frame();
+    EXPECT_EQ(field.Layout().Columns(), 1);
+    EXPECT_NEAR(field.Layout().SizeElement(), 50, 1e-3);  // 250 / 5 letters, under 600 / 6 rows
+    for (WordFieldComponent* word : field.list->Words()) {
+        for (LetterFieldComponent* cell : word->Letters()) {
+            Rect r = field.RectOf(cell->Transform());
+            EXPECT_NEAR(r.width, 50, 0.01);
+            EXPECT_LE(r.x + r.width, 250 + 0.01);
+            EXPECT_LE(r.y + r.height, 600 + 0.01);
+            EXPECT_NEAR(cell->LetterText()->FontSize(), 50 * 0.62f, 0.01);
+        }
+    }
+}
+
 TEST(WordsListComponent, ShowsTheStoredStateAtOnceAndFindsWordsAndLetters) {
     Field field({500, 300});
     auto& list = field.scene.game->List();
