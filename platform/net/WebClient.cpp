@@ -4,7 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace Platform::Net {
@@ -102,7 +104,7 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
 
     t->easy = _impl->multi != nullptr ? curl_easy_init() : nullptr;
     if (t->easy == nullptr) {
-        LOG_WARN("net: cannot start a request to {}", url);
+        LOG_WARN("net: cannot start a request to {}", LoggableAddress(url));
         t->request->_error = "cannot start the transfer";
         _impl->failedToStart.push_back(std::move(t));
         return request;
@@ -124,6 +126,9 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_settings.connectTimeout.count()));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(_settings.stallTimeout.count()));
+    curl_easy_setopt(
+            e, CURLOPT_TIMEOUT_MS,
+            static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(_settings.totalTimeout).count()));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_settings.maxBodyBytes));
     if (post) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -132,7 +137,7 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
         // curl sends application/x-www-form-urlencoded for POSTFIELDS by default.
     }
     if (!ok || curl_multi_add_handle(_impl->multi, e) != CURLM_OK) {
-        LOG_WARN("net: cannot start a request to {}", url);
+        LOG_WARN("net: cannot start a request to {}", LoggableAddress(url));
         t->request->_error = "cannot start the transfer";
         _impl->failedToStart.push_back(std::move(t));
         return request;
@@ -186,7 +191,7 @@ void WebClient::Poll() {
                         r._error += t->errorBuffer;
                     }
                 }
-                LOG_INFO("net: {} failed: {}", r._url, r._error);
+                LOG_INFO("net: {} failed: {}", LoggableAddress(r._url), r._error);
             }
             r._done = true;
             finished.push_back(std::move(t));
@@ -221,6 +226,20 @@ void WebClient::Abort(const std::shared_ptr<WebRequest>& request) {
 }
 
 std::size_t WebClient::ActiveCount() const { return _impl->running.size() + _impl->failedToStart.size(); }
+
+std::string WebClient::LoggableAddress(const std::string& url) {
+    std::string_view rest = url;
+    if (const auto scheme = rest.find("://"); scheme != std::string_view::npos) {
+        rest.remove_prefix(scheme + 3);
+    }
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    // A user and password come before the host, ended by the last '@' of the authority.
+    const auto authorityEnd = std::min(rest.find('/'), rest.size());
+    if (const auto at = rest.substr(0, authorityEnd).rfind('@'); at != std::string_view::npos) {
+        rest.remove_prefix(at + 1);
+    }
+    return std::string(rest);
+}
 
 std::string WebClient::FormEncode(const FormFields& fields) {
     static constexpr char Hex[] = "0123456789ABCDEF";

@@ -10,7 +10,11 @@
 // Safety: TLS peers and host names are verified (libcurl's defaults, never turned off); only
 // http and https are allowed, also on redirects, since addresses may come from outside; a body
 // larger than the limit is refused. A transfer that cannot connect within the connect time-out,
-// or receives nothing for the stall time-out, is aborted and reported as a transport error.
+// receives nothing for the stall time-out, or is not over by the total deadline (a server that
+// sends a byte now and then would otherwise hold it for ever), is aborted and reported as a
+// transport error.
+//
+// Logs name an address by its host and path only: queries carry the player's codes and tokens.
 #include "platform/net/WebRequest.hpp"
 
 #include <chrono>
@@ -27,6 +31,8 @@ struct WebClientSettings {
     std::chrono::milliseconds connectTimeout{20'000};
     // Aborted when fewer than 1 byte per second arrives over this span.
     std::chrono::seconds stallTimeout{60};
+    // The whole request, from the start to the last byte of the reply.
+    std::chrono::seconds totalTimeout{120};
     std::size_t maxBodyBytes = 64u * 1024u * 1024u;
     std::string userAgent = "Lantrove";
 };
@@ -66,6 +72,9 @@ public:
 
     // "a=1&b=x+y": letters, digits and -._~ as they are, space as '+', every other byte %XX.
     static std::string FormEncode(const FormFields& fields);
+    // The address as logs may show it: host (with port) and path; no scheme, user, password,
+    // query or fragment. "https://u:p@host:8080/a/b?code=1#x" gives "host:8080/a/b".
+    static std::string LoggableAddress(const std::string& url);
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "platform/net/WebClient.hpp"
 
+#include "support/LogCapture.hpp"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -9,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -51,10 +54,24 @@ public:
                                     req.get_param_value("name") + "\n" + req.get_param_value("\xC3\xBC"),
                             "text/plain");
         });
+        // One byte every 100 ms for a minute: never slow enough for the stall floor.
+        _server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                for (int i = 0; i < 600 && !_stopping && sink.is_writable(); ++i) {
+                    if (!sink.write("x", 1)) {
+                        return false;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                sink.done();
+                return true;
+            });
+        });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
     }
     ~LocalServer() {
+        _stopping = true;
         _server.stop();
         _thread.join();
     }
@@ -62,6 +79,7 @@ public:
 
 private:
     httplib::Server _server;
+    std::atomic<bool> _stopping{false};
     int _port = 0;
     std::thread _thread;
 };
@@ -322,4 +340,56 @@ TEST(WebClient, ClosingDropsRunningTransfers) {
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->Error(), "closed");
     EXPECT_FALSE(called);
+}
+
+TEST(WebClient, AReplyThatNeverEndsIsCutAtTheTotalDeadline) {
+    LocalServer server;
+    WebClientSettings settings;
+    EXPECT_EQ(settings.totalTimeout, std::chrono::seconds(120));
+    settings.totalTimeout = std::chrono::seconds(1);
+    settings.stallTimeout = std::chrono::seconds(600);  // bytes keep coming: the floor never applies
+    WebClient client(settings);
+    auto request = client.Get(server.Url("/trickle"));
+    ASSERT_TRUE(RunUntilDone(client, request)) << "only the total deadline can end this request in time";
+    EXPECT_TRUE(request->HasTransportError());
+    EXPECT_NE(request->Error().find("Timeout"), std::string::npos) << request->Error();
+    EXPECT_FALSE(request->IsSuccess());
+}
+
+TEST(WebClient, AddressesAreLoggedWithoutTheirQuery) {
+    struct Case {
+        const char* url;
+        const char* logged;
+    };
+    const Case cases[] = {
+            {"https://game.test/api/v1/player?special_code=abc&token=t0k", "game.test/api/v1/player"},
+            {"http://user:secret@game.test:8080/p;x#fragment", "game.test:8080/p;x"},
+            {"https://game.test?code=abc", "game.test"},
+            {"https://game.test/a/b/", "game.test/a/b/"},
+            {"HTTPS://Game.test/x?y", "Game.test/x"},
+            {"game.test/path?q=1", "game.test/path"},
+            {"file:///etc/hostname", "/etc/hostname"},
+            {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WebClient::LoggableAddress(c.url), c.logged) << c.url;
+    }
+
+    // A failed request logs where it went, never the player's code.
+    int port;
+    {
+        SilentListener closedSoon;
+        port = closedSoon.Port();
+    }
+    TestSupport::LogCapture log;
+    WebClient client;
+    const std::string where = "127.0.0.1:" + std::to_string(port) + "/player";
+    auto refused = client.Get("http://" + where + "?special_code=S3CRET&token=T0KEN");
+    ASSERT_TRUE(RunUntilDone(client, refused));
+    ASSERT_GE(log.Total(), 1u);
+    EXPECT_GE(log.Count(Platform::Log::Level::Info, where), 1u);
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("S3CRET"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("T0KEN"), std::string::npos) << line.text;
+    }
 }
