@@ -56,9 +56,19 @@ void NotificationHelper::NotificationMessage(const std::string& title, const std
 }
 
 void NotificationHelper::ResetAllNotification(Lantrove::Data::Player::Storage& storage) {
-    if (Services().Notifications == nullptr) {
+    auto* service = Services().Notifications;
+    if (service == nullptr) {
         return;
     }
+    // One batch: the service may apply the whole reset at once (the local one writes its file
+    // once instead of after each of the seven steps).
+    struct Batch {
+        ::Platform::Services::ILocalNotifications* service;
+        explicit Batch(::Platform::Services::ILocalNotifications* s) : service(s) { service->BeginChanges(); }
+        ~Batch() { service->EndChanges(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    } batch(service);
     RegisterChannel();
     CleanNotifications();
     if (!storage.HasPreset()) {

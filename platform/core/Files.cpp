@@ -1,5 +1,7 @@
 #include "platform/core/Files.hpp"
 
+#include "platform/core/Log.hpp"
+
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +16,23 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     if (in.bad())
         return std::nullopt;
     return text.str();
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > maxBytes) {
+        LOG_WARN("{} holds {} bytes, more than the {} a file of its kind may; it is not read", path.string(), size,
+                 maxBytes);
+        return std::nullopt;
+    }
+    auto text = ReadFile(path);
+    // It may have grown since its size was taken.
+    if (text && text->size() > maxBytes) {
+        LOG_WARN("{} grew beyond {} bytes while read; it is not used", path.string(), maxBytes);
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace Platform::Core

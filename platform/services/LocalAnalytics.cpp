@@ -31,8 +31,11 @@ std::string UtcNow() {
 void AppendLine(const std::filesystem::path& file, Json line) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
+    // Texts come from anywhere (a stored language, a word): a sequence that is not UTF-8 is
+    // written as U+FFFD rather than losing the whole line to the writer's exception.
+    const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
     std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << line.dump() << '\n';
+    out << text << '\n';
     if (!out.flush()) {
         throw std::runtime_error("analytics: cannot append to " + file.string());
     }

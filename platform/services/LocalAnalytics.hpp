@@ -4,7 +4,8 @@
 //   events.jsonl        {"time":..,"event":"game_hint","params":{"game_mode":"pack",..}}
 //   profile.jsonl       {"time":..,"attribute":"sound","value":true}
 //   typed_events.jsonl  {"time":..,"event":"game_hint","params":[{"name":"session","int":3},..]}
-// A write that fails throws std::runtime_error (callers are expected to swallow it).
+// Bytes that are not valid UTF-8 are written as U+FFFD, so the line is kept. A write that fails
+// throws std::runtime_error (callers are expected to swallow it).
 #include "platform/services/Analytics.hpp"
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "platform/services/LocalNotifications.hpp"
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,6 @@
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <sstream>
 
 namespace Platform::Services {
 
@@ -167,27 +167,45 @@ void LocalNotifications::Refresh() {
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
-    MoveDue();
+    bool changed = MoveDue();
     const auto it = std::find_if(_channels.begin(), _channels.end(),
                                  [&](const NotificationChannel& known) { return known.Id == channel.Id; });
-    if (it != _channels.end()) {
-        *it = channel;
-    } else {
+    if (it == _channels.end()) {
         _channels.push_back(channel);
+        changed = true;
+    } else if (!(*it == channel)) {
+        *it = channel;
+        changed = true;
     }
-    Save();
+    if (changed) {
+        Save();
+    }
 }
 
 void LocalNotifications::CancelAllDisplayed() {
-    MoveDue();
-    _displayed.clear();
-    Save();
+    const bool moved = MoveDue();
+    if (moved || !_displayed.empty()) {
+        _displayed.clear();
+        Save();
+    }
 }
 
 void LocalNotifications::CancelAllScheduled() {
-    MoveDue();
-    _scheduled.clear();
-    Save();
+    const bool moved = MoveDue();
+    if (moved || !_scheduled.empty()) {
+        _scheduled.clear();
+        Save();
+    }
+}
+
+void LocalNotifications::EndChanges() {
+    if (_batchDepth == 0) {
+        LOG_ERROR("notifications: EndChanges without BeginChanges");
+        return;
+    }
+    if (--_batchDepth == 0 && _unsaved) {
+        Write();
+    }
 }
 
 std::int32_t LocalNotifications::Schedule(const Notification& notification, const std::string& channelId) {
@@ -202,10 +220,30 @@ std::int32_t LocalNotifications::Schedule(const Notification& notification, cons
         }
         return 0;
     }
-    const std::int32_t id = _nextId;
-    _nextId = _nextId == std::numeric_limits<std::int32_t>::max() ? 1 : _nextId + 1;
+    const std::int32_t id = TakeId();
     _scheduled.push_back(PlannedNotification{id, channelId, notification});
     Save();
+    return id;
+}
+
+std::int32_t LocalNotifications::TakeId() {
+    const auto inUse = [this](std::int32_t id) {
+        const auto same = [id](const PlannedNotification& planned) { return planned.Id == id; };
+        return std::any_of(_scheduled.begin(), _scheduled.end(), same) ||
+               std::any_of(_displayed.begin(), _displayed.end(), same);
+    };
+    // After the largest id the count starts again at 1; an id still planned or shown is skipped,
+    // since the system would replace that notification with the new one. Of live + 1
+    // consecutive ids one is free, which bounds the search.
+    const std::size_t live = _scheduled.size() + _displayed.size();
+    std::int32_t id = _nextId;
+    for (std::size_t tried = 0; tried <= live; ++tried) {
+        id = _nextId;
+        _nextId = _nextId == std::numeric_limits<std::int32_t>::max() ? 1 : _nextId + 1;
+        if (!inUse(id)) {
+            break;
+        }
+    }
     return id;
 }
 
@@ -223,15 +261,12 @@ bool LocalNotifications::MoveDue() {
 }
 
 void LocalNotifications::Load() {
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) {
-        return;  // first run
+    const auto text = Core::ReadFile(_file, Core::MaxSettingsFileBytes);
+    if (!text) {
+        return;  // first run, or refused (logged)
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json document = Json::parse(text.str(), nullptr, false);
+    Json document = Json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        in.close();
         std::error_code error;
         auto aside = _file;
         aside += ".damaged";
@@ -262,7 +297,17 @@ void LocalNotifications::Load() {
     }
 }
 
-void LocalNotifications::Save() const {
+void LocalNotifications::Save() {
+    if (_batchDepth > 0) {
+        _unsaved = true;
+        return;
+    }
+    Write();
+}
+
+void LocalNotifications::Write() {
+    _unsaved = false;
+    ++_writeCount;
     Json document = Json::object();
     document["next_id"] = _nextId;
     Json channels = Json::array();

@@ -1,8 +1,8 @@
 #pragma once
 // The local stand-in for the local-notification service. The registered channels and the
-// planned reminders are kept in <data>/notifications.json, rewritten after every change
-// (written to a temporary file, then renamed over the old one), so a tester can read what the
-// game has planned:
+// planned reminders are kept in <data>/notifications.json, rewritten after every change that
+// changes something, once for a batch of changes (written to a temporary file, then renamed
+// over the old one), so a tester can read what the game has planned:
 //
 //   {"next_id": 5,
 //    "channels": [{"id": "...", "name": "...", "description": "...", "importance": 4,
@@ -17,8 +17,9 @@
 // moment for people. A desktop shows nothing, so a reminder whose time has come (by the
 // clock, when the file is read and before every change) moves from "scheduled" to
 // "displayed", as if the phone had shown it. A damaged file is set aside as
-// notifications.json.damaged and the service starts empty (logged); entries that cannot be
-// read are dropped (logged). Main thread only.
+// notifications.json.damaged and the service starts empty (logged); a file larger than
+// Core::MaxSettingsFileBytes is not read (logged); entries that cannot be read are dropped
+// (logged). Main thread only.
 #include "platform/core/Clock.hpp"
 #include "platform/services/Notifications.hpp"
 
@@ -46,6 +47,8 @@ public:
     void CancelAllDisplayed() override;
     void CancelAllScheduled() override;
     std::int32_t Schedule(const Notification& notification, const std::string& channelId) override;
+    void BeginChanges() override { ++_batchDepth; }
+    void EndChanges() override;
 
     const std::vector<NotificationChannel>& Channels() const { return _channels; }
     // Waiting for their time, in the order they were planned.
@@ -53,6 +56,8 @@ public:
     // Their time has come: shown, until cancelled.
     const std::vector<PlannedNotification>& Displayed() const { return _displayed; }
     const std::filesystem::path& File() const { return _file; }
+    // How many times this instance wrote the file.
+    std::int32_t WriteCount() const { return _writeCount; }
 
     // Moves the reminders whose time has come to "displayed" (and rewrites the file when any
     // moved). Every change does this first.
@@ -60,8 +65,12 @@ public:
 
 private:
     void Load();
-    void Save() const;
+    // Writes the file now, or at the end of the running batch.
+    void Save();
+    void Write();
     bool MoveDue();
+    // The next free id: counts up, wraps to 1 after the largest, never one still in use.
+    std::int32_t TakeId();
 
     std::filesystem::path _file;
     const Core::IClock* _clock;
@@ -69,6 +78,9 @@ private:
     std::vector<NotificationChannel> _channels;
     std::vector<PlannedNotification> _scheduled;
     std::vector<PlannedNotification> _displayed;
+    int _batchDepth = 0;
+    bool _unsaved = false;  // a change inside the running batch awaits its write
+    std::int32_t _writeCount = 0;
 };
 
 }  // namespace Platform::Services

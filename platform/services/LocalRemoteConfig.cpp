@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/net/WebClient.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -101,9 +102,12 @@ void LocalRemoteConfig::Complete(PendingFetch& fetch) {
 
     if (!_settings.url.empty()) {
         if (!fetch.urlOk) {
-            LOG_WARN("remote config: fetching {} failed; keeping the active values", _settings.url);
+            LOG_WARN("remote config: fetching {} failed; keeping the active values",
+                     Platform::Net::WebClient::LoggableAddress(_settings.url));
             failed = true;
-        } else if (auto values = ParseValues(fetch.urlBody, "the answer of " + _settings.url)) {
+        } else if (auto values =
+                           ParseValues(fetch.urlBody,
+                                       "the answer of " + Platform::Net::WebClient::LoggableAddress(_settings.url))) {
             fetched = std::move(*values);
             anySource = true;
         } else {
@@ -111,7 +115,7 @@ void LocalRemoteConfig::Complete(PendingFetch& fetch) {
         }
     }
 
-    if (auto text = ReadFile(_configFile)) {
+    if (auto text = ReadFile(_configFile, Platform::Core::MaxSettingsFileBytes)) {
         if (auto values = ParseValues(*text, _configFile.string())) {
             for (auto& [key, value] : *values) {
                 fetched[key] = std::move(value);
@@ -120,6 +124,8 @@ void LocalRemoteConfig::Complete(PendingFetch& fetch) {
         } else {
             failed = true;
         }
+    } else if (std::error_code error; std::filesystem::exists(_configFile, error)) {
+        failed = true;  // there but refused (logged): this fetch must not pass it over
     } else if (_settings.url.empty()) {
         LOG_INFO("remote config: no {} and no address; using the active values", _configFile.string());
     }
@@ -173,9 +179,9 @@ void LocalRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> 
 void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults) { _defaults = std::move(defaults); }
 
 void LocalRemoteConfig::LoadActive() {
-    auto text = ReadFile(_activeFile);
+    auto text = ReadFile(_activeFile, Platform::Core::MaxSettingsFileBytes);
     if (!text) {
-        return;
+        return;  // none yet, or refused (logged)
     }
     nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {

@@ -46,6 +46,11 @@ public:
     // Plans `notification` on a registered channel; answers its id (> 0), or 0 when the
     // channel is unknown and nothing was planned.
     virtual std::int32_t Schedule(const Notification& notification, const std::string& channelId) = 0;
+
+    // Changes made between BeginChanges() and the matching EndChanges() may be applied together
+    // (the local stand-in writes its file once, at the end). Pairs may nest.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
 };
 
 }  // namespace Platform::Services

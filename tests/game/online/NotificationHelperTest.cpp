@@ -180,6 +180,24 @@ TEST_F(NotificationHelperTest, PlanSurvivesARestartAndTheNextSessionClearsWhatWa
     EXPECT_EQ(session.service->Scheduled()[0].Content.FireTime, DateTime(2026, 12, 4, 19, 0));
 }
 
+TEST_F(NotificationHelperTest, ASessionStartWritesTheFileOnce) {
+    Session session("en");
+    session.env.clock.Set(DateTime(2026, 12, 1, 20, 0));
+    NotificationHelper::ResetAllNotification(*session.storage);
+    EXPECT_EQ(session.service->WriteCount(), 1);
+    for (int hour : {8, 12}) {
+        SCOPED_TRACE(hour);
+        session.env.clock.Set(DateTime(2026, 12, 2, hour, 0));  // before any reminder is due
+        session.Restart();
+        EXPECT_EQ(session.service->WriteCount(), 0) << "reading writes nothing while nothing is due";
+        NotificationHelper::ResetAllNotification(*session.storage);
+        EXPECT_EQ(session.service->WriteCount(), 1);
+        EXPECT_EQ(session.service->Scheduled().size(), 4u);
+    }
+    session.Restart();
+    EXPECT_EQ(session.service->Scheduled().size(), 4u) << "the one write holds the whole plan";
+}
+
 TEST_F(NotificationHelperTest, DamagedFileGivesAFreshPlan) {
     Session session("en");
     std::ofstream(session.env.dir.Path() / LocalNotifications::FileName, std::ios::trunc) << "{\"scheduled\": [";

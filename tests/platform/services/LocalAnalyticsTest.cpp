@@ -101,3 +101,41 @@ TEST(LocalInitOnlyAnalytics, RemembersInitialisation) {
     service.Initialize();
     EXPECT_TRUE(service.Initialized());
 }
+
+TEST(LocalAnalytics, InvalidUtf8IsReplacedAndTheLineKept) {
+    // Each text in a name, a key and a value: a stray continuation byte, a cut-off sequence, an
+    // over-long form and a byte that never starts one. Each bad sequence reads as U+FFFD.
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::string bad = "\xEF\xBF\xBD";
+    const Case cases[] = {
+            {"de\x80", "de" + bad},
+            {"\xC3", bad},
+            {"a\xC0\xAFz", "a" + bad + bad + "z"},
+            {"\xFF\xC3\xBC", bad + "\xC3\xBC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        TempDir dir;
+        LocalEventProfileAnalytics events(dir.Path());
+        LocalTypedAnalytics typed(dir.Path());
+        AnalyticsParams params{{c.text, c.text}};
+        ASSERT_NO_THROW(events.ReportEvent(c.text, &params));
+        ASSERT_NO_THROW(events.ReportProfileAttribute("lang", c.text));
+        ASSERT_NO_THROW(typed.LogEvent(c.text, {{c.text, c.text}}));
+
+        const auto eventLines = ReadLines(events.EventsFile());
+        ASSERT_EQ(eventLines.size(), 1u);
+        EXPECT_EQ(eventLines[0]["event"], c.expected);
+        EXPECT_EQ(eventLines[0]["params"][c.expected], c.expected);
+        const auto profileLines = ReadLines(events.ProfileFile());
+        ASSERT_EQ(profileLines.size(), 1u);
+        EXPECT_EQ(profileLines[0]["value"], c.expected);
+        const auto typedLines = ReadLines(typed.EventsFile());
+        ASSERT_EQ(typedLines.size(), 1u);
+        EXPECT_EQ(typedLines[0]["params"][0]["name"], c.expected);
+        EXPECT_EQ(typedLines[0]["params"][0]["string"], c.expected);
+    }
+}

@@ -189,3 +189,83 @@ TEST(LocalNotifications, UnreadableEntriesAreDroppedTheRestKept) {
     EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "6 unreadable entries"), 1u);
     EXPECT_EQ(service.Schedule(At(DateTime(2026, 1, 3), "next"), "game.channel"), 9);
 }
+
+TEST(LocalNotifications, IdsWrapPastTheLargestWithoutReusingOnesInUse) {
+    struct Case {
+        const char* name;
+        const char* nextId;  // the stored "next_id" member, or "" for none
+        std::vector<std::int32_t> scheduled;
+        std::vector<std::int32_t> displayed;
+        std::vector<std::int32_t> expected;  // the ids of three new plans
+    };
+    const Case cases[] = {
+            {"wraps after the largest", R"("next_id": 2147483646,)", {1}, {}, {2147483646, 2147483647, 2}},
+            {"skips every id in use", R"("next_id": 2147483647,)", {1, 5}, {2}, {2147483647, 3, 4}},
+            {"the largest id in use", "", {2147483647, 1}, {}, {2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ManualClock clock(DateTime(2026, 1, 1));
+        const std::string later = std::to_string(DateTime(2026, 2, 1).Ticks());
+        const std::string earlier = std::to_string(DateTime(2025, 2, 1).Ticks());
+        auto entries = [](const std::vector<std::int32_t>& ids, const std::string& ticks) {
+            std::string text;
+            for (const std::int32_t id : ids) {
+                text += (text.empty() ? "" : ",") + std::string(R"({"id": )") + std::to_string(id) +
+                        R"(, "channel": "game.channel", "fire_ticks": ")" + ticks + R"("})";
+            }
+            return "[" + text + "]";
+        };
+        dir.Write("notifications.json", std::string("{") + c.nextId + R"("channels": [{"id": "game.channel"}],)" +
+                                                R"("scheduled": )" + entries(c.scheduled, later) + "," +
+                                                R"("displayed": )" + entries(c.displayed, earlier) + "}");
+        LocalNotifications service(dir.Path(), clock);
+        ASSERT_EQ(service.Scheduled().size(), c.scheduled.size());
+        std::vector<std::int32_t> ids;
+        for (int i = 0; i < 3; ++i) {
+            ids.push_back(service.Schedule(At(DateTime(2026, 3, 1), "new"), "game.channel"));
+        }
+        EXPECT_EQ(ids, c.expected);
+    }
+}
+
+TEST(LocalNotifications, AHugeFileIsNotRead) {
+    struct Case {
+        const char* name;
+        std::size_t padding;
+        bool read;
+    };
+    const Case cases[] = {{"a few kilobytes", 4000, true}, {"over the limit", 5u * 1024u * 1024u, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.Write("notifications.json",
+                  R"({"channels": [{"id": "game.channel", "name": ")" + std::string(c.padding, 'x') + R"("}]})");
+        ManualClock clock;
+        TestSupport::LogCapture log;
+        LocalNotifications service(dir.Path(), clock);
+        EXPECT_EQ(service.Channels().size(), c.read ? 1u : 0u);
+        EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "notifications.json"), c.read ? 0u : 1u);
+    }
+}
+
+TEST(LocalNotifications, ChangesThatChangeNothingWriteNothing) {
+    TempDir dir;
+    ManualClock clock(DateTime(2026, 1, 1));
+    LocalNotifications service(dir.Path(), clock);
+    service.RegisterChannel(GameChannel());
+    EXPECT_EQ(service.WriteCount(), 1);
+    service.RegisterChannel(GameChannel());
+    service.CancelAllDisplayed();
+    service.CancelAllScheduled();
+    EXPECT_EQ(service.WriteCount(), 1);
+
+    service.BeginChanges();
+    service.Schedule(At(DateTime(2026, 1, 2), "a"), "game.channel");
+    service.Schedule(At(DateTime(2026, 1, 3), "b"), "game.channel");
+    EXPECT_EQ(service.WriteCount(), 1) << "held until the changes end";
+    service.EndChanges();
+    EXPECT_EQ(service.WriteCount(), 2);
+    EXPECT_EQ(ReadFile(service.File())["scheduled"].size(), 2u);
+}

@@ -1,5 +1,6 @@
 #include "platform/services/LocalRemoteConfig.hpp"
 
+#include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,41 @@ TEST(ConfigValue, LongValue) {
             EXPECT_EQ(value.LongValue(), *c.expected);
         } else {
             EXPECT_THROW(value.LongValue(), std::invalid_argument);
+        }
+    }
+}
+
+TEST(LocalRemoteConfig, HugeFilesAreNotRead) {
+    struct Case {
+        const char* name;
+        std::size_t padding;
+        bool read;
+    };
+    const Case cases[] = {{"a few kilobytes", 4000, true}, {"over the limit", 5u * 1024u * 1024u, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = R"({"group":"big","pad":")" + std::string(c.padding, 'x') + R"("})";
+        {
+            // The values activated in an earlier run.
+            TempDir dir;
+            dir.Write(LocalRemoteConfig::ActiveFileName, text);
+            TestSupport::LogCapture log;
+            LocalRemoteConfig config({dir.Path(), "", nullptr});
+            EXPECT_EQ(config.GetValue("group").StringValue(), c.read ? "big" : "");
+            EXPECT_EQ(log.Count(Platform::Log::Level::Warn, LocalRemoteConfig::ActiveFileName), c.read ? 0u : 1u);
+        }
+        {
+            // The file a fetch reads: refused, the fetch fails and the active values stay.
+            TempDir dir;
+            dir.Write(LocalRemoteConfig::ActiveFileName, R"({"group":"kept"})");
+            dir.Write(LocalRemoteConfig::ConfigFileName, text);
+            LocalRemoteConfig config({dir.Path(), "", nullptr});
+            TestSupport::LogCapture log;
+            FetchResult result;
+            FetchNow(config, result);
+            EXPECT_EQ(config.LastFetch(), c.read ? LastFetchStatus::Success : LastFetchStatus::Failure);
+            EXPECT_EQ(config.GetValue("group").StringValue(), c.read ? "big" : "kept");
+            EXPECT_EQ(log.Count(Platform::Log::Level::Warn, LocalRemoteConfig::ConfigFileName), c.read ? 0u : 1u);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/services/WebUrlFetcher.hpp"
 
 #include "platform/net/WebClient.hpp"
+#include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -77,4 +78,30 @@ TEST(WebUrlFetcher, ErrorReplyFailsTheFetch) {
     ASSERT_TRUE(FetchThroughTheWeb(config, client));
     EXPECT_EQ(config.LastFetch(), LastFetchStatus::Failure);
     EXPECT_EQ(config.GetValue("group").Source(), ValueSource::None);
+}
+
+TEST(WebUrlFetcher, FailuresAreLoggedWithoutTheQuery) {
+    struct Case {
+        const char* path;
+        const char* body;
+    };
+    const Case cases[] = {{"/missing", ""}, {"/config", "not JSON"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        TempDir dir;
+        ConfigServer server;
+        server.body = c.body;
+        Platform::Net::WebClient client;
+        LocalRemoteConfig config({dir.Path(), server.Url(c.path) + "?special_code=S3CRET", WebUrlFetcher(client)});
+        TestSupport::LogCapture log;
+        ASSERT_TRUE(FetchThroughTheWeb(config, client));
+        EXPECT_EQ(config.LastFetch(), LastFetchStatus::Failure);
+        const std::string where = server.Url(c.path).substr(std::string("http://").size());
+        std::size_t naming = 0;
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.text.find("S3CRET"), std::string::npos) << line.text;
+            naming += line.text.find(where) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_GE(naming, 1u) << "the failure names the host and path";
+    }
 }
