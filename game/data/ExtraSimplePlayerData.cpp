@@ -1,9 +1,23 @@
 #include "game/data/ExtraSimplePlayerData.hpp"
 
 #include "game/data/PlayerData.hpp"
+#include "game/data/Saturating.hpp"
 #include "platform/core/Log.hpp"
 
 namespace Lantrove::Data::Player {
+
+namespace {
+// The remote capacity, unless it is below 1 (it would pay out without end): then the built-in one.
+std::int32_t UsableMaxValueExtra(const IEconomyConfig& remote) {
+    const std::int32_t value = remote.MaxValueExtra();
+    if (value >= 1) {
+        return value;
+    }
+    const std::int32_t fallback = DefaultEconomyConfig().MaxValueExtra();
+    LOG_WARN("extra record: the remote capacity {} is not usable; {} is taken", value, fallback);
+    return fallback;
+}
+}  // namespace
 
 using Lantrove::Data::Bind;
 using ::Platform::Json::Node;
@@ -30,18 +44,18 @@ void ExtraSimplePlayerData::Init(const IEconomyConfig& remote) {
         LOG_WARN("extra record: stored capacity {} is not usable; the remote value is taken", _maxValue);
     }
     if (_maxValue < 1) {
-        _maxValue = remote.MaxValueExtra();
+        _maxValue = UsableMaxValueExtra(remote);
     }
 }
 
 PlayerData& ExtraSimplePlayerData::AddValue(std::int32_t count) {
-    _currentValue += count;
+    _currentValue = SaturatingAdd(_currentValue, count);
     return SetHasUpdate();
 }
 
 PlayerData& ExtraSimplePlayerData::SubMaxValue() {
-    _currentValue -= _maxValue;
-    _maxValue = Player().Remote().MaxValueExtra();
+    _currentValue = SaturatingAdd(_currentValue, -static_cast<std::int64_t>(_maxValue));
+    _maxValue = UsableMaxValueExtra(Player().Remote());
     return SetHasUpdate();
 }
 

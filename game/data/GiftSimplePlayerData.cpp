@@ -5,6 +5,19 @@
 
 namespace Lantrove::Data::Player {
 
+namespace {
+// The remote target, unless it is below 1 (it would pay out without end): then the built-in one.
+std::int32_t UsableCountLevels4Gift(const IEconomyConfig& remote) {
+    const std::int32_t value = remote.CountLevels4Gift();
+    if (value >= 1) {
+        return value;
+    }
+    const std::int32_t fallback = DefaultEconomyConfig().CountLevels4Gift();
+    LOG_WARN("gift record: the remote target {} is not usable; {} is taken", value, fallback);
+    return fallback;
+}
+}  // namespace
+
 using Lantrove::Data::Bind;
 using ::Platform::Json::Node;
 using Attr = Lantrove::Data::InjectFromJSONObjectAttribute;
@@ -27,7 +40,7 @@ void GiftSimplePlayerData::Init(const IEconomyConfig& remote) {
         LOG_WARN("gift record: stored target {} is not usable; the remote value is taken", _maxValue);
     }
     if (_maxValue < 1) {
-        _maxValue = remote.CountLevels4Gift();
+        _maxValue = UsableCountLevels4Gift(remote);
     }
 }
 
@@ -41,7 +54,7 @@ PlayerData& GiftSimplePlayerData::AddValue() {
 
 PlayerData& GiftSimplePlayerData::ResetValue() {
     _currentValue = 0;
-    _maxValue = Player().Remote().CountLevels4Gift();
+    _maxValue = UsableCountLevels4Gift(Player().Remote());
     return SetHasUpdate();
 }
 

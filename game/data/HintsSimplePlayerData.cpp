@@ -1,9 +1,9 @@
 #include "game/data/HintsSimplePlayerData.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/data/PlayerData.hpp"
+#include "game/data/Saturating.hpp"
 #include "platform/core/Log.hpp"
 
 namespace Lantrove::Data::Player {
@@ -11,13 +11,6 @@ namespace Lantrove::Data::Player {
 using Lantrove::Data::Bind;
 using ::Platform::Json::Node;
 using Attr = Lantrove::Data::InjectFromJSONObjectAttribute;
-
-namespace {
-std::int32_t ClampToInt(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-}  // namespace
 
 const Lantrove::Data::BoundProperties& HintsSimplePlayerData::Properties() {
     static const Lantrove::Data::BoundProperties table{
@@ -36,9 +29,9 @@ PlayerData& HintsSimplePlayerData::AddSimpleHints(std::int32_t count) {
     if (count == 0) {
         return Player();
     }
-    _countSimpleHints = ClampToInt(static_cast<std::int64_t>(_countSimpleHints) + count);
+    _countSimpleHints = ClampToInt32(static_cast<std::int64_t>(_countSimpleHints) + count);
     if (count > 0) {
-        _controlValueSimpleHints = ClampToInt(static_cast<std::int64_t>(_controlValueSimpleHints) + count);
+        _controlValueSimpleHints = ClampToInt32(static_cast<std::int64_t>(_controlValueSimpleHints) + count);
     }
     SetHasUpdate();
     SetHasShortUpdate();
@@ -67,7 +60,7 @@ bool HintsSimplePlayerData::RestoreFromShortJSONNode(const Node& node) {
     if (v < localV && received - spent == localC) {
         return false;
     }
-    _controlValueSimpleHints = ClampToInt(std::max(v, localV));
+    _controlValueSimpleHints = ClampToInt32(std::max(v, localV));
     SetHasUpdate();
     SetHasShortUpdate();
     std::int64_t held = received - spent;
@@ -76,7 +69,7 @@ bool HintsSimplePlayerData::RestoreFromShortJSONNode(const Node& node) {
         LOG_WARN("hints merge: remote simple={} cv_simple={} would leave {} hints; 0 is kept", c, v, held);
         held = 0;
     }
-    AddSimpleHints(ClampToInt(held - localC));
+    AddSimpleHints(ClampToInt32(held - localC));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/data/StatSimplePlayerData.hpp"
 
 #include "game/data/PlayerData.hpp"
+#include "game/data/Saturating.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
 
 namespace Lantrove::Data::Player {
@@ -32,23 +33,23 @@ PlayerData& LevelsStatSimplePlayerData::SetHasUpdate() {
 }
 
 PlayerData& LevelsStatSimplePlayerData::AddStartedLevel() {
-    ++_countStartedLevels;
+    _countStartedLevels = SaturatingAdd(_countStartedLevels, 1);
     return SetHasUpdate();
 }
 PlayerData& LevelsStatSimplePlayerData::AddCompletedLevel() {
-    ++_countCompletedLevels;
+    _countCompletedLevels = SaturatingAdd(_countCompletedLevels, 1);
     return SetHasUpdate();
 }
 PlayerData& LevelsStatSimplePlayerData::AddFoundWord() {
-    ++_countFoundWords;
+    _countFoundWords = SaturatingAdd(_countFoundWords, 1);
     return SetHasUpdate();
 }
 PlayerData& LevelsStatSimplePlayerData::AddFoundExtraWord() {
-    ++_countFoundExtraWords;
+    _countFoundExtraWords = SaturatingAdd(_countFoundExtraWords, 1);
     return SetHasUpdate();
 }
 PlayerData& LevelsStatSimplePlayerData::AddShuffle() {
-    ++_countShuffles;
+    _countShuffles = SaturatingAdd(_countShuffles, 1);
     return SetHasUpdate();
 }
 
@@ -85,36 +86,36 @@ Node StatSimplePlayerData::ToJSONObject() {
 }
 
 PlayerData& StatSimplePlayerData::AddSession() {
-    ++_sessions;
+    _sessions = SaturatingAdd(_sessions, 1);
     _countCompletedLevelsInSession = 0;
     _countWatchedVideoInSession = 0;
     return SetHasUpdate();
 }
 
 PlayerData& StatSimplePlayerData::AddWatchedVideo() {
-    ++_watchedVideo;
-    ++_countWatchedVideoInSession;
+    _watchedVideo = SaturatingAdd(_watchedVideo, 1);
+    _countWatchedVideoInSession = SaturatingAdd(_countWatchedVideoInSession, 1);
     return SetHasUpdate();
 }
 
 PlayerData& StatSimplePlayerData::AddClickOnCrossPromo() {
-    ++_clicksOnCrossPromo;
+    _clicksOnCrossPromo = SaturatingAdd(_clicksOnCrossPromo, 1);
     return SetHasUpdate();
 }
 
 PlayerData& StatSimplePlayerData::AddReceivedHint() {
-    ++_countReceivedHints;
+    _countReceivedHints = SaturatingAdd(_countReceivedHints, 1);
     return SetHasUpdate();
 }
 
 PlayerData& StatSimplePlayerData::AddSpentHints() {
-    ++_countSpentHints;
-    ++_countSpentHintsInSession;
+    _countSpentHints = SaturatingAdd(_countSpentHints, 1);
+    _countSpentHintsInSession = SaturatingAdd(_countSpentHintsInSession, 1);
     return SetHasUpdate();
 }
 
 PlayerData& StatSimplePlayerData::AddReceivedGifts() {
-    ++_countReceivedGifts;
+    _countReceivedGifts = SaturatingAdd(_countReceivedGifts, 1);
     return SetHasUpdate();
 }
 
@@ -136,7 +137,7 @@ PlayerData& StatSimplePlayerData::AddStartLevel(GameMode mode) {
 }
 
 PlayerData& StatSimplePlayerData::AddCompletedLevel(GameMode mode) {
-    ++_countCompletedLevelsInSession;
+    _countCompletedLevelsInSession = SaturatingAdd(_countCompletedLevelsInSession, 1);
     if (auto* stat = ForMode(mode)) {
         stat->AddCompletedLevel();
         using Lantrove::Helpers::MetricaHelper;
@@ -169,19 +170,19 @@ PlayerData& StatSimplePlayerData::AddShuffle(GameMode mode) {
 }
 
 std::int32_t StatSimplePlayerData::CalcStartedLevels() const {
-    return _packsLevelsStat->CountStartedLevels() + _calendarLevelsStat->CountStartedLevels();
+    return SaturatingAdd(_packsLevelsStat->CountStartedLevels(), _calendarLevelsStat->CountStartedLevels());
 }
 std::int32_t StatSimplePlayerData::CalcCompletedLevels() const {
-    return _packsLevelsStat->CountCompletedLevels() + _calendarLevelsStat->CountCompletedLevels();
+    return SaturatingAdd(_packsLevelsStat->CountCompletedLevels(), _calendarLevelsStat->CountCompletedLevels());
 }
 std::int32_t StatSimplePlayerData::CalcFoundWords() const {
-    return _packsLevelsStat->CountFoundWords() + _calendarLevelsStat->CountFoundWords();
+    return SaturatingAdd(_packsLevelsStat->CountFoundWords(), _calendarLevelsStat->CountFoundWords());
 }
 std::int32_t StatSimplePlayerData::CalcFoundExtraWords() const {
-    return _packsLevelsStat->CountFoundExtraWords() + _calendarLevelsStat->CountFoundExtraWords();
+    return SaturatingAdd(_packsLevelsStat->CountFoundExtraWords(), _calendarLevelsStat->CountFoundExtraWords());
 }
 std::int32_t StatSimplePlayerData::CalcShuffles() const {
-    return _packsLevelsStat->CountShuffles() + _calendarLevelsStat->CountShuffles();
+    return SaturatingAdd(_packsLevelsStat->CountShuffles(), _calendarLevelsStat->CountShuffles());
 }
 
 }  // namespace Lantrove::Data::Player

@@ -6,8 +6,6 @@
 #include "platform/json/Json.hpp"
 #include "platform/services/RemoteConfigService.hpp"
 
-#include <limits>
-
 namespace Lantrove::Environment {
 
 namespace {
@@ -57,7 +55,7 @@ bool RemoteConfig::GetFlag(const char* key) const { return GetValue(IntProperty(
 std::string RemoteConfig::ABGroupName() const { return GetValue(StringProperty(KeyGroup, "none")); }
 
 RemoteConfig::TimeSpan RemoteConfig::TimeBetweenRefreshBanner() const {
-    return GetValueTimeSpan(IntProperty(KeyTimeBetweenRefreshBanner, 30));
+    return GetCachedTimeSpan(GetInRange(KeyTimeBetweenRefreshBanner, 30, 1, MaxSeconds));
 }
 
 bool RemoteConfig::ResetInterstitialTimerOnStartSession() const {
@@ -88,40 +86,72 @@ std::string RemoteConfig::ProbabilityShowInterstitial() const {
     return GetValue(StringProperty(KeyProbabilityShowInterstitial, DefaultProbabilityShowInterstitial));
 }
 
-std::int32_t RemoteConfig::StartGiftFromPackId() const { return GetValue(IntProperty(KeyStartGiftFromPackId, 1)); }
+std::int32_t RemoteConfig::StartGiftFromPackId() const { return GetInRange(KeyStartGiftFromPackId, 1, 0, MaxPackId); }
 
-std::int32_t RemoteConfig::MaxValueExtra() const { return GetValue(IntProperty(KeyMaxValueExtra, 100)); }
+std::int32_t RemoteConfig::MaxValueExtra() const { return GetInRange(KeyMaxValueExtra, 100, 1, MaxMeterCapacity); }
 
-std::int32_t RemoteConfig::CountLevels4Gift() const { return GetValue(IntProperty(KeyCountLevels4Gift, 8)); }
+std::int32_t RemoteConfig::CountLevels4Gift() const { return GetInRange(KeyCountLevels4Gift, 8, 1, MaxMeterCapacity); }
 
 std::string RemoteConfig::SizeGift() const { return GetValue(StringProperty(KeySizeGift, DefaultSizeGift)); }
 
 RemoteConfig::TimeSpan RemoteConfig::GetTimeBetweenInterstitial(Ads::PlaceInterstitial place) const {
     auto array = ReadArray(*this, KeyTimeBetweenInterstitial, DefaultTimeBetweenInterstitial);
-    return GetCachedTimeSpan(PlacementElement(array, place).AsInt(0));
+    double seconds = PlacementElement(array, place).AsDouble(0.0);
+    if (seconds < 0 || seconds > MaxSeconds) {
+        ReportOutOfRange(KeyTimeBetweenInterstitial, array.ToString(), static_cast<int>(place));
+        seconds = PlacementElement(::Platform::Json::Parse(DefaultTimeBetweenInterstitial), place).AsDouble(0.0);
+    }
+    return GetCachedTimeSpan(static_cast<std::int32_t>(seconds));
 }
 
 float RemoteConfig::GetProbabilityInterstitial(Ads::PlaceInterstitial place) const {
     auto array = ReadArray(*this, KeyProbabilityShowInterstitial, DefaultProbabilityShowInterstitial);
-    return PlacementElement(array, place).AsFloat(0.0f) / 100.0f;
+    float percent = PlacementElement(array, place).AsFloat(0.0f);
+    // Written so that NaN is out of range too.
+    if (!(percent >= 0.0f && percent <= 100.0f)) {
+        ReportOutOfRange(KeyProbabilityShowInterstitial, array.ToString(), static_cast<int>(place));
+        percent = PlacementElement(::Platform::Json::Parse(DefaultProbabilityShowInterstitial), place).AsFloat(0.0f);
+    }
+    return percent / 100.0f;
+}
+
+std::int32_t RemoteConfig::GetInRange(const char* key, std::int32_t def, std::int32_t lowest,
+                                      std::int32_t highest) const {
+    const std::int32_t value = GetValue(IntProperty(key, def));
+    if (value >= lowest && value <= highest) {
+        return value;
+    }
+    ReportOutOfRange(key, std::to_string(value), -1);
+    return def;
+}
+
+void RemoteConfig::ReportOutOfRange(const char* key, const std::string& value, int element) const {
+    // Values are read at each use: one line per value and object, not one per read.
+    const std::string what = std::string(key) + "=" + value + "#" + std::to_string(element);
+    if (!_reported.insert(what).second) {
+        return;
+    }
+    if (element < 0) {
+        LOG_WARN("remote config: \"{}\" = {} is outside its sane range; the default is used", key, value);
+    } else {
+        LOG_WARN("remote config: element {} of \"{}\" ({}) is outside its sane range; the default's is used", element,
+                 key, value);
+    }
 }
 
 std::int32_t RemoteConfig::GetSizeGift() const {
     auto array = ReadArray(*this, KeySizeGift, DefaultSizeGift);
     std::int32_t lower = array[0].AsInt(0);
     std::int32_t upper = array[1].AsInt(0);
-    if (array.Count() < 2 || !array[0].IsNumber() || !array[1].IsNumber() || lower > upper) {
+    const bool sane = lower >= 1 && upper <= MaxGiftSize;
+    if (array.Count() < 2 || !array[0].IsNumber() || !array[1].IsNumber() || lower > upper || !sane) {
         if (::Platform::Log::FirstTime("remote_config.size_gift." + array.ToString())) {
-            LOG_WARN("remote config: \"{}\" needs two numbers, lower first ({}); using {}", KeySizeGift,
-                     array.ToString(), DefaultSizeGift);
+            LOG_WARN("remote config: \"{}\" needs two numbers from 1 to {}, lower first ({}); using {}", KeySizeGift,
+                     MaxGiftSize, array.ToString(), DefaultSizeGift);
         }
         auto fallback = ::Platform::Json::Parse(DefaultSizeGift);
         lower = fallback[0].AsInt();
         upper = fallback[1].AsInt();
-    }
-    // The upper bound is included; keep the raised bound inside the 32-bit range.
-    if (upper == std::numeric_limits<std::int32_t>::max()) {
-        --upper;
     }
     return _random->Range(lower, upper + 1);
 }

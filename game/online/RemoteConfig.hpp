@@ -7,6 +7,10 @@
 // exactly when they equal 1; arrays are texts holding a JSON array, parsed at each read (a
 // value that is not a JSON array reads as the default array).
 //
+// Numbers outside a sane range read as missing: the default (or the default array's element),
+// with a log line once per value. A capacity of 0 would pay out without end, a negative time
+// or target makes no sense; such values must never reach the records.
+//
 // It also serves the player record's economy tunables (IEconomyConfig), so the composition root
 // hands the same object to the records.
 #include "framework/remote_config/BaseRemoteConfig.hpp"
@@ -15,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Platform::Core {
@@ -51,6 +56,14 @@ public:
     static constexpr const char* DefaultProbabilityShowInterstitial = "[0, 0, 0, 0, 0, 100, 100]";
     static constexpr const char* DefaultSizeGift = "[40, 60]";
 
+    // The sane ranges (both ends included): pack ids 0..MaxPackId, the extra meter's capacity
+    // and the levels to a gift 1..MaxMeterCapacity, times 0..MaxSeconds (the banner's at least
+    // 1), probabilities 0..100 percent, gift sizes 1..MaxGiftSize.
+    static constexpr std::int32_t MaxPackId = 100000;
+    static constexpr std::int32_t MaxMeterCapacity = 10000;
+    static constexpr std::int32_t MaxSeconds = 86400;
+    static constexpr std::int32_t MaxGiftSize = 1000;
+
     // `service`, `signalBus` and `random` must outlive this object. `random` draws the gift
     // size; without one a private generator is made.
     RemoteConfig(::Platform::Services::IRemoteConfigService* service, ::Platform::DI::SignalBus* signalBus,
@@ -83,14 +96,20 @@ public:
     TimeSpan GetTimeBetweenInterstitial(Ads::PlaceInterstitial place) const;
     // Percent / 100, from 0 to 1.
     float GetProbabilityInterstitial(Ads::PlaceInterstitial place) const;
-    // A uniformly random gift size from the first to the second bound, both included.
+    // A uniformly random gift size from the first to the second bound, both included; bounds
+    // that are not two numbers in order within 1..MaxGiftSize read as the default.
     std::int32_t GetSizeGift() const;
 
 private:
     bool GetFlag(const char* key) const;
+    // The integer under `key` when within lowest..highest, else `def` (logged).
+    std::int32_t GetInRange(const char* key, std::int32_t def, std::int32_t lowest, std::int32_t highest) const;
+    // `element` is the array index, or -1 for a plain value.
+    void ReportOutOfRange(const char* key, const std::string& value, int element) const;
 
     std::unique_ptr<::Platform::Core::Random> _ownRandom;  // only when none was given
     ::Platform::Core::Random* _random;
+    mutable std::set<std::string> _reported;  // out-of-range values already logged
 };
 
 }  // namespace Lantrove::Environment

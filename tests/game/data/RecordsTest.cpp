@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "game/GameTestSupport.hpp"
 #include "game/data/PlayerData.hpp"
 
@@ -149,6 +152,27 @@ TEST_F(RecordsTest, StoredMaximaAreKeptAndUnusableOnesReplaced) {
     EXPECT_EQ(OpenWith("gift", R"({"max":-4})").Gift().MaxValue(), 8);
 }
 
+TEST_F(RecordsTest, UnusableRemoteMaximaAreNeverStored) {
+    struct Case {
+        int remoteExtra, remoteGift;
+        int extra, gift;
+    };
+    const Case cases[] = {{0, -3, 100, 8}, {-1, 0, 100, 8}, {1, 1, 1, 1}, {30, 2, 30, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.remoteExtra) + " / " + std::to_string(c.remoteGift));
+        env.economy.maxExtra = c.remoteExtra;
+        env.economy.levelsForGift = c.remoteGift;
+        env.prefs->DeleteAll();
+        auto& p = Open();
+        EXPECT_EQ(p.Extra().MaxValue(), c.extra);
+        EXPECT_EQ(p.Gift().MaxValue(), c.gift);
+        p.Extra().SubMaxValue();
+        p.Gift().ResetValue();
+        EXPECT_EQ(p.Extra().MaxValue(), c.extra) << "read anew after a payout";
+        EXPECT_EQ(p.Gift().MaxValue(), c.gift) << "read anew after a gift";
+    }
+}
+
 TEST_F(RecordsTest, SettingsChangesAndSignals) {
     auto& p = Open();
     auto& settings = p.Settings();
@@ -250,4 +274,65 @@ TEST_F(RecordsTest, UnchangedLevelStatisticsStayAsRead) {
     EXPECT_EQ(Parse(stat.ToJSONString())["packs_levels_stat"].ToString(), R"({"count_shuffles":5,"extra_key":1})");
     EXPECT_EQ(Parse(stat.ToJSONString())["daily_levels_stat"].ToString(), "{}");
     EXPECT_EQ(OpenWith("stat", R"({"packs_levels_stat":7})").Stat().PacksLevelsStat().CountShuffles(), 0);
+}
+
+TEST_F(RecordsTest, CountersAtTheirLimitsStayThere) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<void(PlayerData&)> change;
+        std::function<std::int32_t(PlayerData&)> read;
+        std::int32_t expected;
+    };
+    const std::string inner = R"({"count_started_levels":2147483647,"count_completed_levels":2147483647,)"
+                              R"("count_found_extra_words":2147483647,"count_found_words":2147483647,)"
+                              R"("count_shuffles":2147483647})";
+    const std::string both = R"({"packs_levels_stat":)" + inner + R"(,"daily_levels_stat":)" + inner + "}";
+    const Case cases[] = {
+            {"stat", R"({"sessions":2147483647})", [](PlayerData& p) { p.Stat().AddSession(); },
+             [](PlayerData& p) { return p.Stat().Sessions(); }, Max},
+            {"stat", R"({"watched_video":2147483647})", [](PlayerData& p) { p.Stat().AddWatchedVideo(); },
+             [](PlayerData& p) { return p.Stat().WatchedVideo(); }, Max},
+            {"stat", R"({"clicks_on_cross_promo":2147483647})", [](PlayerData& p) { p.Stat().AddClickOnCrossPromo(); },
+             [](PlayerData& p) { return p.Stat().ClicksOnCrossPromo(); }, Max},
+            {"stat", R"({"count_received_hints":2147483647})", [](PlayerData& p) { p.Stat().AddReceivedHint(); },
+             [](PlayerData& p) { return p.Stat().CountReceivedHints(); }, Max},
+            {"stat", R"({"count_spent_hints":2147483647})", [](PlayerData& p) { p.Stat().AddSpentHints(); },
+             [](PlayerData& p) { return p.Stat().CountSpentHints(); }, Max},
+            {"stat", R"({"count_received_gifts":2147483647})", [](PlayerData& p) { p.Stat().AddReceivedGifts(); },
+             [](PlayerData& p) { return p.Stat().CountReceivedGifts(); }, Max},
+            {"stat", both.c_str(), [](PlayerData& p) { p.Stat().AddStartLevel(GameMode::Pack); },
+             [](PlayerData& p) { return p.Stat().PacksLevelsStat().CountStartedLevels(); }, Max},
+            {"stat", both.c_str(), [](PlayerData& p) { p.Stat().AddCompletedLevel(GameMode::Calendar); },
+             [](PlayerData& p) { return p.Stat().CalendarLevelsStat().CountCompletedLevels(); }, Max},
+            {"stat", both.c_str(), [](PlayerData& p) { p.Stat().AddFoundWord(GameMode::Pack); },
+             [](PlayerData& p) { return p.Stat().PacksLevelsStat().CountFoundWords(); }, Max},
+            {"stat", both.c_str(), [](PlayerData& p) { p.Stat().AddFoundExtraWord(GameMode::Calendar); },
+             [](PlayerData& p) { return p.Stat().CalendarLevelsStat().CountFoundExtraWords(); }, Max},
+            {"stat", both.c_str(), [](PlayerData& p) { p.Stat().AddShuffle(GameMode::Pack); },
+             [](PlayerData& p) { return p.Stat().PacksLevelsStat().CountShuffles(); }, Max},
+            // The totals over both modes.
+            {"stat", both.c_str(), [](PlayerData&) {}, [](PlayerData& p) { return p.Stat().CalcStartedLevels(); }, Max},
+            {"stat", both.c_str(), [](PlayerData&) {}, [](PlayerData& p) { return p.Stat().CalcCompletedLevels(); },
+             Max},
+            {"stat", both.c_str(), [](PlayerData&) {}, [](PlayerData& p) { return p.Stat().CalcFoundWords(); }, Max},
+            {"stat", both.c_str(), [](PlayerData&) {}, [](PlayerData& p) { return p.Stat().CalcFoundExtraWords(); },
+             Max},
+            {"stat", both.c_str(), [](PlayerData&) {}, [](PlayerData& p) { return p.Stat().CalcShuffles(); }, Max},
+            // The extra meter, both ways.
+            {"extra", R"({"current":2147483647,"max":100})", [](PlayerData& p) { p.Extra().AddValue(5); },
+             [](PlayerData& p) { return p.Extra().CurrentValue(); }, Max},
+            {"extra", R"({"current":-2147483648,"max":100})", [](PlayerData& p) { p.Extra().SubMaxValue(); },
+             [](PlayerData& p) { return p.Extra().CurrentValue(); }, Min},
+            {"extra", R"({"current":-2147483648,"max":100})", [](PlayerData& p) { p.Extra().AddValue(-1); },
+             [](PlayerData& p) { return p.Extra().CurrentValue(); }, Min},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.stored);
+        auto& p = OpenWith(c.key, c.stored);
+        c.change(p);
+        EXPECT_EQ(c.read(p), c.expected);
+    }
 }

@@ -1,11 +1,14 @@
 #include "game/online/RemoteConfig.hpp"
 
 #include "framework/remote_config/RemoteConfigUpdateSignal.hpp"
+#include "game/GameTestSupport.hpp"
+#include "game/data/PlayerData.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/di/SignalBus.hpp"
 #include "platform/services/LocalRemoteConfig.hpp"
 #include "support/FakeRemoteConfigService.hpp"
+#include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -218,7 +221,7 @@ TEST(RemoteConfig, SizeGiftDrawsFromTheInclusiveRange) {
             {"[5, 5]", 5, 5},
             {"[1, 3]", 1, 3},
             {"[2, 4, 100]", 2, 4},
-            {"[-2, 0]", -2, 0},
+            {"[995, 1000]", 995, 1000},
             // unusable values fall back to the default bounds
             {"[7]", 40, 60},
             {"[]", 40, 60},
@@ -226,6 +229,10 @@ TEST(RemoteConfig, SizeGiftDrawsFromTheInclusiveRange) {
             {"[\"a\", 3]", 40, 60},
             {"{}", 40, 60},
             {"forty", 40, 60},
+            // sizes outside 1..1000 are not sane
+            {"[-2, 0]", 40, 60},
+            {"[0, 5]", 40, 60},
+            {"[5, 1001]", 40, 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
@@ -340,4 +347,84 @@ TEST(RemoteConfig, BrokenFileGivesDefaultsAndNoUpdate) {
     service.Poll();
     EXPECT_EQ(updates.fires, 0);
     EXPECT_EQ(AllValues(config), Defaults);
+}
+
+TEST(RemoteConfig, ValuesOutsideTheirRangeReadAsTheDefault) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<double(const RemoteConfig&)> read;
+        double expected;
+        bool logged;
+    };
+    const auto maxExtra = [](const RemoteConfig& c) { return c.MaxValueExtra(); };
+    const auto levelsForGift = [](const RemoteConfig& c) { return c.CountLevels4Gift(); };
+    const auto startGift = [](const RemoteConfig& c) { return c.StartGiftFromPackId(); };
+    const auto banner = [](const RemoteConfig& c) {
+        return static_cast<double>(c.TimeBetweenRefreshBanner().Ticks() / RemoteConfig::TimeSpan::TicksPerSecond);
+    };
+    const auto time = [](int place) {
+        return [place](const RemoteConfig& c) {
+            return static_cast<double>(c.GetTimeBetweenInterstitial(Place(place)).Ticks() /
+                                       RemoteConfig::TimeSpan::TicksPerSecond);
+        };
+    };
+    const auto probability = [](int place) {
+        return [place](const RemoteConfig& c) {
+            return static_cast<double>(c.GetProbabilityInterstitial(Place(place)));
+        };
+    };
+    const Case cases[] = {
+            {"economic_max_value_extra", "0", maxExtra, 100, true},
+            {"economic_max_value_extra", "-5", maxExtra, 100, true},
+            {"economic_max_value_extra", "10001", maxExtra, 100, true},
+            {"economic_max_value_extra", "1", maxExtra, 1, false},
+            {"economic_max_value_extra", "10000", maxExtra, 10000, false},
+            {"economic_count_levels_for_gift", "-3", levelsForGift, 8, true},
+            {"economic_count_levels_for_gift", "0", levelsForGift, 8, true},
+            {"economic_count_levels_for_gift", "1", levelsForGift, 1, false},
+            {"economic_start_gift_from_pack_id", "-1", startGift, 1, true},
+            {"economic_start_gift_from_pack_id", "0", startGift, 0, false},
+            {"ads_time_between_refresh_banner", "0", banner, 30, true},
+            {"ads_time_between_refresh_banner", "-30", banner, 30, true},
+            {"ads_time_between_refresh_banner", "86401", banner, 30, true},
+            {"ads_time_between_refresh_banner", "1", banner, 1, false},
+            // Array elements outside the range read as the default array's element.
+            {"ads_time_between_interstitial", "[-5, 86401, 0]", time(0), 120, true},
+            {"ads_time_between_interstitial", "[-5, 86401, 0]", time(1), 120, true},
+            {"ads_time_between_interstitial", "[-5, 86401, 0]", time(2), 0, false},
+            {"ads_probability_show_interstitial", "[1, 1, 1, 1, 1, -1, 101]", probability(5), 1.0, true},
+            {"ads_probability_show_interstitial", "[1, 1, 1, 1, 1, -1, 101]", probability(6), 1.0, true},
+            {"ads_probability_show_interstitial", "[1, 1, 1, 1, 1, -1, 101]", probability(4), 0.01, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        FakeRemoteConfigService service;
+        service.values[c.key] = c.stored;
+        RemoteConfig config(&service, nullptr, nullptr);
+        TestSupport::LogCapture log;
+        EXPECT_NEAR(c.read(config), c.expected, 1e-6);
+        EXPECT_EQ(log.Count(Platform::Log::Level::Warn, c.key) > 0, c.logged);
+    }
+}
+
+TEST(RemoteConfig, UnusableValuesNeverReachTheRecords) {
+    FakeRemoteConfigService service;
+    service.values = {{"economic_max_value_extra", "0"}, {"economic_count_levels_for_gift", "-3"}};
+    RemoteConfig config(&service, nullptr, nullptr);
+    GameTest::PlayerEnv env;
+    auto services = env.Services();
+    services.Remote = &config;
+    Lantrove::Data::Player::PlayerData player(*env.prefs, services);
+    EXPECT_EQ(player.Extra().MaxValue(), 100);
+    EXPECT_EQ(player.Gift().MaxValue(), 8);
+    player.Extra().AddValue(100);
+    player.Extra().SubMaxValue();
+    EXPECT_EQ(player.Extra().CurrentValue(), 0);
+    EXPECT_EQ(player.Extra().MaxValue(), 100);
+    player.Gift().ResetValue();
+    EXPECT_EQ(player.Gift().MaxValue(), 8);
+    player.Save();
+    EXPECT_EQ(Platform::Json::Parse(env.Stored("extra"))["max"].AsInt(), 100);
+    EXPECT_EQ(Platform::Json::Parse(env.Stored("gift"))["max"].AsInt(), 8);
 }
