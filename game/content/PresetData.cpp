@@ -60,7 +60,13 @@ std::unique_ptr<LevelPresetData> PresetData::LoadLevelFromPack(std::int32_t pack
     if (index < 0) {
         index += count;
     }
-    return std::make_unique<LevelPresetData>(_words, levels[static_cast<std::size_t>(index)]);
+    auto preset = std::make_unique<LevelPresetData>(_words, levels[static_cast<std::size_t>(index)]);
+    if (preset->Words.empty()) {
+        // Nothing to find: opened, it would count as complete at once.
+        LOG_ERROR("level {} of pack {} of \"{}\" has no usable word; it cannot be opened", index, packId, _lang);
+        return nullptr;
+    }
+    return preset;
 }
 
 Node PresetData::LoadPack(std::int32_t packId) {

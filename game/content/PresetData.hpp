@@ -29,7 +29,7 @@ public:
     std::shared_ptr<const WordsContainer> SharedWords() const { return _words; }
 
     // Pack: (pack id, level index); Calendar: (month, day) -> slot day + month * 32 of pack -1.
-    // Nothing when the pack has no levels.
+    // Nothing (logged) when the pack has no levels or the level no word of the word list.
     std::unique_ptr<LevelPresetData> LoadLevel(GameMode mode, std::int32_t param1, std::int32_t param2);
     // The level at `level` modulo the pack's level count.
     std::unique_ptr<LevelPresetData> LoadLevelFromPack(std::int32_t packId, std::int32_t level);

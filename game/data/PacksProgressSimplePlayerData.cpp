@@ -42,7 +42,26 @@ void PacksProgressSimplePlayerData::Init(const GameConfig& config) {
     _gameConfig = &config;
     if (_data.Count() == 0) {
         StartPack(0);
+        return;
     }
+    // A last pack counted at or beyond its size is done, however the count got there (a merge
+    // with bigger packs, packs added by an update, damage): open the next one, as completing
+    // its last level would have.
+    const std::int32_t last = LastOpenedPackId();
+    if (IsDone(last) && last + 1 < CountPacks()) {
+        LOG_WARN("packs_progress: pack {} holds {} of its {} levels; it counts as done and pack {} opens", last,
+                 GetCurrentLevel(last), Pack(last)->CountLevels, last + 1);
+        StartPack(last + 1);
+    }
+}
+
+bool PacksProgressSimplePlayerData::IsDone(std::int32_t packId) const {
+    const PackInfo* pack = Pack(packId);
+    return pack != nullptr && !pack->Infinity && IsOpenedPack(packId) && GetCurrentLevel(packId) >= pack->CountLevels;
+}
+
+bool PacksProgressSimplePlayerData::IsCompletedPack(std::int32_t packId) const {
+    return (packId >= 0 && packId < LastOpenedPackId()) || IsDone(packId);
 }
 
 std::int32_t PacksProgressSimplePlayerData::CountPacks() const {
@@ -97,7 +116,7 @@ PlayerData& PacksProgressSimplePlayerData::CompleteLevel(std::int32_t packId, st
     SetHasUpdate();
     if (packId == LastOpenedPackId()) {
         SetHasShortUpdate();
-        if (!pack->Infinity && n == pack->CountLevels) {
+        if (!pack->Infinity && n >= pack->CountLevels) {
             StartPack(packId + 1);
         }
     }

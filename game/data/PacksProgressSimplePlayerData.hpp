@@ -1,7 +1,8 @@
 #pragma once
 // The "packs_progress" record: which packs are open and how many levels of each the player has
 // completed. Stored as {"0":40,"1":40,"2":17}: the keys are the opened pack ids, a gap-free run
-// from "0"; each value is also the index of the pack's next level.
+// from "0"; each value is also the index of the pack's next level. A count at or beyond the
+// pack's size means the pack is done (the next one opens).
 #include <cstdint>
 
 #include "game/data/BaseSimplePlayerData.hpp"
@@ -25,8 +26,8 @@ public:
     std::int32_t CountOpenedPacks() const { return static_cast<std::int32_t>(_data.Count()); }
     std::int32_t LastOpenedPackId() const { return CountOpenedPacks() - 1; }
     bool IsOpenedPack(std::int32_t packId) const { return packId < CountOpenedPacks(); }
-    // Every opened pack before the last one.
-    bool IsCompletedPack(std::int32_t packId) const { return packId < LastOpenedPackId(); }
+    // Every opened pack before the last one, and an ordinary pack whose count reached its size.
+    bool IsCompletedPack(std::int32_t packId) const;
     std::int32_t GetCurrentLevel(std::int32_t packId) const;
 
     PlayerData& StartPack(std::int32_t packId);
@@ -40,6 +41,8 @@ public:
 private:
     std::int32_t CountPacks() const;
     const PackInfo* Pack(std::int32_t packId) const;
+    // An opened ordinary pack whose count is at or beyond its size.
+    bool IsDone(std::int32_t packId) const;
 
     ::Platform::Json::Node _data;
     const GameConfig* _gameConfig = nullptr;

@@ -1,5 +1,7 @@
 #include "game/data/PlayerData.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "game/data/CalendarHelper.hpp"
@@ -29,16 +31,36 @@ constexpr Locale Locales[] = {
         {"ru", "ru"}, {"en", "en"}, {"fr", "fr"}, {"it", "it"}, {"es", "es"}, {"pt", "pt"}, {"pl", "pl"}, {"de", "de"},
 };
 
+// The text for a log line: bytes outside printable ASCII (a damaged value need not be UTF-8)
+// as '?'.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        if (c < 0x20 || c > 0x7E) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 PlayerData::PlayerData(Preferences& prefs, PlayerServices services) : _prefs(&prefs), _services(std::move(services)) {
     if (_prefs->HasKey(KeySpecialCode)) {
         _specialCode = _prefs->GetString(KeySpecialCode);
     }
-    if (const std::string stored = _prefs->GetString(KeyLang); !stored.empty()) {
-        _lang = stored;
-    } else {
-        _lang = SystemLanguageCode();
+    _lang = SystemLanguageCode();
+    if (_prefs->HasKey(KeyLang)) {
+        const std::string stored = _prefs->GetString(KeyLang);
+        if (IsGameLanguage(stored)) {
+            _lang = stored;
+        } else {
+            // Damage or an edited store: with no content for it every text would be a marker and
+            // no level would load. The choice is dropped, so the player is asked again.
+            LOG_WARN("player: the stored language \"{}\" is none of the game's; the player chooses again",
+                     Printable(stored));
+            _prefs->DeleteKey(KeyLang);
+            _languageDropped = true;
+        }
     }
 
     // Records in declaration order: the order of loading, of saving and of the short form.
@@ -84,7 +106,7 @@ PlayerData::~PlayerData() = default;
 void PlayerData::Init() {
     MetricaHelper::SetProfile(MetricaHelper::ProfileFieldLanguage, _lang);
     MetricaHelper::SetProfile(MetricaHelper::ProfileFieldNoAds, _ads->NoAds());
-    if (AskLocale() && (_stat->Sessions() > 0 || _stat->CalcCompletedLevels() > 0)) {
+    if (AskLocale() && !_languageDropped && (_stat->Sessions() > 0 || _stat->CalcCompletedLevels() > 0)) {
         // A returning player is not asked for a language again.
         ChangeLangAndSave(_lang);
     }
@@ -99,9 +121,18 @@ std::string PlayerData::SystemLanguageCode() const {
     return "en";
 }
 
+bool PlayerData::IsGameLanguage(const std::string& code) {
+    return std::any_of(std::begin(Locales), std::end(Locales),
+                       [&](const Locale& locale) { return code == locale.code; });
+}
+
 bool PlayerData::AskLocale() const { return !_prefs->HasKey(KeyLang); }
 
 bool PlayerData::ChangeLangAndSave(const std::string& lang) {
+    if (!IsGameLanguage(lang)) {
+        LOG_WARN("player: \"{}\" is none of the game's languages; the language stays \"{}\"", Printable(lang), _lang);
+        return false;
+    }
     if (lang == _lang && !AskLocale()) {
         return false;
     }

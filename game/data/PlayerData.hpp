@@ -53,9 +53,14 @@ public:
 
     const std::string& Lang() const { return _lang; }
     const std::optional<std::string>& SpecialCode() const { return _specialCode; }
-    // True while the language has never been stored (the player was never asked).
+    // True while no language is stored (the player was never asked, or the stored one was none
+    // of the game's and was dropped).
     bool AskLocale() const;
+    // One of the languages the game ships (its code, as stored: "en", "de", ...).
+    static bool IsGameLanguage(const std::string& code);
 
+    // False (and nothing changes) for the current language once stored, and for a code that is
+    // none of the game's.
     bool ChangeLangAndSave(const std::string& lang);
     void SetSpecialCodeAndSave(const std::string& specialCode);
 
@@ -106,6 +111,8 @@ private:
     ::Platform::Core::SystemClock _systemClock;
 
     std::string _lang;
+    // The stored language was none of the game's: ask the player even if they are returning.
+    bool _languageDropped = false;
     std::optional<std::string> _specialCode;
 
     std::unique_ptr<CommonSimplePlayerData> _common;

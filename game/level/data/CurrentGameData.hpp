@@ -27,7 +27,9 @@ public:
     // Both outlive this object; `remote` may be null (built-in defaults).
     CurrentGameData(Lantrove::Data::Player::Storage& storage, const Lantrove::Data::Player::IEconomyConfig* remote);
 
-    // Opens a level; false (and nothing open) when its content cannot be loaded.
+    // Opens a level; false (and nothing open) when its content cannot be loaded: a missing pack
+    // or level, or a level with no word of the word list (logged by the presets). The caller
+    // goes back to the level list then.
     bool Init(GameMode mode, std::int32_t modeParam1, std::int32_t modeParam2, bool beforeShowInterstitial);
     void Restore(const ::Platform::Json::Node& obj) override;
     ::Platform::Json::Node CreateObjectForSave() const override;

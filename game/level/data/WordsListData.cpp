@@ -55,19 +55,20 @@ WordData* WordsListData::FindWordForTutorial() const {
     return nullptr;
 }
 
-void ExtraData::Init() { _order.clear(); }
+void ExtraData::Init() {
+    _order.clear();
+    _known.clear();
+}
 
 bool ExtraData::AddWord(std::int32_t wordId) {
-    if (Contains(wordId)) {
+    if (!_known.insert(wordId).second) {
         return false;
     }
     _order.push_back(wordId);
     return true;
 }
 
-bool ExtraData::Contains(std::int32_t wordId) const {
-    return std::find(_order.begin(), _order.end(), wordId) != _order.end();
-}
+bool ExtraData::Contains(std::int32_t wordId) const { return _known.count(wordId) != 0; }
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Data
 
@@ -104,7 +105,10 @@ Node ExtraData::CreateObjectForSave() const {
 
 void ExtraData::Restore(const Node& obj) {
     Init();
-    for (const auto& element : obj["words"].Elements()) {
+    const auto elements = obj["words"].Elements();
+    _order.reserve(elements.size());
+    _known.reserve(elements.size());
+    for (const auto& element : elements) {
         if (!element.IsNumber()) {
             LOG_WARN("level progress: extra word {} is not a word index; dropped", element.ToString());
             continue;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "game/data/ISavable.hpp"
@@ -52,6 +53,9 @@ public:
 
 private:
     std::vector<std::int32_t> _order;
+    // The same indices, for a look-up that stays constant however many were found: restoring
+    // a record of n indices is then linear.
+    std::unordered_set<std::int32_t> _known;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Data

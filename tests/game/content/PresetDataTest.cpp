@@ -5,6 +5,7 @@
 #include "game/GameTestSupport.hpp"
 #include "game/content/Letters.hpp"
 #include "game/content/PresetData.hpp"
+#include "support/LogCapture.hpp"
 
 using namespace Lantrove::Data::Preset;
 using Lantrove::GameSystem::Screens::Game::GameMode;
@@ -73,6 +74,23 @@ TEST_F(PresetDataTest, BadPacksGiveNoLevelInsteadOfACrash) {
     EXPECT_EQ(preset.LoadLevelFromPack(8, 0), nullptr);   // not JSON
     EXPECT_EQ(preset.LoadLevelFromPack(55, 0), nullptr);  // no such resource
     EXPECT_TRUE(preset.LoadPack(8).IsObject());
+}
+
+TEST_F(PresetDataTest, ALevelWithoutAUsableWordIsRefused) {
+    struct Case {
+        std::int32_t level;
+        const char* content;
+    };
+    const Case cases[] = {{0, "no index in the list"}, {1, "an empty word list"}, {2, "no word list"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        TestSupport::LogCapture log;
+        EXPECT_EQ(preset.LoadLevelFromPack(6, c.level), nullptr);
+        EXPECT_EQ(log.Count(Platform::Log::Level::Error, "has no usable word"), 1u);
+    }
+    auto usable = preset.LoadLevelFromPack(6, 3);
+    ASSERT_NE(usable, nullptr);
+    EXPECT_EQ(usable->Words, (std::vector<std::u16string>{u"TEA", u"EAT"}));
 }
 
 TEST_F(PresetDataTest, WordIndicesOutsideTheListAreLeftOut) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/GameTestSupport.hpp"
 #include "game/data/PlayerData.hpp"
 
@@ -133,4 +135,40 @@ TEST_F(PacksProgressTest, LevelsOfUnknownPacksAreNotCompleted) {
     packs.CompleteLevel(9, 1);  // not configured
     packs.CompleteLevel(-1, 1);
     EXPECT_EQ(packs.ToJSONString(), R"({"0":3})");
+}
+
+TEST_F(PacksProgressTest, ACountAtOrAboveThePackSizeIsDone) {
+    // The count may reach or pass the size: a merge with a device that had bigger packs, an
+    // update that added packs after the last one was finished, or damaged data.
+    struct Case {
+        const char* name;
+        const char* stored;
+        std::vector<std::pair<int, bool>> packs;
+        std::function<void(PacksProgressSimplePlayerData&)> change;
+        const char* result;
+        int completed;  // the highest pack id that counts as completed, -1 for none
+    };
+    const std::vector<std::pair<int, bool>> three = {{40, false}, {40, false}, {40, false}};
+    const auto nothing = [](PacksProgressSimplePlayerData&) {};
+    const Case cases[] = {
+            {"above the size at start", R"({"0":50})", three, nothing, R"({"0":50,"1":0})", 0},
+            {"at the size at start", R"({"0":40,"1":40})", three, nothing, R"({"0":40,"1":40,"2":0})", 1},
+            {"the last configured pack", R"({"0":40,"1":40,"2":41})", three, nothing, R"({"0":40,"1":40,"2":41})", 2},
+            {"an infinite pack never ends", R"({"0":50})", {{40, true}, {40, false}}, nothing, R"({"0":50})", -1},
+            {"a level beyond the size", R"({"0":39})", three,
+             [](PacksProgressSimplePlayerData& p) { p.CompleteLevel(0, 45); }, R"({"0":46,"1":0})", 0},
+            {"a merge beyond the size", R"({"0":12})", three,
+             [](PacksProgressSimplePlayerData& p) { p.RestoreFromShortJSONNode(Parse(R"({"pack_id":0,"level":55})")); },
+             R"({"0":55,"1":0})", 0},
+            {"below the size", R"({"0":39})", three, nothing, R"({"0":39})", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& packs = Open(c.stored, c.packs);
+        c.change(packs);
+        EXPECT_EQ(packs.ToJSONString(), c.result);
+        for (int id = 0; id < static_cast<int>(c.packs.size()); ++id) {
+            EXPECT_EQ(packs.IsCompletedPack(id), id <= c.completed) << "pack " << id;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameTestSupport.hpp"
 #include "game/data/PlayerData.hpp"
+#include "support/LogCapture.hpp"
 
 using namespace Lantrove::Data::Player;
 using Lantrove::GameSystem::Screens::Game::GameMode;
@@ -162,6 +163,38 @@ TEST_F(PlayerDataTest, ReturningPlayerWithoutLanguageKeyGetsItWritten) {
     EXPECT_EQ(env.Stored("lang"), "fr");
 }
 
+TEST_F(PlayerDataTest, AStoredLanguageTheGameDoesNotShipIsNotAChoice) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool returning;  // a player with sessions behind them
+        std::string lang;
+        bool ask;
+    };
+    const Case cases[] = {
+            {"unknown code", "xx", false, "fr", true},   {"unknown code, returning player", "xx", true, "fr", true},
+            {"not UTF-8", "\xFF\xFE", true, "fr", true}, {"empty", "", true, "fr", true},
+            {"a shipped one", "de", true, "de", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.prefs->DeleteAll();
+        env.prefs->SetString("lang", c.stored);
+        if (c.returning) {
+            env.prefs->SetString("stat", R"({"sessions":3})");
+        }
+        env.prefs->Save();
+        TestSupport::LogCapture log;
+        auto& p = Open("fr");
+        EXPECT_EQ(p.Lang(), c.lang);
+        EXPECT_EQ(p.AskLocale(), c.ask) << "the language dialog opens when asked";
+        EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "language"), c.ask ? 1u : 0u);
+        p.Save();
+        env.Reopen();
+        EXPECT_EQ(env.Stored("lang"), c.ask ? "<absent>" : c.stored);
+    }
+}
+
 TEST_F(PlayerDataTest, InitReportsLanguageAndNoAdsToTheProfile) {
     env.prefs->SetString("ads", R"({"noads":1})");
     Open("pl");
@@ -274,7 +307,9 @@ TEST_F(PlayerDataTest, DebugShortFormMerges) {
     env.config = GameTest::PacksOf(std::vector<std::pair<int, bool>>(40, {10, false}));
     p.PacksProgress().Init(env.config);
     p.DebugRestoreFromShortData();
-    EXPECT_EQ(p.PacksProgress().LastOpenedPackId(), 31);
+    // Level 198 of a pack of 10 levels (the other device had bigger packs): pack 31 is done.
+    EXPECT_EQ(p.PacksProgress().LastOpenedPackId(), 32);
+    EXPECT_EQ(p.PacksProgress().GetCurrentLevel(32), 0);
     EXPECT_EQ(p.PacksProgress().GetCurrentLevel(31), 198);
     EXPECT_EQ(p.PacksProgress().GetCurrentLevel(30), 10);
     // Days 1-16 from the first mask, days 18-29 from the second (bit 0 of it, day 17, is clear).

@@ -196,12 +196,26 @@ TEST_F(CurrentGameDataTest, PreviousIncorrectWord) {
 }
 
 TEST_F(CurrentGameDataTest, ALevelThatCannotBeLoadedOpensNothing) {
+    struct Case {
+        std::int32_t pack;
+        std::int32_t level;
+        const char* content;
+    };
+    const Case cases[] = {
+            {9, 0, "a pack without levels"},
+            {6, 0, "no word index in the list"},
+            {6, 1, "an empty word list"},
+    };
     Start();
-    EXPECT_FALSE(game->Init(GameMode::Pack, 9, 0, false));  // "levels": []
-    EXPECT_EQ(game->LevelPresetData(), nullptr);
-    EXPECT_TRUE(game->List().Words().empty());
-    game->SaveProgress();
-    EXPECT_FALSE(storage->Player().HasInfoLevelProgress(GameMode::Pack, 9, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        ASSERT_TRUE(game->Init(GameMode::Pack, 0, 1, false));  // a good level first: nothing of it stays
+        EXPECT_FALSE(game->Init(GameMode::Pack, c.pack, c.level, false));
+        EXPECT_EQ(game->LevelPresetData(), nullptr);
+        EXPECT_TRUE(game->List().Words().empty());
+        game->SaveProgress();
+        EXPECT_FALSE(storage->Player().HasInfoLevelProgress(GameMode::Pack, c.pack, c.level));
+    }
 }
 
 TEST_F(CurrentGameDataTest, OpeningBeforeThePresetsAreLoadedOpensNothing) {

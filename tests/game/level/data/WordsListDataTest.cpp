@@ -126,3 +126,33 @@ TEST(ExtraDataTest, AddsEachIndexOnceInOrder) {
     extra.Init();
     EXPECT_TRUE(extra.Words().empty());
 }
+
+TEST(ExtraDataTest, RestoresALargeRecordOnceEachInFirstOrder) {
+    // The size of the largest records met (about 600 KB of text): 100,000 distinct indices, a
+    // repeat after every ninth, and a few elements that are not indices.
+    Platform::Json::Node words = Platform::Json::Node::Array();
+    std::vector<std::int32_t> expected;
+    for (std::int32_t i = 0; i < 100000; ++i) {
+        const std::int32_t id = (i * 7919) % 100003;
+        words.Append(Platform::Json::Node::Integer(id));
+        expected.push_back(id);
+        if (i % 9 == 8) {
+            words.Append(Platform::Json::Node::Integer(expected[expected.size() / 2]));
+        }
+        if (i % 25000 == 0) {
+            words.Append(Platform::Json::Node::String("x"));
+        }
+    }
+    Platform::Json::Node record = Platform::Json::Node::Object();
+    record.Set("words", words);
+    ExtraData extra;
+    extra.AddWord(-5);  // restoring replaces what was there
+    extra.Restore(record);
+    EXPECT_EQ(extra.Words(), expected);
+    EXPECT_FALSE(extra.Contains(-5));
+    EXPECT_TRUE(extra.Contains(expected.back()));
+    EXPECT_FALSE(extra.AddWord(expected.front()));
+    EXPECT_TRUE(extra.AddWord(100003));
+    extra.Init();
+    EXPECT_FALSE(extra.Contains(expected.front()));
+}
