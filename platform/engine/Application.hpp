@@ -9,6 +9,7 @@
 #include "platform/engine/Camera.hpp"
 #include "platform/engine/EventSystem.hpp"
 #include "platform/engine/Input.hpp"
+#include "platform/engine/LifetimeRegistry.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 
@@ -124,6 +125,9 @@ public:
     // Calls fn on every live component of both scenes, in creation order.
     void ForEachComponent(const std::function<void(Component&)>& fn);
 
+    // The identities of every object and attached component (weak references, tween binding).
+    LifetimeRegistry& Lifetimes() { return _lifetimes; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -160,6 +164,8 @@ private:
     void DestroyPending();
     void Compact();
 
+    // First, so it outlives the scenes: objects release their identities as they are freed.
+    LifetimeRegistry _lifetimes;
     Time _time;
     Camera _camera;
     EventSystem _events;

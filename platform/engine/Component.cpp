@@ -8,7 +8,13 @@
 
 namespace Platform::Engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Normally released by its object just before (while the object is whole); this covers a
+    // component freed some other way.
+    if (_lifetime.registry != nullptr) {
+        _lifetime.registry->Release(_lifetime.id);
+    }
+}
 
 RectTransform& Component::Transform() const { return _object->Transform(); }
 Application& Component::App() const { return _object->App(); }

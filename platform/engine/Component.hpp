@@ -8,6 +8,7 @@
 //   OnDestroy    once, when it is destroyed (only if it was awoken);
 //   OnApplicationPause(paused)   when the window is minimised / loses focus and comes back.
 // Routines started by a component stop when it is disabled or destroyed.
+#include "platform/engine/LifetimeRegistry.hpp"
 #include "platform/engine/Routine.hpp"
 
 #include <cstdint>
@@ -38,6 +39,9 @@ public:
     bool IsActiveAndEnabled() const { return _enableCalled; }
     bool IsAwake() const { return _awake; }
     bool IsDestroyed() const { return _destroyed; }
+    // This component's identity in the application's lifetime registry, from the moment it is
+    // attached until it is freed with its object (empty before it is attached).
+    const LifetimeHandle& Lifetime() const { return _lifetime; }
 
     // Starts a routine owned by this component; it runs at once up to its first wait. Needs the
     // component to be active and enabled (otherwise the routine is dropped, with a log line).
@@ -80,6 +84,7 @@ private:
     void CallStart();
 
     GameObject* _object = nullptr;
+    LifetimeHandle _lifetime;
     bool _enabled = true;
     bool _awake = false;
     bool _enableCalled = false;

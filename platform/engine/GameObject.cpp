@@ -8,15 +8,20 @@
 
 namespace Platform::Engine {
 
-GameObject::GameObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene), _transform(*this) {}
+GameObject::GameObject(std::string name, Scene& scene)
+        : _name(std::move(name)), _scene(&scene), _lifetime(scene.App().Lifetimes().Acquire()), _transform(*this) {}
 
 GameObject::~GameObject() {
     // Children go first (members are destroyed in reverse order, but be explicit: their
-    // components must leave the registry while this object is still whole).
+    // components must leave the registries while this object is still whole). Releasing the
+    // identities tells the listeners (the tweens bound to them die here, silently).
     _children.clear();
+    LifetimeRegistry& lifetimes = App().Lifetimes();
     for (auto& c : _components) {
         App().Unregister(*c);
+        lifetimes.Release(c->_lifetime.id);
     }
+    lifetimes.Release(_lifetime.id);
 }
 
 Application& GameObject::App() const { return _scene->App(); }
@@ -188,6 +193,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref._object = this;
+    ref._lifetime = App().Lifetimes().Acquire();
     _components.push_back(std::move(component));
     App().Register(ref);
     App().RequestRedraw();

@@ -3,8 +3,10 @@
 // order and layout order: later siblings are drawn on top), a rectangle and its components.
 // Parents own their children and objects own their components; every other pointer to an
 // object or component is non-owning and stays valid until the object is destroyed (which the
-// engine does at the end of the frame in which Destroy() was called).
+// engine does at the end of the frame in which Destroy() was called). A pointer that may
+// outlive its target is kept as a WeakRef (WeakRef.hpp), which answers nullptr once it is gone.
 #include "platform/engine/Component.hpp"
+#include "platform/engine/LifetimeRegistry.hpp"
 #include "platform/engine/RectTransform.hpp"
 
 #include <memory>
@@ -30,6 +32,9 @@ public:
     Application& App() const;
     RectTransform& Transform() { return _transform; }
     const RectTransform& Transform() const { return _transform; }
+    // This object's identity in the application's lifetime registry (for weak references and
+    // for binding tweens to it); released when the object is freed.
+    const LifetimeHandle& Lifetime() const { return _lifetime; }
 
     // Hierarchy.
     GameObject* Parent() const { return _parent; }
@@ -147,6 +152,7 @@ private:
 
     std::string _name;
     Scene* _scene;
+    LifetimeHandle _lifetime;
     GameObject* _parent = nullptr;
     RectTransform _transform;
     bool _activeSelf = true;

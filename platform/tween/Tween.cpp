@@ -1,11 +1,26 @@
 #include "platform/tween/Tween.hpp"
 
+#include "platform/engine/Component.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/RectTransform.hpp"
 #include "platform/tween/TweenManager.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Platform::Tween {
+
+Engine::LifetimeHandle Detail::LinkOf(const Engine::Component* component) {
+    return component != nullptr ? component->Lifetime() : Engine::LifetimeHandle{};
+}
+
+Engine::LifetimeHandle Detail::LinkOf(const Engine::GameObject* object) {
+    return object != nullptr ? object->Lifetime() : Engine::LifetimeHandle{};
+}
+
+Engine::LifetimeHandle Detail::LinkOf(const Engine::RectTransform* rect) {
+    return rect != nullptr ? rect->Object().Lifetime() : Engine::LifetimeHandle{};
+}
 
 // Queries and settings read or write the manager's node directly; operations that can run
 // callbacks go through the manager's guarded entry points.
@@ -111,17 +126,31 @@ Self& TweenHandle<Self>::SetLoops(int loops) {
 }
 
 template <class Self>
-Self& TweenHandle<Self>::SetTarget(const void* target) {
+Self& TweenHandle<Self>::SetTargetAndLink(const void* target, const Engine::LifetimeHandle& link) {
     if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
         n->target = target;
+        if (!link.Empty()) {
+            _manager->Bind(_id, link, &Detail::Node::link);
+        }
     }
     return Me();
 }
 
 template <class Self>
-Self& TweenHandle<Self>::SetOwner(const void* object) {
+Self& TweenHandle<Self>::SetOwnerAndLink(const void* object, const Engine::LifetimeHandle& link) {
     if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
         n->owner = object;
+        if (!link.Empty()) {
+            _manager->Bind(_id, link, &Detail::Node::ownerLink);
+        }
+    }
+    return Me();
+}
+
+template <class Self>
+Self& TweenHandle<Self>::SetLink(const Engine::LifetimeHandle& owner) {
+    if (_manager) {
+        _manager->Bind(_id, owner, &Detail::Node::link);
     }
     return Me();
 }

@@ -9,12 +9,40 @@
 //   manager.To(get, set, 1.0f, 0.5f).SetEase(Ease::OutBack).SetDelay(0.2f).OnComplete(done);
 // A tween placed in a sequence is driven by it: play, pause, restart, complete and kill act on
 // the outermost sequence only and do nothing on a nested handle.
+//
+// Lifetimes: a tween is bound to the scene objects and components it belongs to, and dies with
+// them. Naming an engine object or component as its target or owner binds it (SetTarget(this)
+// in a component, the engine shortcuts with their rectangle, graphic or group); SetLink binds it
+// to its maker explicitly. When a bound object or component is freed (destroyed at the end of
+// the frame, its scene unloaded, the application closed), its top-level tweens and sequences are
+// killed without any callback (the kill callback included), and its tweens nested in a sequence
+// go quiet: they stop writing and calling back while the sequence keeps its timing. Disabling a
+// component or deactivating an object neither kills nor pauses its tweens (a controller that
+// wants them settled completes its own in OnDisable).
+#include "platform/engine/LifetimeRegistry.hpp"
 #include "platform/tween/Ease.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
+namespace Platform::Engine {
+class Component;
+class GameObject;
+class RectTransform;
+}  // namespace Platform::Engine
+
 namespace Platform::Tween {
+
+namespace Detail {
+// The engine identity behind a target or owner pointer: a component's own, an object's, a
+// rectangle's object's; none for any other pointer (overload resolution picks the most derived
+// engine base, so `this` of a component subclass binds to it).
+Engine::LifetimeHandle LinkOf(const Engine::Component* component);
+Engine::LifetimeHandle LinkOf(const Engine::GameObject* object);
+Engine::LifetimeHandle LinkOf(const Engine::RectTransform* rect);
+inline Engine::LifetimeHandle LinkOf(const void*) { return {}; }
+}  // namespace Detail
 
 class TweenManager;
 class Tween;
@@ -51,10 +79,29 @@ public:
     Self& SetDelay(float seconds);
     // Number of runs; -1 loops without end. Each loop restarts from the beginning.
     Self& SetLoops(int loops);
-    // The identity used by the target-wide operations (kill, complete, is-tweening).
-    Self& SetTarget(const void* target);
-    // The object this tween writes to (the engine shortcuts set it): see TweenManager::Forget.
-    Self& SetOwner(const void* object);
+    // The identity used by the target-wide operations (kill, complete, is-tweening), kept as the
+    // pointer given. An engine object or component (or a rectangle) as target also binds the
+    // tween to it, replacing a binding made earlier by SetTarget or SetLink; other targets leave
+    // the binding as it is.
+    template <class T>
+    Self& SetTarget(const T* target) {
+        return SetTargetAndLink(static_cast<const void*>(target), Detail::LinkOf(target));
+    }
+    Self& SetTarget(std::nullptr_t) { return SetTargetAndLink(nullptr, {}); }
+    // The object this tween writes to (the engine shortcuts set it; see TweenManager::Forget).
+    // An engine object or component binds the tween to it as well, in a second binding of its
+    // own, so a shortcut tween retargeted to a controller dies with either.
+    template <class T>
+    Self& SetOwner(const T* object) {
+        return SetOwnerAndLink(static_cast<const void*>(object), Detail::LinkOf(object));
+    }
+    Self& SetOwner(std::nullptr_t) { return SetOwnerAndLink(nullptr, {}); }
+    // Binds the tween to the object or component that made it (the one its callbacks touch),
+    // replacing a binding made by SetTarget. Binding to something already gone kills the tween
+    // at once, silently.
+    Self& SetLink(const Engine::Component* owner) { return SetLink(Detail::LinkOf(owner)); }
+    Self& SetLink(const Engine::GameObject* owner) { return SetLink(Detail::LinkOf(owner)); }
+    Self& SetLink(const Engine::LifetimeHandle& owner);
     // Runs on the unscaled clock (keeps going while the game clock is paused or scaled).
     Self& SetUnscaled(bool unscaled = true);
     // With auto-kill off a completed tween stays alive (complete) until killed, so it can be
@@ -90,6 +137,8 @@ public:
 
 protected:
     Self& Me() { return static_cast<Self&>(*this); }
+    Self& SetTargetAndLink(const void* target, const Engine::LifetimeHandle& link);
+    Self& SetOwnerAndLink(const void* object, const Engine::LifetimeHandle& link);
     TweenManager* _manager = nullptr;
     TweenId _id;
 };

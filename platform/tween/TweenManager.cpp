@@ -40,6 +40,74 @@ void TweenManager::Warn(const char* message) const {
 TweenManager::~TweenManager() {
     // Nothing is called back while the manager goes away: the objects the callbacks would
     // touch may be gone already.
+    for (Engine::LifetimeRegistry* r : _registries) {
+        r->RemoveListener(*this);
+    }
+}
+
+// ---- lifetimes --------------------------------------------------------------------------
+
+void TweenManager::Bind(TweenId id, const Engine::LifetimeHandle& link, Engine::LifetimeHandle Node::*slot) {
+    Guard guard(*this);
+    Node* n = Resolve(id);
+    if (!n || link.Empty()) {
+        return;
+    }
+    if (!link.IsAlive()) {
+        Drop(id.index);
+        return;
+    }
+    if (std::find(_registries.begin(), _registries.end(), link.registry) == _registries.end()) {
+        link.registry->AddListener(*this);
+        _registries.push_back(link.registry);
+    }
+    link.registry->Watch(link.id);
+    (*n).*slot = link;
+}
+
+void TweenManager::OnLifetimeEnded(const Engine::LifetimeHandle& handle) {
+    Guard guard(*this);
+    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+        Node& n = _nodes[i];
+        if (n.alive && !n.killed && !n.quiet && (n.link == handle || n.ownerLink == handle)) {
+            Drop(static_cast<std::uint32_t>(i));
+        }
+    }
+}
+
+void TweenManager::OnRegistryClosed(Engine::LifetimeRegistry& registry) {
+    std::erase(_registries, &registry);
+    for (Node& n : _nodes) {
+        if (n.link.registry == &registry) {
+            n.link = {};
+        }
+        if (n.ownerLink.registry == &registry) {
+            n.ownerLink = {};
+        }
+    }
+}
+
+void TweenManager::Drop(std::uint32_t index) {
+    if (_nodes[index].nested) {
+        Quiet(index);
+    } else {
+        KillNode(index, false);
+    }
+}
+
+void TweenManager::Quiet(std::uint32_t index) {
+    Node& n = _nodes[index];
+    n.quiet = true;
+    if (n.driver) {
+        // It may be the one writing right now: destroyed on flush.
+        _retired.push_back(std::move(n.driver));
+        _dirty = true;
+    }
+    for (const Element& e : n.elements) {
+        if (e.node != kNoNode) {
+            Quiet(e.node);
+        }
+    }
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
@@ -167,6 +235,11 @@ void TweenManager::AfterStep(std::uint32_t index) {
 void TweenManager::Goto(std::uint32_t index, double position, bool callbacks) {
     Node& n = _nodes[index];
     n.position = position;
+    if (n.quiet) {
+        // Keeps its place in its sequence's timing and nothing else.
+        n.atEnd = position >= Span(n);
+        return;
+    }
     if (position < n.delay) {
         return;
     }
@@ -499,7 +572,7 @@ void TweenManager::KillNode(std::uint32_t index, bool fireKill) {
 void TweenManager::Invoke(std::uint32_t index, Callback which) {
     Guard guard(*this);
     Node& n = _nodes[index];
-    if (!n.callbacks) {
+    if (!n.callbacks || n.quiet) {
         return;
     }
     // Moved out while it runs, so the callback may replace it (or its node's other fields)
@@ -523,6 +596,9 @@ void TweenManager::Invoke(std::uint32_t index, Callback which) {
 void TweenManager::InvokeElement(std::uint32_t sequence, std::size_t element) {
     Guard guard(*this);
     Node& s = _nodes[sequence];
+    if (s.quiet) {
+        return;
+    }
     std::function<void()> fn = std::move(s.elements[element].callback);
     s.elements[element].callback = nullptr;
     try {

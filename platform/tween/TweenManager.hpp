@@ -14,6 +14,12 @@
 // tweens are reused only once no callback is running.
 //
 // Capacity: `SetCapacity` preallocates slots; going beyond grows the storage and logs once.
+//
+// Bound tweens (see Tween.hpp) are watched through the lifetime registry of their binding's
+// application: the manager hears when a bound object or component is freed and kills (or, in a
+// sequence, silences) its tweens there and then. Manager and application may go away in either
+// order.
+#include "platform/engine/LifetimeRegistry.hpp"
 #include "platform/tween/Ease.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/tween/TweenDriver.hpp"
@@ -27,7 +33,7 @@
 
 namespace Platform::Tween {
 
-class TweenManager {
+class TweenManager final : private Engine::LifetimeListener {
 public:
     TweenManager();
     ~TweenManager();
@@ -92,8 +98,9 @@ public:
     // Whether a top-level tween of `target` is alive and not complete (and playing, if asked).
     bool IsTweening(const void* target, bool onlyPlaying = false) const;
     int KillAll(bool complete = false);
-    // `object` is about to be destroyed: every tween that writes to it (its owner, see
-    // SetOwner) stops writing. Top-level ones are killed without completing; those inside a
+    // `object` is about to go (or to be reused, as a pooled item): every tween that writes to it
+    // (its owner, see SetOwner) stops writing; objects and components need no call, their
+    // tweens are bound to them. Top-level ones are killed without completing; those inside a
     // sequence go quiet, and the sequence keeps its timing and callbacks. Answers how many.
     int Forget(const void* object);
     // Tweens and sequences alive, nested ones included.
@@ -109,6 +116,13 @@ private:
     class Guard;
 
     void Warn(const char* message) const;
+    // Lifetime listener.
+    void OnLifetimeEnded(const Engine::LifetimeHandle& handle) override;
+    void OnRegistryClosed(Engine::LifetimeRegistry& registry) override;
+    void Bind(TweenId id, const Engine::LifetimeHandle& link, Engine::LifetimeHandle Node::*slot);
+    // The binding of `index` died: a top-level node is killed silently, a nested one goes quiet.
+    void Drop(std::uint32_t index);
+    void Quiet(std::uint32_t index);
     TweenId Create(bool sequence, std::unique_ptr<TweenDriver> driver, float duration);
     Node* Resolve(TweenId id);
     const Node* Resolve(TweenId id) const;
@@ -153,6 +167,8 @@ private:
     std::vector<std::uint32_t> _released;
     // Drivers of forgotten tweens, destroyed on flush (one may be running when forgotten).
     std::vector<std::unique_ptr<TweenDriver>> _retired;
+    // Registries this manager listens to (one per application its tweens are bound into).
+    std::vector<Engine::LifetimeRegistry*> _registries;
     int _depth = 0;
     bool _dirty = false;
     int _alive = 0;

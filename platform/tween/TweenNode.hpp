@@ -1,6 +1,7 @@
 #pragma once
 // The manager's record of one tween or sequence (internal to the tweening library). Slots are
 // reused; `generation` tells a handle whether the slot still holds its tween.
+#include "platform/engine/LifetimeRegistry.hpp"
 #include "platform/tween/Ease.hpp"
 #include "platform/tween/TweenDriver.hpp"
 
@@ -49,6 +50,7 @@ struct Node {
     bool pendingComplete = false;  // completion asked for from inside its own step
     bool pendingCompleteCallbacks = false;
     bool pendingRestart = false;
+    bool quiet = false;  // nested, and its binding died: no more writes or callbacks
     bool autoKill = true;
     bool unscaled = false;
     Ease ease = kDefaultEase;
@@ -65,6 +67,9 @@ struct Node {
     std::uint32_t parent = kNoNode;
     const void* target = nullptr;
     const void* owner = nullptr;  // the object the driver writes to, when known
+    // What the tween dies with (see Tween.hpp): its maker or target, and the object it writes to.
+    Engine::LifetimeHandle link;
+    Engine::LifetimeHandle ownerLink;
     std::unique_ptr<TweenDriver> driver;
     std::vector<Element> elements;
     std::unique_ptr<Callbacks> callbacks;
