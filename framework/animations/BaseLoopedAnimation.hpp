@@ -2,8 +2,8 @@
 // The base of the decorative animations that run by themselves while their object is active.
 // The looped tween is built once, when the component is created, and paused at once; it plays
 // each time the object becomes active and pauses each time it becomes inactive. It is never
-// rebuilt, so field changes after creation have no effect. The tween targets the component and
-// is killed when the component is destroyed.
+// rebuilt, so field changes after creation have no effect. The tween targets the component, which
+// binds it to it: it dies with the component (killed at OnDestroy, and bound in any case).
 #include "framework/components/BaseTindrelComponent.hpp"
 #include "platform/tween/Tween.hpp"
 

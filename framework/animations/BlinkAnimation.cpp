@@ -21,15 +21,6 @@ void BlinkAnimation::Construct(Platform::DI::Injector& in) {
     Constructor();
 }
 
-void BlinkAnimation::OnDestroy() {
-    if (_tweens != nullptr) {
-        _tweens->Forget(&Transform());
-        if (_image != nullptr) {
-            _tweens->Forget(_image);
-        }
-    }
-}
-
 void BlinkAnimation::Constructor() {
     const float s = _settings.startScale;
     const float f = _settings.finishScale;
@@ -63,14 +54,10 @@ Tw::Sequence BlinkAnimation::Animation(float duration) {
     }
     const float appear = duration * 0.1f;
     const float grow = duration * 0.9f;
-    Tw::Sequence sequence = _tweens->CreateSequence();
-    // The callback may outlive this component inside a caller's sequence.
-    std::weak_ptr<int> alive = _lifetime;
-    sequence.AppendCallback([this, alive] {
-        if (!alive.expired()) {
-            FastHide();
-        }
-    });
+    // Bound to this component: inside a caller's sequence that outlives it, its callback and
+    // its tweens go quiet.
+    Tw::Sequence sequence = _tweens->CreateSequence().SetLink(this);
+    sequence.AppendCallback([this] { FastHide(); });
     if (_image != nullptr) {
         sequence.Append(Tw::TweenColor(*_tweens, *_image, _settings.startColor, appear));
         sequence.Join(Tw::TweenScale(*_tweens, Transform(), _startVectorScale, appear));

@@ -6,8 +6,6 @@
 #include "platform/engine/Math.hpp"
 #include "platform/tween/Tween.hpp"
 
-#include <memory>
-
 namespace Platform::Engine {
 class Image;
 }
@@ -40,7 +38,6 @@ public:
 
 protected:
     void Construct(Platform::DI::Injector& in) override;
-    void OnDestroy() override;
 
 private:
     void SetColor(Platform::Engine::Color color);
@@ -51,7 +48,6 @@ private:
     Platform::Engine::Color _hiddenColor{};
     Platform::Engine::Vector3 _startVectorScale{1, 1, 1};
     Platform::Engine::Vector3 _finishVectorScale{1, 1, 1};
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);  // expires with the component
 };
 
 }  // namespace Tindrel::Animations

@@ -53,16 +53,13 @@ Platform::Tween::Sequence GrayscalableImagesComponent::AnimationGrayscaleToColor
     dynamic->SetFloat(GrayscaleMaterials::ProgressParameter, 1);
     _grayscaleMaterial = dynamic;
     Reinit();
-    std::weak_ptr<int> alive = _lifetime;
+    // Bound to this component: in a sequence that outlives it, the completion does not run.
     Platform::Tween::Tween progress =
             _tweens->FromTo<float>([dynamic](float v) { dynamic->SetFloat(GrayscaleMaterials::ProgressParameter, v); },
                                    1.0f, 0.0f, duration)
-                    .OnComplete([this, alive] {
-                        if (!alive.expired()) {
-                            SetGrayscale(false);
-                        }
-                    });
-    return _tweens->CreateSequence().Append(progress);
+                    .SetLink(this)
+                    .OnComplete([this] { SetGrayscale(false); });
+    return _tweens->CreateSequence().SetLink(this).Append(progress);
 }
 
 }  // namespace Tindrel::Animations

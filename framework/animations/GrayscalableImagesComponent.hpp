@@ -48,7 +48,6 @@ private:
     std::unique_ptr<GrayscaleMaterials> _ownMaterials;
     std::vector<Platform::Engine::Image*> _images;
     std::shared_ptr<Platform::Engine::Material> _grayscaleMaterial;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);  // expires with the component
 };
 
 }  // namespace Tindrel::Animations

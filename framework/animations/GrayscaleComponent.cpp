@@ -27,7 +27,7 @@ Platform::Tween::Sequence GrayscaleComponent::AnimationGrayscaleToColor(float du
     if (_tweens == nullptr) {
         return {};
     }
-    Platform::Tween::Sequence sequence = _tweens->CreateSequence();
+    Platform::Tween::Sequence sequence = _tweens->CreateSequence().SetLink(this);
     for (GrayscalableImagesComponent* child : _childs) {
         sequence.Insert(0, child->AnimationGrayscaleToColor(duration));
     }

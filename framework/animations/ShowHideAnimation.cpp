@@ -21,14 +21,10 @@ void ShowHideAnimation::Construct(Platform::DI::Injector& in) {
 void ShowHideAnimation::Awake() { FastShow(); }
 
 void ShowHideAnimation::OnDestroy() {
+    // Its sequences are bound to it (their target), and their tweens to this object and its
+    // group, so those that callers nested elsewhere go quiet without help; killing them here
+    // still runs their kill callbacks while everything is whole.
     KillTweens();
-    // Sequences that callers nested elsewhere may still hold tweens of this object.
-    if (_tweens != nullptr) {
-        _tweens->Forget(&Transform());
-        if (_canvasGroup != nullptr) {
-            _tweens->Forget(_canvasGroup);
-        }
-    }
 }
 
 void ShowHideAnimation::KillTweens() {

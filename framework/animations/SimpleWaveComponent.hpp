@@ -15,7 +15,7 @@
 //   };
 //
 // The wave's own tweens are owned by it (SetOwner), so returning it to its pool stops whatever
-// still writes to it before it is reused.
+// still writes to it before it is reused (TweenManager::Forget), and they die with it.
 #include "framework/components/BaseTindrelComponent.hpp"
 #include "framework/components/InjectFromPlaceEnum.hpp"
 #include "platform/core/Log.hpp"
@@ -52,7 +52,7 @@ public:
         if (_tweens == nullptr) {
             return {};
         }
-        Platform::Tween::Sequence sequence = _tweens->CreateSequence();
+        Platform::Tween::Sequence sequence = _tweens->CreateSequence().SetLink(this);
         if (_image != nullptr) {
             sequence.Append(TWave::AnimationAlpha(*_image, endAlpha, duration).SetOwner(this));
         }
@@ -64,8 +64,6 @@ public:
     // that the wave has been reused since.
     std::uint64_t Use() const { return _use; }
     bool IsSpawned() const { return _spawned; }
-    // Expires when the component is destroyed.
-    std::weak_ptr<int> Lifetime() const { return _lifetime; }
 
     // Pool notifications.
     void OnSpawned() {
@@ -89,11 +87,6 @@ protected:
             LOG_ERROR("wave '{}' lacks its image or palette colour setter", Object().Name());
         }
     }
-    void OnDestroy() override {
-        if (_tweens != nullptr) {
-            _tweens->Forget(this);
-        }
-    }
 
 private:
     Platform::Tween::TweenManager* _tweens = nullptr;  // the application's, outlives the scene
@@ -101,7 +94,6 @@ private:
     Platform::Engine::Image* _picture = nullptr;
     std::uint64_t _use = 0;
     bool _spawned = false;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace Tindrel::Animations

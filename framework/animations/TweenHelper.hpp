@@ -20,7 +20,8 @@ public:
     static constexpr Platform::Engine::Color WhiteColor{1, 1, 1, 1};
 
     // A new sequence whose first element is an empty callback, so that it runs and completes
-    // (with its callbacks) even when nothing else is appended to it.
+    // (with its callbacks) even when nothing else is appended to it. The caller binds it
+    // (SetLink or SetTarget) when its callbacks touch a component.
     static Platform::Tween::Sequence SpecialSequence(Platform::Tween::TweenManager& tweens);
 
     // Repeats `tween` until the repeater is completed (see TweenRepeater).

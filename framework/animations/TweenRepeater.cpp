@@ -8,7 +8,8 @@ TweenRepeater::TweenRepeater(Platform::Tween::Tween tween) {
     if (tween.Manager() == nullptr) {
         return;
     }
-    _tween = tween.Manager()->CreateSequence();
+    // The wrapper dies with what the wrapped tween is bound to, rather than repeating nothing.
+    _tween = tween.Manager()->CreateSequence().SetLink(tween.Link());
     _tween.Append(tween);
     Platform::Tween::Sequence self = _tween;
     _tween.OnComplete([self]() mutable { self.Restart(); });

@@ -17,7 +17,8 @@ namespace Tindrel::Animations {
 class TweenRepeater {
 public:
     TweenRepeater() = default;
-    // Wraps `tween` in a new sequence that restarts itself (delay included) when it completes.
+    // Wraps `tween` in a new sequence that restarts itself (delay included) when it completes;
+    // the sequence is bound to what `tween` is bound to (Tween::Link).
     explicit TweenRepeater(Platform::Tween::Tween tween);
 
     // The callback run once when the repetition ends.

@@ -8,6 +8,7 @@
 #include "framework/sound/BaseSoundManager.hpp"
 #include "framework/components/SpecialPools.hpp"
 #include "platform/engine/AudioClip.hpp"
+#include "platform/engine/WeakRef.hpp"
 
 #include <memory>
 #include <string>
@@ -33,22 +34,24 @@ public:
         }
         Wave* wave = _pool != nullptr ? _pool->Spawn() : nullptr;
         if (wave == nullptr) {
-            return TweenHelper::SpecialSequence(*_tweens);
+            return TweenHelper::SpecialSequence(*_tweens).SetLink(this);
         }
         wave->Init(waveSprite, 1, color);
         const std::uint64_t use = wave->Use();
-        std::weak_ptr<int> waveAlive = wave->Lifetime();
+        Platform::Engine::WeakRef<Wave> weakWave = wave;
         WavePool* pool = _pool;
         Tindrel::Sound::BaseSoundManager* sound = _sound;
         std::shared_ptr<Platform::Engine::AudioClip> clip = waveSound;
         const float size = Transform().Size().x;
-        Platform::Tween::Sequence sequence = _tweens->CreateSequence();
+        // Bound to this spawner (whose pool the completion uses); the wave may go before it.
+        Platform::Tween::Sequence sequence = _tweens->CreateSequence().SetLink(this);
         sequence.AppendCallback([sound, clip] { TWave::PlaySound(sound, clip); });
         sequence.Append(wave->AnimationWave(0, size, duration));
-        sequence.OnComplete([pool, wave, use, waveAlive] {
+        sequence.OnComplete([pool, weakWave, use] {
             // Not if the wave went back already (and maybe out again for another use).
-            if (!waveAlive.expired() && wave->IsSpawned() && wave->Use() == use) {
-                pool->Despawn(wave);
+            Wave* w = weakWave.Get();
+            if (w != nullptr && w->IsSpawned() && w->Use() == use) {
+                pool->Despawn(w);
             }
         });
         return sequence;

@@ -52,6 +52,7 @@ void ChangeScreenComponent::FastShow() { SetProgress(1); }
 Platform::Tween::Tween ChangeScreenComponent::AnimationShow(float duration) {
     Sounds::Play(Env() != nullptr ? Env()->Sound() : nullptr, showSound);
     SetProgress(0);
+    // Its target binds it to this component: it dies with it, also inside a caller's sequence.
     return _tweens->Value(0, 1, duration, [this](float v) { SetProgress(v); }).SetTarget(this);
 }
 
@@ -59,7 +60,7 @@ Platform::Tween::Tween ChangeScreenComponent::AnimationHide(float duration) {
     Sounds::Play(Env() != nullptr ? Env()->Sound() : nullptr, hideSound);
     SetProgress(1);
     auto seq = _tweens->CreateSequence();
-    seq.Append(_tweens->Value(1, 2, duration, [this](float v) { SetProgress(v); }));
+    seq.Append(_tweens->Value(1, 2, duration, [this](float v) { SetProgress(v); }).SetLink(this));
     if (_firstScreen && _progressbarContainer != nullptr && _progressbarContainer->Group() != nullptr) {
         seq.Join(Platform::Tween::TweenFade(*_tweens, *_progressbarContainer->Group(), 0, duration / 2));
     }

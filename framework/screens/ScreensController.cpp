@@ -9,6 +9,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/WeakRef.hpp"
 #include "platform/tween/TweenManager.hpp"
 #include "platform/tween/TweenRoutine.hpp"
 
@@ -65,7 +66,7 @@ Routine ScreensController::SwitchRoutine(Vector2 viewPosition, ScreenGetter scre
         _changeScreen->Init(viewPosition, current == nullptr);
     }
     if (current != nullptr) {
-        auto both = _tweens->CreateSequence();
+        auto both = _tweens->CreateSequence().SetLink(this);
         if (_changeScreen != nullptr) {
             both.Insert(0, _changeScreen->AnimationShow(SwitchHalfDuration));
         }
@@ -93,17 +94,18 @@ Routine ScreensController::SwitchRoutine(Vector2 viewPosition, ScreenGetter scre
     } else {
         screen->ScreenObject().SetActive(true);
     }
-    auto both = _tweens->CreateSequence();
+    auto both = _tweens->CreateSequence().SetLink(this);
     if (_changeScreen != nullptr) {
         both.Insert(0, _changeScreen->AnimationHide(SwitchHalfDuration));
     }
     if (screen != nullptr) {
         both.Insert(0, screen->AnimationShow(SwitchHalfDuration));
     }
-    ChangeScreenComponent* cover = _changeScreen;
+    // The cover is another object's component: it may be gone when the sequence completes.
+    Platform::Engine::WeakRef<ChangeScreenComponent> cover = _changeScreen;
     both.OnComplete([cover] {
-        if (cover != nullptr) {
-            cover->Object().SetActive(false);
+        if (ChangeScreenComponent* c = cover.Get()) {
+            c->Object().SetActive(false);
         }
     });
     co_await both;

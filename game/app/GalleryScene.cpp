@@ -54,19 +54,6 @@ private:
     }
 };
 
-// Kills the tweens aimed at its object's rectangle when the object goes, so no tween outlives
-// what it moves.
-class KillTweensOnDestroy : public Component {
-public:
-    explicit KillTweensOnDestroy(Tw::TweenManager& tweens) : _tweens(tweens) {}
-
-protected:
-    void OnDestroy() override { _tweens.Forget(&Transform()); }
-
-private:
-    Tw::TweenManager& _tweens;
-};
-
 GameObject& Box(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size) {
     GameObject& o = parent.AddChild(name);
     o.Transform().SetAnchoredPosition(pos);
@@ -168,7 +155,6 @@ void BuildGallery(Scene& scene, Tw::TweenManager& tweens) {
 
     GameObject& bounce = Box(canvas, "Bounce", {270, -560}, {140, 140});
     bounce.AddComponent<Image>("art/ui/hint.svg").SetColor(accent);
-    bounce.AddComponent<KillTweensOnDestroy>(tweens);
     RectTransform* rt = &bounce.Transform();
     auto seq = tweens.CreateSequence();
     seq.Append(tweens.To<Vector2>([rt] { return rt->AnchoredPosition(); },
@@ -177,7 +163,7 @@ void BuildGallery(Scene& scene, Tw::TweenManager& tweens) {
     seq.Append(tweens.To<Vector2>([rt] { return rt->AnchoredPosition(); },
                                   [rt](Vector2 v) { rt->SetAnchoredPosition(v); }, Vector2{270, -560}, 0.6f)
                        .SetEase(Tw::Ease::InOutSine));
-    seq.SetLoops(-1).SetTarget(rt);
+    seq.SetLoops(-1).SetTarget(rt);  // bound to the tile's object: it dies with it
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ Vector2 BaseDialogController::ClosedPosition() {
 ::Platform::Tween::Tween BaseDialogController::AnimationHide() {
     _shown = false;
     const Vector2 to = ClosedPosition();
-    auto seq = _tweens->CreateSequence();
+    auto seq = _tweens->CreateSequence().SetLink(this);
     if (auto* shading = Shading()) {
         seq.Insert(0, shading->AnimationHide(AnimationDuration));
     }
@@ -85,7 +85,7 @@ Vector2 BaseDialogController::ClosedPosition() {
         seq.Insert(0, container->AnimationHide(to, AnimationDuration));
     }
     ModifyAnimationHide(seq);
-    auto wrapped = _tweens->CreateSequence();
+    auto wrapped = _tweens->CreateSequence().SetLink(this);
     wrapped.Append(seq);
     wrapped.OnComplete([this] {
         _hide = {};

@@ -13,7 +13,7 @@ void BaseScreenController::Construct(::Platform::DI::Injector& in) {
 
 ::Platform::Tween::Tween BaseScreenController::AnimationShow(float /*duration*/) {
     auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
-    auto seq = _tweens->CreateSequence();
+    auto seq = _tweens->CreateSequence().SetLink(this);
     seq.AppendCallback([sound, clip = _soundShow] { Sounds::Play(sound, clip); });
     seq.Append(Sounds::StartMusic(*_tweens, sound, _music));
     return seq;

@@ -29,7 +29,7 @@ Tw::Tween MovableScalableContainerDialogComponent::AnimationShow(Vector2 from, f
     auto& rect = Object().Transform();
     rect.SetPosition({from.x, from.y, 0});
     rect.SetLocalScale({0, 0, 0});
-    auto seq = Tweens().CreateSequence();
+    auto seq = Tweens().CreateSequence().SetLink(this);
     seq.Insert(0, Tw::TweenMove(Tweens(), rect, _openedPosition, duration));
     seq.Insert(0, Tw::TweenScale(Tweens(), rect, 1.0f, duration).SetEase(Ease::OutBack));
     if (_canvasGroup != nullptr) {
@@ -45,7 +45,7 @@ Tw::Tween MovableScalableContainerDialogComponent::AnimationShow(Vector2 from, f
 
 Tw::Tween MovableScalableContainerDialogComponent::AnimationHide(Vector2 to, float duration) {
     auto& rect = Object().Transform();
-    auto seq = Tweens().CreateSequence();
+    auto seq = Tweens().CreateSequence().SetLink(this);
     seq.Insert(0, Tw::TweenMove(Tweens(), rect, {to.x, to.y, 0}, duration));
     seq.Insert(0, Tw::TweenScale(Tweens(), rect, 0.0f, duration).SetEase(Ease::OutCubic));
     if (_canvasGroup != nullptr) {
@@ -69,7 +69,7 @@ void ScalableContainerDialogComponent::Construct(::Platform::DI::Injector& in) {
 Tw::Tween ScalableContainerDialogComponent::AnimationShow(Vector2 /*from*/, float duration) {
     auto& rect = Object().Transform();
     rect.SetLocalScale({0, 0, 0});
-    auto seq = Tweens().CreateSequence();
+    auto seq = Tweens().CreateSequence().SetLink(this);
     seq.Insert(0, Tw::TweenScale(Tweens(), rect, 1.0f, duration).SetEase(Ease::OutBack));
     if (_canvasGroup != nullptr) {
         _canvasGroup->SetAlpha(0);
@@ -80,7 +80,7 @@ Tw::Tween ScalableContainerDialogComponent::AnimationShow(Vector2 /*from*/, floa
 
 Tw::Tween ScalableContainerDialogComponent::AnimationHide(Vector2 /*to*/, float duration) {
     auto& rect = Object().Transform();
-    auto seq = Tweens().CreateSequence();
+    auto seq = Tweens().CreateSequence().SetLink(this);
     seq.Insert(0, Tw::TweenScale(Tweens(), rect, 0.0f, duration).SetEase(Ease::OutCubic));
     if (_canvasGroup != nullptr) {
         seq.Insert(0, Tw::TweenFade(Tweens(), *_canvasGroup, 0, duration));

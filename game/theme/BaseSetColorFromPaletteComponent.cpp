@@ -22,12 +22,6 @@ void BaseSetColorFromPaletteComponent::FirstInitialisation() {
 
 void BaseSetColorFromPaletteComponent::Reinitialise() { UpdateColor(); }
 
-void BaseSetColorFromPaletteComponent::OnDestroy() {
-    if (_tweens != nullptr) {
-        _tweens->Forget(this);
-    }
-}
-
 const ColorPaletteGame& BaseSetColorFromPaletteComponent::Palette() const {
     static const ColorPaletteGame none;  // without a storage every colour shows red
     if (Env() == nullptr || Env()->Storage() == nullptr) {

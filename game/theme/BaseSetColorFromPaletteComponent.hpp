@@ -54,7 +54,6 @@ protected:
     void Construct(::Platform::DI::Injector& in) final;
     void FirstInitialisation() override;
     void Reinitialise() override;
-    void OnDestroy() override;
 
 private:
     const ColorPaletteGame& Palette() const;

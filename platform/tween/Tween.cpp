@@ -95,6 +95,15 @@ const void* TweenHandle<Self>::Target() const {
 }
 
 template <class Self>
+Engine::LifetimeHandle TweenHandle<Self>::Link() const {
+    const auto* n = _manager ? _manager->Resolve(_id) : nullptr;
+    if (!n) {
+        return {};
+    }
+    return !n->link.Empty() ? n->link : !n->targetLink.Empty() ? n->targetLink : n->ownerLink;
+}
+
+template <class Self>
 Self& TweenHandle<Self>::SetEase(Ease ease, float overshoot) {
     if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
         n->ease = ease;
@@ -129,9 +138,7 @@ template <class Self>
 Self& TweenHandle<Self>::SetTargetAndLink(const void* target, const Engine::LifetimeHandle& link) {
     if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
         n->target = target;
-        if (!link.Empty()) {
-            _manager->Bind(_id, link, &Detail::Node::link);
-        }
+        _manager->Bind(_id, link, &Detail::Node::targetLink);
     }
     return Me();
 }
@@ -140,9 +147,7 @@ template <class Self>
 Self& TweenHandle<Self>::SetOwnerAndLink(const void* object, const Engine::LifetimeHandle& link) {
     if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
         n->owner = object;
-        if (!link.Empty()) {
-            _manager->Bind(_id, link, &Detail::Node::ownerLink);
-        }
+        _manager->Bind(_id, link, &Detail::Node::ownerLink);
     }
     return Me();
 }

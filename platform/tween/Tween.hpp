@@ -11,9 +11,10 @@
 // the outermost sequence only and do nothing on a nested handle.
 //
 // Lifetimes: a tween is bound to the scene objects and components it belongs to, and dies with
-// them. Naming an engine object or component as its target or owner binds it (SetTarget(this)
-// in a component, the engine shortcuts with their rectangle, graphic or group); SetLink binds it
-// to its maker explicitly. When a bound object or component is freed (destroyed at the end of
+// any of them. Naming an engine object or component as its target or owner binds it
+// (SetTarget(this) in a component; the engine shortcuts bind to their rectangle's object, their
+// graphic or group); SetLink binds it to its maker explicitly. The three bindings are separate:
+// setting one replaces only the earlier one of its kind. When a bound object or component is freed (destroyed at the end of
 // the frame, its scene unloaded, the application closed), its top-level tweens and sequences are
 // killed without any callback (the kill callback included), and its tweens nested in a sequence
 // go quiet: they stop writing and calling back while the sequence keeps its timing. Disabling a
@@ -72,6 +73,9 @@ public:
     float Elapsed(bool includeLoops = true) const;
     int CompletedLoops() const;
     const void* Target() const;
+    // What the tween is bound to, for a wrapper that should die with it: the maker (SetLink),
+    // else the target's binding, else the owner's; empty for an unbound or dead tween.
+    Engine::LifetimeHandle Link() const;
     TweenId Id() const { return _id; }
     TweenManager* Manager() const { return _manager; }
 
@@ -80,25 +84,24 @@ public:
     // Number of runs; -1 loops without end. Each loop restarts from the beginning.
     Self& SetLoops(int loops);
     // The identity used by the target-wide operations (kill, complete, is-tweening), kept as the
-    // pointer given. An engine object or component (or a rectangle) as target also binds the
-    // tween to it, replacing a binding made earlier by SetTarget or SetLink; other targets leave
-    // the binding as it is.
+    // pointer given. An engine object or component (or a rectangle: its object) as target also
+    // binds the tween to it; a new target replaces the binding of the old one.
     template <class T>
     Self& SetTarget(const T* target) {
         return SetTargetAndLink(static_cast<const void*>(target), Detail::LinkOf(target));
     }
     Self& SetTarget(std::nullptr_t) { return SetTargetAndLink(nullptr, {}); }
     // The object this tween writes to (the engine shortcuts set it; see TweenManager::Forget).
-    // An engine object or component binds the tween to it as well, in a second binding of its
-    // own, so a shortcut tween retargeted to a controller dies with either.
+    // An engine object or component binds the tween to it as well, so a shortcut tween
+    // retargeted to a controller dies with either.
     template <class T>
     Self& SetOwner(const T* object) {
         return SetOwnerAndLink(static_cast<const void*>(object), Detail::LinkOf(object));
     }
     Self& SetOwner(std::nullptr_t) { return SetOwnerAndLink(nullptr, {}); }
-    // Binds the tween to the object or component that made it (the one its callbacks touch),
-    // replacing a binding made by SetTarget. Binding to something already gone kills the tween
-    // at once, silently.
+    // Binds the tween to the object or component that made it (the one its callbacks touch).
+    // Binding to something already gone kills the tween at once, silently; an empty handle
+    // undoes the binding.
     Self& SetLink(const Engine::Component* owner) { return SetLink(Detail::LinkOf(owner)); }
     Self& SetLink(const Engine::GameObject* owner) { return SetLink(Detail::LinkOf(owner)); }
     Self& SetLink(const Engine::LifetimeHandle& owner);

@@ -50,7 +50,11 @@ TweenManager::~TweenManager() {
 void TweenManager::Bind(TweenId id, const Engine::LifetimeHandle& link, Engine::LifetimeHandle Node::*slot) {
     Guard guard(*this);
     Node* n = Resolve(id);
-    if (!n || link.Empty()) {
+    if (!n) {
+        return;
+    }
+    (*n).*slot = {};
+    if (link.Empty()) {
         return;
     }
     if (!link.IsAlive()) {
@@ -69,7 +73,7 @@ void TweenManager::OnLifetimeEnded(const Engine::LifetimeHandle& handle) {
     Guard guard(*this);
     for (std::size_t i = 0; i < _nodes.size(); ++i) {
         Node& n = _nodes[i];
-        if (n.alive && !n.killed && !n.quiet && (n.link == handle || n.ownerLink == handle)) {
+        if (n.alive && !n.killed && !n.quiet && (n.link == handle || n.targetLink == handle || n.ownerLink == handle)) {
             Drop(static_cast<std::uint32_t>(i));
         }
     }
@@ -78,11 +82,10 @@ void TweenManager::OnLifetimeEnded(const Engine::LifetimeHandle& handle) {
 void TweenManager::OnRegistryClosed(Engine::LifetimeRegistry& registry) {
     std::erase(_registries, &registry);
     for (Node& n : _nodes) {
-        if (n.link.registry == &registry) {
-            n.link = {};
-        }
-        if (n.ownerLink.registry == &registry) {
-            n.ownerLink = {};
+        for (Engine::LifetimeHandle* h : {&n.link, &n.targetLink, &n.ownerLink}) {
+            if (h->registry == &registry) {
+                *h = {};
+            }
         }
     }
 }

@@ -67,8 +67,9 @@ struct Node {
     std::uint32_t parent = kNoNode;
     const void* target = nullptr;
     const void* owner = nullptr;  // the object the driver writes to, when known
-    // What the tween dies with (see Tween.hpp): its maker or target, and the object it writes to.
+    // What the tween dies with (see Tween.hpp): its maker, its target, the object it writes to.
     Engine::LifetimeHandle link;
+    Engine::LifetimeHandle targetLink;
     Engine::LifetimeHandle ownerLink;
     std::unique_ptr<TweenDriver> driver;
     std::vector<Element> elements;

@@ -4,10 +4,11 @@
 // target is the animated object (the rectangle, graphic or group); callers that complete their
 // own tweens together retarget them with SetTarget(this).
 //
-// The tweens hold a reference to the object and name it as their owner: whoever destroys an
-// object while its tweens may run calls TweenManager::Forget(&object) first (the rectangle,
-// graphic or group), which stops them writing to it even inside sequences retargeted to a
-// controller.
+// The tweens hold a reference to the object and name it as their target and owner, which binds
+// them to it (the rectangle's scene object, the graphic or group component): when it is freed
+// they die with it, and inside a sequence (even one retargeted to a controller) they go quiet.
+// TweenManager::Forget(&object) does the same by hand for an object that is reused rather than
+// freed (a pooled item going back to its pool).
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/Graphic.hpp"
 #include "platform/engine/Math.hpp"

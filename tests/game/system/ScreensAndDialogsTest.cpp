@@ -360,5 +360,24 @@ TEST_F(ScreensTest, ADialogOpenedFromNowhereClosesOneViewHeightBelowTheCentre) {
     EXPECT_NEAR(Second().ClosedPosition().y, play.Position().y, 1e-4f);
 }
 
+TEST_F(ScreensTest, TheSceneUnloadedMidSwitchTakesTheSwitchsTweensWithIt) {
+    // The cover's progress tween, the screens' sequences and the dialogs' tweens write to
+    // components of the scene; freed half-way through a switch, none of them may run again.
+    for (int halfway : {3, 24}) {  // in the cover's closing, then in its opening
+        SCOPED_TRACE(halfway);
+        ASSERT_TRUE(RunToGameScene());
+        Frames(40);
+        Find("Canvas/Screens")
+                .GetComponent<ScreensOpenerComponent>()
+                ->OpenGameScreen({0.2f, 0.8f}, Screens::Game::GameMode::Pack, 0, 3);
+        Frames(halfway);
+        ASSERT_GT(root->Tweens().AliveCount(), 0);
+        app.ActiveScene().DestroyAll();
+        EXPECT_EQ(root->Tweens().AliveCount(), 0);
+        Frames(60);
+        app.LoadScene(App::GameSceneName);
+    }
+}
+
 }  // namespace
 }  // namespace Lantrove::GameSystem

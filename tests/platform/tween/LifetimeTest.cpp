@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,42 @@ TEST(Lifetime, DestroyingTheBoundComponentMidTweenKillsItWithoutCallbacks) {
             EXPECT_TRUE(f.log.empty()) << f.log.front();
             EXPECT_EQ(f.tweens.AliveCount(), 0);
         }
+    }
+}
+
+TEST(Lifetime, ATweenDiesWithAnyOfItsBindingsAndOnlyTheLatestOfEachKind) {
+    // A shortcut tween on one object's rectangle, made by a second component and retargeted to a
+    // third (first to a fourth, which the later target replaces).
+    for (const char* gone : {"maker", "target", "owner", "replaced target"}) {
+        SCOPED_TRACE(gone);
+        Fixture f;
+        Animated& maker = f.Make("Maker");
+        Animated& target = f.Make("Target");
+        Animated& owner = f.Make("Owner");
+        Animated& earlier = f.Make("Earlier");
+        Tween t = TweenScale(f.tweens, owner.Transform(), 2.0f, 1.0f)
+                          .SetLink(&maker)
+                          .SetTarget(&earlier)
+                          .SetTarget(&target)
+                          .OnComplete([&maker] { maker.Note("complete"); });
+        EXPECT_EQ(t.Link(), maker.Lifetime());
+        std::map<std::string, Animated*> which = {
+                {"maker", &maker}, {"target", &target}, {"owner", &owner}, {"replaced target", &earlier}};
+        f.Frames(2);
+        which[gone]->Object().Destroy();
+        f.Frames(12);
+        if (std::string(gone) == "replaced target") {
+            EXPECT_EQ(f.log, (std::vector<std::string>{"Maker.complete.0.000000"}));
+        } else {
+            EXPECT_FALSE(t.IsActive());
+            EXPECT_TRUE(f.log.empty()) << f.log.front();
+            if (std::string(gone) != "owner") {
+                // Stopped where it was when its binding went.
+                EXPECT_GT(owner.Transform().LocalScale().x, 1.0f);
+                EXPECT_LT(owner.Transform().LocalScale().x, 2.0f);
+            }
+        }
+        EXPECT_EQ(f.tweens.AliveCount(), 0);
     }
 }
 
