@@ -22,6 +22,7 @@ namespace {
 
 constexpr Vector2 PanelSize{880, 640};
 constexpr Vector2 ButtonSize{420, 132};
+constexpr float PanelRadius = 48;
 
 void Stretch(GameObject& object) {
     object.Transform().SetAnchors({0, 0}, {1, 1});
@@ -84,10 +85,20 @@ SimpleDialogController& BuildSimpleDialog(GameObject& dialogs) {
     GameObject& container = Child(dialog, "Container", PanelSize);
     container.AddComponent<CanvasGroup>();
     container.AddComponent<MovableScalableContainerDialogComponent>();
+    // A rounded panel: two crossing bars and a disc in each corner, opaque so that no seam
+    // shows where they overlap. It takes the taps, so they do not reach the shade.
     GameObject& panel = container.AddChild("Panel");
     Stretch(panel);
-    Paint(panel, "art/ui/tile.svg", ColorPaletteType::SimpleBackground, 0.96f);
-    panel.GetComponent<Image>()->SetRaycastTarget(true);  // taps on the panel do not reach the shade
+    panel.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
+    const float r = PanelRadius;
+    Paint(Child(panel, "Wide", {PanelSize.x, PanelSize.y - 2 * r}), "", ColorPaletteType::SimpleBackground);
+    Paint(Child(panel, "Tall", {PanelSize.x - 2 * r, PanelSize.y}), "", ColorPaletteType::SimpleBackground);
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sy : {-1.0f, 1.0f}) {
+            const Vector2 at{sx * (PanelSize.x * 0.5f - r), sy * (PanelSize.y * 0.5f - r)};
+            Paint(Child(panel, "Corner", {2 * r, 2 * r}, at), "art/ui/dial.svg", ColorPaletteType::SimpleBackground);
+        }
+    }
 
     GameObject& text = Child(container, "Text", {PanelSize.x - 120, PanelSize.y - ButtonSize.y - 170},
                              {0, ButtonSize.y * 0.5f + 20});

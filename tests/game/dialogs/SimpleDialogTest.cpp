@@ -10,7 +10,11 @@
 #include "game/system/DialogsOpenerComponent.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/OffscreenTarget.hpp"
+#include "platform/engine/Renderer.hpp"
 #include "platform/engine/ResourceCache.hpp"
+#include "game/core/EnvironmentComponent.hpp"
+#include "game/data/Storage.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/store/PreferencesStore.hpp"
 #include "support/TempDir.hpp"
@@ -128,6 +132,47 @@ TEST_F(SimpleDialogTest, ATapOnTheExtraMeterExplainsExtraWordsFromTheMeter) {
     const Vector2 closed = Dialog().ClosedPosition();
     EXPECT_NEAR(closed.x, meter.x, 1e-3f);
     EXPECT_NEAR(closed.y, meter.y, 1e-3f);
+}
+
+TEST_F(SimpleDialogTest, ThePanelAndItsPillButtonWearThePalette) {
+    auto* opener = Find("Canvas/Dialogs").GetComponent<DialogsOpenerComponent>();
+    opener->OpenSimpleDialog(nullptr, "DIALOG.INFO_EXTRA_WORD.TEXT");
+    Frames(40);
+    ASSERT_TRUE(Dialog().Shown());
+    OffscreenTarget target(540, 960);
+    ASSERT_NE(target.Renderer(), nullptr);
+    Renderer renderer(target.Renderer(), *assets);
+    renderer.Draw(app);
+    Frames(1);
+    renderer.Draw(app);
+    const auto path = std::filesystem::temp_directory_path() / "lantrove_simple_dialog.png";
+    EXPECT_TRUE(target.SavePng(path.string()));
+    std::cout << "simple dialog drawn to " << path << "\n";
+
+    const auto* env = Find("Environment").GetComponent<Environment::EnvironmentComponent>();
+    ASSERT_NE(env, nullptr);
+    const auto& palette = env->Storage()->Player().Settings().Palette();  // the stored theme's
+    auto pixelAt = [&](const char* path, Vector2 offset) {
+        const Vector2 at = app.MainCamera().WorldToScreen(Find(path).Transform().WorldBounds().Center());
+        return target.At(static_cast<int>(at.x + offset.x), static_cast<int>(at.y + offset.y));
+    };
+    auto near = [](Pixel p, Color c) {
+        auto ch = [](std::uint8_t v, float f) { return std::abs(int(v) - int(f * 255.0f + 0.5f)) <= 10; };
+        return ch(p.r, c.r) && ch(p.g, c.g) && ch(p.b, c.b);
+    };
+    // The pill's middle away from its label, and its rounded end's middle.
+    const Pixel pill = pixelAt("Canvas/Dialogs/Simple/Container/OK", {-80, 22});
+    EXPECT_TRUE(near(pill, palette.GetColor(Theme::ColorPaletteType::Accent)))
+            << int(pill.r) << "," << int(pill.g) << "," << int(pill.b);
+    const Pixel end = pixelAt("Canvas/Dialogs/Simple/Container/OK/Left", {-10, 0});
+    EXPECT_TRUE(near(end, palette.GetColor(Theme::ColorPaletteType::Accent)))
+            << int(end.r) << "," << int(end.g) << "," << int(end.b);
+    // The panel (96 % opaque over the shade) between the text and the button.
+    const Pixel panel = pixelAt("Canvas/Dialogs/Simple/Container", {-200, 90});
+    const Color expected = palette.GetColor(Theme::ColorPaletteType::SimpleBackground);
+    EXPECT_NEAR(panel.r, expected.r * 255.0f, 12);
+    EXPECT_NEAR(panel.g, expected.g * 255.0f, 12);
+    EXPECT_NEAR(panel.b, expected.b * 255.0f, 12);
 }
 
 }  // namespace
