@@ -325,8 +325,3 @@ std::shared_ptr<AudioClip> ResourceCache::GetAudioClip(const std::string& path) 
 }
 
 }  // namespace Platform::Engine
-
-// fontconfig keeps a few bytes of its parsed configuration unreachable for the life of the
-// process; the leak checker of sanitizer builds would report it in every program that looks a
-// font up. (Only read when the leak checker is linked in.)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
