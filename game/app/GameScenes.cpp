@@ -28,12 +28,7 @@ using namespace ::Platform::Engine;
 
 namespace {
 
-constexpr Vector2 kReferenceResolution{1080, 1920};
-
-void Stretch(GameObject& object) {
-    object.Transform().SetAnchors({0, 0}, {1, 1});
-    object.Transform().SetSizeDelta({0, 0});
-}
+constexpr Vector2 ReferenceResolution{1080, 1920};
 
 }  // namespace
 
@@ -41,13 +36,13 @@ SceneDefinition LoadingSceneDefinition() {
     SceneDefinition def;
     def.stages.push_back([](Scene& scene) {
         GameObject& canvas = scene.CreateObject("Canvas");
-        canvas.AddComponent<Canvas>(kReferenceResolution, 0.5f);
+        canvas.AddComponent<Canvas>(ReferenceResolution, 0.5f);
         GameObject& loading = canvas.AddChild("Loading");
-        Stretch(loading);
+        loading.Transform().Stretch();
         auto& component = loading.AddComponent<GameSystem::LoadingComponent>();
 
         GameObject& container = loading.AddChild("Container");
-        Stretch(container);
+        container.Transform().Stretch();
         container.AddComponent<CanvasGroup>();
         auto& background = container.AddComponent<Image>();
         background.SetColor(Color{35.0f / 255.0f, 31.0f / 255.0f, 32.0f / 255.0f, 1.0f});
@@ -107,12 +102,12 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
             [](Scene& scene) { scene.CreateObject("System").AddComponent<GameSystem::SystemController>(); });
     def.stages.push_back([](Scene& scene) {
         GameObject& canvas = scene.CreateObject("Canvas");
-        canvas.AddComponent<Canvas>(kReferenceResolution, 0.5f);
+        canvas.AddComponent<Canvas>(ReferenceResolution, 0.5f);
         GameObject& screens = canvas.AddChild("Screens");
-        Stretch(screens);
+        screens.Transform().Stretch();
         GameSystem::BuildScreens(screens);
         GameObject& dialogs = canvas.AddChild("Dialogs");
-        Stretch(dialogs);
+        dialogs.Transform().Stretch();
         GameSystem::BuildDialogs(dialogs);
         GameSystem::BuildChangeScreen(canvas);
     });

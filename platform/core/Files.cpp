@@ -35,4 +35,30 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
     return text;
 }
 
+bool WriteFileReplacing(const std::filesystem::path& path, std::string_view text, std::string& error) {
+    std::error_code ec;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ec);
+    auto temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!out.flush()) {
+            error = "cannot write " + temporary.string();
+            out.close();
+            if (std::filesystem::is_regular_file(temporary, ec))
+                std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        error = "cannot replace " + path.string() + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Platform::Core

@@ -16,14 +16,12 @@
 #include "platform/di/Access.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/di/NewObject.hpp"
-#include "platform/di/PoolCore.hpp"
+#include "platform/di/TypedPool.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace Platform::DI {
 
@@ -34,71 +32,30 @@ struct ComponentPoolSettings {
     std::function<void(Container&)> subContainer = {};
 };
 
+// A waiting item's object is switched off; a spawned one is switched on and drawn on top.
+struct ComponentPoolHooks {
+    static void Taken(auto& item) { SetObjectActive(item.Object(), true); }
+    static void Spawned(auto& item) { MoveToLastSibling(item.Object()); }
+    static void Returning(auto& item) { SetObjectActive(item.Object(), false); }
+};
+
 template <class T, class... Args>
-class ComponentPool {
+class ComponentPool : public TypedPool<T, ComponentPoolHooks, Args...> {
 public:
     // `context` (not owned) must outlive the pool.
     ComponentPool(Container& context, ComponentPoolSettings settings)
-            : _core(KeyOf<T>(), [context = &context, settings]() -> Owned {
-                  Engine::GameObject* root = BuildNewObject(*context, settings.object, nullptr, settings.subContainer);
-                  T* item = root ? static_cast<T*>(ProductOf(*root, &MatchComponent<T>, KeyOf<T>())) : nullptr;
-                  if (item != nullptr) {
-                      SetObjectActive(*root, false);
-                  }
-                  // The scene owns the object; the pool only keeps the pointer.
-                  return Owned(item, [](void*) {});
-              }) {
-        _core.Prewarm(settings.initialSize);
-    }
-
-    ComponentPool(const ComponentPool&) = delete;
-    ComponentPool& operator=(const ComponentPool&) = delete;
-
-    T* Spawn(const Args&... args) {
-        T* item = static_cast<T*>(_core.Take());
-        if (item == nullptr) {
-            return nullptr;
-        }
-        SetObjectActive(item->Object(), true);
-        Access::OnSpawned(*item, args...);
-        _spawnedItems.push_back(item);
-        MoveToLastSibling(item->Object());
-        return item;
-    }
-
-    void Despawn(T* item) {
-        auto it = std::find(_spawnedItems.begin(), _spawnedItems.end(), item);
-        if (it == _spawnedItems.end()) {
-            LogForeignDespawn(KeyOf<T>());
-            return;
-        }
-        SetObjectActive(item->Object(), false);
-        Access::OnDespawned(*item);
-        it = std::find(_spawnedItems.begin(), _spawnedItems.end(), item);
-        if (it != _spawnedItems.end()) {
-            _spawnedItems.erase(it);
-            _core.Return(item);
-        }
-    }
-
-    // Despawns every spawned item, in spawn order, working on a copy of the list.
-    void DespawnAll() {
-        const std::vector<T*> items = _spawnedItems;
-        for (T* item : items) {
-            if (std::find(_spawnedItems.begin(), _spawnedItems.end(), item) != _spawnedItems.end()) {
-                Despawn(item);
-            }
-        }
-    }
-
-    const std::vector<T*>& SpawnedItems() const { return _spawnedItems; }
-    std::size_t NumTotal() const { return _core.NumTotal(); }
-    std::size_t NumInactive() const { return _core.NumInactive(); }
-    std::size_t NumActive() const { return _spawnedItems.size(); }
-
-private:
-    PoolCore _core;
-    std::vector<T*> _spawnedItems;
+            : TypedPool<T, ComponentPoolHooks, Args...>(
+                      [context = &context, settings]() -> Owned {
+                          Engine::GameObject* root =
+                                  BuildNewObject(*context, settings.object, nullptr, settings.subContainer);
+                          T* item = root ? static_cast<T*>(ProductOf(*root, &MatchComponent<T>, KeyOf<T>())) : nullptr;
+                          if (item != nullptr) {
+                              SetObjectActive(*root, false);
+                          }
+                          // The scene owns the object; the pool only keeps the pointer.
+                          return Owned(item, [](void*) {});
+                      },
+                      settings.initialSize) {}
 };
 
 template <class T, class... Args>

@@ -12,88 +12,43 @@
 #include "platform/di/Access.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/di/Injector.hpp"
-#include "platform/di/PoolCore.hpp"
+#include "platform/di/TypedPool.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace Platform::DI {
 
+// ObjectPool's items are plain objects: nothing happens around the notifications.
+struct PlainPoolHooks {
+    static void Taken(const auto&) {}
+    static void Spawned(const auto&) {}
+    static void Returning(const auto&) {}
+};
+
 template <class T, class... Args>
-class ObjectPool {
+class ObjectPool : public TypedPool<T, PlainPoolHooks, Args...> {
 public:
     using Maker = std::function<std::unique_ptr<T>(Injector&)>;
 
     // `context` (not owned) makes the items and must outlive the pool. Without `make`, items
     // are built by construct-and-inject.
     ObjectPool(Container& context, std::size_t initialSize, Maker make = {})
-            : _core(KeyOf<T>(), [context = &context, make = std::move(make)]() -> Owned {
-                  Injector in(*context, KeyOf<T>());
-                  if (make) {
-                      return Own(make(in));
-                  }
-                  if constexpr (Access::Constructible<T>) {
-                      return Own(Access::Construct<T>(in));
-                  } else {
-                      return Owned(nullptr, [](void*) {});
-                  }
-              }) {
-        _core.Prewarm(initialSize);
-    }
-
-    ObjectPool(const ObjectPool&) = delete;
-    ObjectPool& operator=(const ObjectPool&) = delete;
-
-    // A waiting item (or a new one), told OnSpawned(args...), then appended to SpawnedItems.
-    T* Spawn(const Args&... args) {
-        T* item = static_cast<T*>(_core.Take());
-        if (item == nullptr) {
-            return nullptr;
-        }
-        Access::OnSpawned(*item, args...);
-        _spawnedItems.push_back(item);
-        return item;
-    }
-
-    // Tells the item OnDespawned, removes it from SpawnedItems and keeps it for reuse.
-    void Despawn(T* item) {
-        auto it = std::find(_spawnedItems.begin(), _spawnedItems.end(), item);
-        if (it == _spawnedItems.end()) {
-            LogForeignDespawn(KeyOf<T>());
-            return;
-        }
-        Access::OnDespawned(*item);
-        // The notification may have changed the list.
-        it = std::find(_spawnedItems.begin(), _spawnedItems.end(), item);
-        if (it != _spawnedItems.end()) {
-            _spawnedItems.erase(it);
-            _core.Return(item);
-        }
-    }
-
-    // Despawns every spawned item in spawn order; works on a copy, so notifications may
-    // despawn others.
-    void DespawnAll() {
-        const std::vector<T*> items = _spawnedItems;
-        for (T* item : items) {
-            if (std::find(_spawnedItems.begin(), _spawnedItems.end(), item) != _spawnedItems.end()) {
-                Despawn(item);
-            }
-        }
-    }
-
-    const std::vector<T*>& SpawnedItems() const { return _spawnedItems; }
-    std::size_t NumTotal() const { return _core.NumTotal(); }
-    std::size_t NumInactive() const { return _core.NumInactive(); }
-    std::size_t NumActive() const { return _spawnedItems.size(); }
-
-private:
-    PoolCore _core;
-    std::vector<T*> _spawnedItems;
+            : TypedPool<T, PlainPoolHooks, Args...>(
+                      [context = &context, make = std::move(make)]() -> Owned {
+                          Injector in(*context, KeyOf<T>());
+                          if (make) {
+                              return Own(make(in));
+                          }
+                          if constexpr (Access::Constructible<T>) {
+                              return Own(Access::Construct<T>(in));
+                          } else {
+                              return Owned(nullptr, [](void*) {});
+                          }
+                      },
+                      initialSize) {}
 };
 
 template <class T, class... Args>

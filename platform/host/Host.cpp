@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/engine/AudioDevice.hpp"
+#include "platform/engine/Screenshot.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -266,16 +267,7 @@ int Host::Run() {
 
 bool Host::SaveScreenshot(const std::string& path) {
     Draw();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot)
-        return false;
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok)
-        LOG_ERROR("screenshot '{}' failed: {}", path, SDL_GetError());
-    SDL_FreeSurface(shot);
+    bool ok = Engine::SavePng(_renderer, path);
     Present();
     return ok;
 }

@@ -323,23 +323,9 @@ void LocalNotifications::Write() {
         document[key] = std::move(entries);
     }
 
-    std::error_code error;
-    std::filesystem::create_directories(_file.parent_path(), error);
-    auto temporary = _file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
-        if (!out.flush()) {
-            LOG_ERROR("notifications: cannot write {}; the planned reminders will not outlive this run",
-                      temporary.string());
-            return;
-        }
-    }
-    // The rename replaces the old file in one step, so a crash leaves the old or the new one.
-    std::filesystem::rename(temporary, _file, error);
-    if (error) {
-        LOG_ERROR("notifications: cannot replace {}: {}", _file.string(), error.message());
+    std::string error;
+    if (!Platform::Core::WriteFileReplacing(_file, document.dump(2) + "\n", error)) {
+        LOG_ERROR("notifications: {}; the planned reminders will not outlive this run", error);
     }
 }
 

@@ -207,22 +207,9 @@ void LocalRemoteConfig::SaveActive() const {
     for (const auto& [key, value] : _active) {
         document[key] = value;
     }
-    std::error_code error;
-    std::filesystem::create_directories(_settings.dataDir, error);
-    auto temporary = _activeFile;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
-        if (!out.flush()) {
-            LOG_ERROR("remote config: cannot write {}; activated values will not outlive this run", temporary.string());
-            return;
-        }
-    }
-    // The rename replaces the old file in one step, so a crash leaves the old or the new one.
-    std::filesystem::rename(temporary, _activeFile, error);
-    if (error) {
-        LOG_ERROR("remote config: cannot replace {}: {}", _activeFile.string(), error.message());
+    std::string error;
+    if (!Platform::Core::WriteFileReplacing(_activeFile, document.dump(2) + "\n", error)) {
+        LOG_ERROR("remote config: {}; activated values will not outlive this run", error);
     }
 }
 

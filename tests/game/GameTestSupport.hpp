@@ -3,11 +3,9 @@
 // preferences store, recorders for signals, saves and analytics, and a standard pack list.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "game/content/IResourceReader.hpp"
@@ -15,6 +13,7 @@
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/store/PreferencesStore.hpp"
+#include "support/TempDir.hpp"
 
 namespace GameTest {
 
@@ -22,24 +21,8 @@ inline std::filesystem::path FixturesRoot() {
     return std::filesystem::path(__FILE__).parent_path() / "fixtures" / "Resources";
 }
 
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("lantrove_game_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+// The shared temporary folder, under the name the game tests have always used.
+using TempDir = ::TempDir;
 
 struct RecordingSignals final : Lantrove::Data::Player::IPlayerSignals {
     std::vector<Lantrove::Data::Player::PlayerSignal> fired;

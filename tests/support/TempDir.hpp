@@ -1,23 +1,26 @@
 #pragma once
-// A fresh data folder per test, removed afterwards.
-#include <gtest/gtest.h>
-
+// A fresh folder per use (a test's data folder), made with mkdtemp so parallel tests and runs
+// never share one, and removed with everything in it afterwards.
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
-#include <unistd.h>
+#include <stdlib.h>
 
 class TempDir {
 public:
     TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _path = std::filesystem::temp_directory_path() / ("lantrove_" + std::to_string(::getpid()) + "_" +
-                                                          std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
+        std::string pattern = (std::filesystem::temp_directory_path() / "lantrove-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed for " + pattern);
+        }
+        _path = pattern;
     }
-    ~TempDir() { std::filesystem::remove_all(_path); }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 

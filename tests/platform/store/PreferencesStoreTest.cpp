@@ -13,30 +13,12 @@
 #include <random>
 #include <string>
 
+#include "support/TempDir.hpp"
+
 namespace fs = std::filesystem;
 using Platform::Store::PreferencesStore;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "lantrove-store-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        if (made == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        _path = made;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
