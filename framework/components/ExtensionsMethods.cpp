@@ -45,7 +45,7 @@ void ExtensionsMethods::LogDuplicateKey() {
 }
 
 std::string ExtensionsMethods::MD5(std::string_view utf8) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
     const auto digest = Md5Digest(AsciiBytes(utf8));
     std::string text;
     text.reserve(47);
@@ -53,8 +53,8 @@ std::string ExtensionsMethods::MD5(std::string_view utf8) {
         if (i > 0) {
             text.push_back('-');
         }
-        text.push_back(kHex[digest[i] >> 4]);
-        text.push_back(kHex[digest[i] & 0xF]);
+        text.push_back(HexDigits[digest[i] >> 4]);
+        text.push_back(HexDigits[digest[i] & 0xF]);
     }
     return text;
 }

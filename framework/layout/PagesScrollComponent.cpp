@@ -17,7 +17,7 @@ namespace Tindrel::UI {
 using namespace Platform::Engine;
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float Pi = 3.1415927f;
 }
 
 void PagesScrollComponent::Construct(Platform::DI::Injector& in) {
@@ -127,7 +127,7 @@ void PagesScrollComponent::Snap() {
         return;  // one page, or none: nothing to settle
     float v = velocity.x / hidden;
     float elasticity = _scrollView->elasticity;
-    int predicted = _layout->CalcAttractorIndex(p + v * elasticity * -kPi);
+    int predicted = _layout->CalcAttractorIndex(p + v * elasticity * -Pi);
     if (predicted != _layout->AttractorIndex())
         return;  // the inertia carries on to another page
     float next =

@@ -19,10 +19,10 @@ using ::Platform::Engine::Routine;
 using ::Platform::Engine::Until;
 
 std::string LoadingComponent::LetterForProgress(float progress) {
-    static constexpr const char* kLetters = "abcdefghijklmnopqrstuvwxyz";
+    static constexpr const char* Letters = "abcdefghijklmnopqrstuvwxyz";
     const float p = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
     const int index = std::min(static_cast<int>(p * 26.0f), 25);
-    return std::string(1, kLetters[index]);
+    return std::string(1, Letters[index]);
 }
 
 void LoadingComponent::Inject(::Platform::DI::Injector& in) {

@@ -36,11 +36,6 @@ using Theme::ColorPaletteType;
 
 namespace {
 
-void Stretch(GameObject& object) {
-    object.Transform().SetAnchors({0, 0}, {1, 1});
-    object.Transform().SetSizeDelta({0, 0});
-}
-
 // A button: an image with the behaviour, and its children Image (the press tint) and Label.
 // `label` is a localisation key when `localised`, otherwise the text itself.
 GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
@@ -52,11 +47,11 @@ GameObject& Button(GameObject& parent, const std::string& name, Vector2 position
     button.AddComponent<Theme::ImageSetColorFromPaletteComponent>(color);
     // The press tint: a clear overlay that darkens while pressed.
     GameObject& image = button.AddChild("Image");
-    Stretch(image);
+    image.Transform().Stretch();
     image.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
     image.AddComponent<ClickComponent>();
     GameObject& text = button.AddChild("Label");
-    Stretch(text);
+    text.Transform().Stretch();
     auto& t = text.AddComponent<Text>();
     t.SetText(label);
     t.SetFontSize(size.y * 0.45f);
@@ -75,10 +70,10 @@ void Background(GameObject& object, ColorPaletteType color) {
     object.AddComponent<Theme::ImageSetColorFromPaletteComponent>(color);
 }
 
-constexpr ColorPaletteType kSelectBackground = ColorPaletteType::SimpleBackground;
-constexpr ColorPaletteType kGameBackground = ColorPaletteType::TopBackground;
-constexpr ColorPaletteType kButton = ColorPaletteType::Accent;
-constexpr ColorPaletteType kPanel = ColorPaletteType::SimpleBackground;
+constexpr ColorPaletteType SelectBackgroundColor = ColorPaletteType::SimpleBackground;
+constexpr ColorPaletteType GameBackgroundColor = ColorPaletteType::TopBackground;
+constexpr ColorPaletteType ButtonColor = ColorPaletteType::Accent;
+constexpr ColorPaletteType PanelColor = ColorPaletteType::SimpleBackground;
 
 }  // namespace
 
@@ -87,21 +82,21 @@ void BuildScreens(GameObject& screens) {
     screens.AddComponent<ScreensOpenerComponent>();
 
     GameObject& select = screens.AddChild("SelectLevel");
-    Stretch(select);
-    Background(select, kSelectBackground);
+    select.Transform().Stretch();
+    Background(select, SelectBackgroundColor);
     auto& selectController = select.AddComponent<Screens::SelectLevel::SelectLevelController>();
     selectController._music = "sounds/music_calm.ogg";
-    GameObject& play = Button(select, "Play", {0, 0}, {520, 180}, "BUTTON.PLAY", kButton, true);
+    GameObject& play = Button(select, "Play", {0, 0}, {520, 180}, "BUTTON.PLAY", ButtonColor, true);
     play.AddComponent<OpenGameScreenByClickComponent>().Init(Screens::Game::GameMode::Pack, 0, 0);
     GameObject& back = select.AddChild("Close");
     back.AddComponent<CloseApplicationByClickComponent>()._openByBack = true;
 
     GameObject& game = screens.AddChild("Game");
-    Stretch(game);
-    Background(game, kGameBackground);
+    game.Transform().Stretch();
+    Background(game, GameBackgroundColor);
     auto& gameController = game.AddComponent<Screens::Game::GameController>();
     gameController._music = "sounds/music_dreamy.ogg";
-    GameObject& gameBack = Button(game, "Back", {-400, 820}, {200, 120}, "<", kButton);
+    GameObject& gameBack = Button(game, "Back", {-400, 820}, {200, 120}, "<", ButtonColor);
     gameBack.AddComponent<OpenSelectLevelScreenByClickComponent>()._openByBack = true;
 }
 
@@ -110,28 +105,28 @@ void BuildDialogs(GameObject& dialogs) {
     dialogs.AddComponent<DialogsOpenerComponent>();
 
     GameObject& language = dialogs.AddChild("Language");
-    Stretch(language);
+    language.Transform().Stretch();
     language.AddComponent<Theme::LanguageDialogController>();
     GameObject& shading = language.AddChild("Shading");
-    Stretch(shading);
+    shading.Transform().Stretch();
     shading.AddComponent<Image>();
     shading.AddComponent<ShadingDialogComponent>();
 
     GameObject& container = language.AddChild("Container");
     container.Transform().SetSizeDelta({800, 1300});
     container.AddComponent<CanvasGroup>();
-    Background(container, kPanel);
+    Background(container, PanelColor);
     container.AddComponent<MovableScalableContainerDialogComponent>();
     const std::pair<const char*, const char*> languages[] = {{"ru", "Русский"},  {"en", "English"}, {"fr", "Français"},
                                                              {"it", "Italiano"}, {"es", "Español"}, {"pt", "Português"},
                                                              {"pl", "Polski"},   {"de", "Deutsch"}};
     float y = 500;
     for (const auto& [code, name] : languages) {
-        GameObject& button = Button(container, code, {0, y}, {600, 110}, name, kButton);
+        GameObject& button = Button(container, code, {0, y}, {600, 110}, name, ButtonColor);
         button.AddComponent<Localization::ChangeLanguageComponent>(code);
         y -= 130;
     }
-    GameObject& close = Button(container, "Close", {0, -560}, {400, 110}, "BUTTON.OK", kButton, true);
+    GameObject& close = Button(container, "Close", {0, -560}, {400, 110}, "BUTTON.OK", ButtonColor, true);
     close.AddComponent<CloseDialogByClick>();
 
     Dialogs::BuildSimpleDialog(dialogs);
@@ -139,7 +134,7 @@ void BuildDialogs(GameObject& dialogs) {
 
 void BuildChangeScreen(GameObject& canvas) {
     GameObject& cover = canvas.AddChild("ChangeScreen");
-    Stretch(cover);
+    cover.Transform().Stretch();
     auto& image = cover.AddComponent<Image>();
     image.SetMaterial(std::make_shared<Material>("cover"));
     image.SetRaycastTarget(true);  // nothing under the cover takes presses during a switch
@@ -153,7 +148,7 @@ void BuildChangeScreen(GameObject& canvas) {
     progress.AddComponent<CanvasGroup>();
     progress.AddComponent<Tindrel::GameSystem::ContainerProgressbarChangeScreenComponent>();
     GameObject& bar = progress.AddChild("Bar");
-    Stretch(bar);
+    bar.Transform().Stretch();
     bar.AddComponent<Image>().SetColor(Color{1, 1, 1, 0.8f});
 }
 
