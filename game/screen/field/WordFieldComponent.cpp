@@ -90,8 +90,8 @@ Sequence WordFieldComponent::CreateTweenAnimationCorrect() {
         return {};
     }
     Sequence sequence = TweenHelper::SpecialSequence(*_tweens);
-    if (Env() != nullptr && Env()->Sound() != nullptr && correctSound != nullptr) {
-        sequence.InsertCallback(0, Env()->Sound()->PlayForTween(correctSound));
+    if (Env() != nullptr && Env()->Sound() != nullptr && !correctSound.empty()) {
+        sequence.InsertCallback(0, Env()->Sound()->PlayForTween(Env()->Sound()->Clip(correctSound)));
     }
     float at = 0;
     for (LetterFieldComponent* letter : Letters()) {

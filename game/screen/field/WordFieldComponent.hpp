@@ -14,9 +14,6 @@
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
-namespace Platform::Engine {
-class AudioClip;
-}
 namespace Platform::Tween {
 class TweenManager;
 }
@@ -39,8 +36,8 @@ public:
     static constexpr float CellDuration = 0.5f;
     static constexpr float CellStagger = 0.05f;
 
-    // The sound of a found word (scene setting; may be null: silent).
-    std::shared_ptr<::Platform::Engine::AudioClip> correctSound;
+    // The sound of a found word, a path under the assets (scene setting; empty: silent).
+    std::string correctSound;
 
     // The word shown (empty while the component waits in its pool).
     const std::u16string& Word() const;

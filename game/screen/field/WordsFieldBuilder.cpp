@@ -52,7 +52,7 @@ List::WordsListComponent& BuildWordsList(GameObject& parent, const WordsFieldSet
 
     const float gap = settings.cellGap;
     const Tindrel::UI::RectOffset wordPadding{0, 0, 0, 0};
-    std::shared_ptr<::Platform::Engine::AudioClip> sound = settings.correctSound;
+    std::string sound = settings.correctSound;
     ::Platform::DI::ObjectTemplate wordTemplate = [wordPadding, sound](GameObject& word) {
         auto& layout = word.AddComponent<Word::WordFieldLayout>();
         layout.SetChildAlignment(Tindrel::UI::ChildAlignment::MiddleLeft);

@@ -2,13 +2,12 @@
 // Builds the word field into a scene: the field object (its context, installer, layout and
 // WordsListComponent) under `parent`, and the templates of its words and letter cells. The
 // game screen's builder places the field's rectangle; the cells grow to fill it.
-#include <memory>
+#include <string>
 
 #include "framework/layout/BaseUILayoutGroup.hpp"
 #include "platform/di/NewObject.hpp"
 
 namespace Platform::Engine {
-class AudioClip;
 class GameObject;
 }  // namespace Platform::Engine
 
@@ -26,8 +25,8 @@ struct WordsFieldSettings {
     Tindrel::UI::RectOffset padding{8, 8, 8, 8};
     // The gap between neighbouring cells of a word, as a share of the cell.
     float cellGap = 0.08f;
-    // The sound of a found word (may be null: silent).
-    std::shared_ptr<::Platform::Engine::AudioClip> correctSound;
+    // The sound of a found word lighting up in the field (a path under the assets; empty: silent).
+    std::string correctSound = "sounds/star.ogg";
 };
 
 // The parts of a letter cell under `root`: the rounded-square background "Background" coloured

@@ -2,12 +2,11 @@
 // Builds the preview word and the letter-flight spawner into a scene. The game screen's builder
 // places the preview's rectangle (a row above the dial) and gives the spawner a parent that
 // covers the screen on top of the field, the dial and the meter, so the letters fly over them.
-#include <memory>
+#include <string>
 
 #include "framework/layout/BaseUILayoutGroup.hpp"
 
 namespace Platform::Engine {
-class AudioClip;
 class GameObject;
 }  // namespace Platform::Engine
 
@@ -21,11 +20,11 @@ class TempLettersSpawnerDialPanelComponent;
 }
 
 struct PreviewWordSettings {
-    using AudioClipPtr = std::shared_ptr<::Platform::Engine::AudioClip>;
-    AudioClipPtr correctSound;
-    AudioClipPtr extraSound;
-    AudioClipPtr warningSound;
-    AudioClipPtr mistakeSound;
+    // The outcome sounds (paths under the assets; empty: silent).
+    std::string correctSound = "sounds/correct.ogg";
+    std::string extraSound = "sounds/extra.ogg";
+    std::string warningSound = "sounds/warning.ogg";
+    std::string mistakeSound = "sounds/mistake.ogg";
     Tindrel::UI::RectOffset padding{0, 0, 0, 0};
     // The gap between neighbouring cells, as a share of the cell.
     float cellGap = 0.08f;

@@ -75,13 +75,13 @@ void PreviewWordComponent::ChangeWord(std::u16string_view word) {
     }
 }
 
-void PreviewWordComponent::PlaySound(const AudioClipPtr& clip) {
-    if (clip != nullptr && Env() != nullptr && Env()->Sound() != nullptr) {
-        Env()->Sound()->Play(clip);
+void PreviewWordComponent::PlaySound(const std::string& sound) {
+    if (!sound.empty() && Env() != nullptr && Env()->Sound() != nullptr) {
+        Env()->Sound()->Play(Env()->Sound()->Clip(sound));
     }
 }
 
-Sequence PreviewWordComponent::OutcomeSequence(const AudioClipPtr& sound) {
+Sequence PreviewWordComponent::OutcomeSequence(const std::string& sound) {
     Sequence sequence = TweenHelper::SpecialSequence(*_tweens);
     sequence.SetTarget(this);
     sequence.InsertCallback(0, [this, sound] { PlaySound(sound); });
@@ -118,7 +118,7 @@ Sequence PreviewWordComponent::AnimationExtra(TempLettersSpawner::TempLettersSpa
         return {};
     }
     Sequence sequence = TweenHelper::SpecialSequence(*_tweens);
-    AudioClipPtr sound = extraSound;
+    std::string sound = extraSound;
     sequence.InsertCallback(0, [this, sound] { PlaySound(sound); });
     // The copies are made now, on top of the letters, which then go at once.
     sequence.Append(spawner.AnimationExtra(Word(), Letters(), extraBadge));

@@ -15,9 +15,6 @@
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
-namespace Platform::Engine {
-class AudioClip;
-}
 namespace Platform::Tween {
 class TweenManager;
 }
@@ -40,14 +37,13 @@ class LetterPreviewWordComponent;
 class PreviewWordComponent final : public BaseGameComponent {
 public:
     using Sequence = ::Platform::Tween::Sequence;
-    using AudioClipPtr = std::shared_ptr<::Platform::Engine::AudioClip>;
     using LetterPool = Tindrel::Components::SpecialComponentPool<LetterPreviewWordComponent, Data::LetterData*>;
 
-    // The outcome sounds (scene settings; null is silent).
-    AudioClipPtr correctSound;
-    AudioClipPtr extraSound;
-    AudioClipPtr warningSound;
-    AudioClipPtr mistakeSound;
+    // The outcome sounds, paths under the assets (scene settings; empty is silent).
+    std::string correctSound;
+    std::string extraSound;
+    std::string warningSound;
+    std::string mistakeSound;
 
     // The spelled word.
     const std::u16string& Word() const;
@@ -96,8 +92,8 @@ private:
     void ReturnLetters();
     // A sequence tagged with this component that starts with an empty step, plays `sound` and
     // ends by emptying the preview.
-    Sequence OutcomeSequence(const AudioClipPtr& sound);
-    void PlaySound(const AudioClipPtr& clip);
+    Sequence OutcomeSequence(const std::string& sound);
+    void PlaySound(const std::string& sound);
 
     ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
     LetterPool* _pool = nullptr;                         // the preview's context's

@@ -3,6 +3,7 @@
 // saved as a picture (field_preview_<theme>.png in the working folder) to look at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/level/data/WordData.hpp"
@@ -105,6 +106,23 @@ TEST_P(FieldRender, CellsShowTheirPaletteColoursOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FieldRender, testing::Values(0, 1));
+
+}  // namespace
+}  // namespace Lantrove::GameSystem::Screens::Game::Components
+
+namespace Lantrove::GameSystem::Screens::Game::Components {
+namespace {
+
+// The sounds the builders name are shipped (a misspelt path would play nothing, quietly).
+TEST(FieldSounds, TheBuildersNameShippedSounds) {
+    const DialPanel::PreviewWordSettings preview;
+    const WordsField::WordsFieldSettings field;
+    for (const std::string& path :
+         {field.correctSound, preview.correctSound, preview.extraSound, preview.warningSound, preview.mistakeSound}) {
+        EXPECT_FALSE(path.empty());
+        EXPECT_TRUE(std::filesystem::is_regular_file(ThemeTest::AssetsRoot() / path)) << path;
+    }
+}
 
 }  // namespace
 }  // namespace Lantrove::GameSystem::Screens::Game::Components
