@@ -105,6 +105,12 @@ void LocalRemoteConfig::Complete(PendingFetch& fetch) {
             LOG_WARN("remote config: fetching {} failed; keeping the active values",
                      Platform::Net::WebClient::LoggableAddress(_settings.url));
             failed = true;
+        } else if (fetch.urlBody.size() > Platform::Core::MaxSettingsFileBytes) {
+            // Activated, it would be written to the active file, which the next start refuses.
+            LOG_WARN("remote config: the answer of {} holds {} bytes, more than {}; keeping the active values",
+                     Platform::Net::WebClient::LoggableAddress(_settings.url), fetch.urlBody.size(),
+                     Platform::Core::MaxSettingsFileBytes);
+            failed = true;
         } else if (auto values =
                            ParseValues(fetch.urlBody,
                                        "the answer of " + Platform::Net::WebClient::LoggableAddress(_settings.url))) {

@@ -4,8 +4,8 @@
 // fetched from it (the file's keys win, so a tester can override one tunable by editing one
 // file). A successful fetch replaces the active values and writes them to
 // remote_config_active.json, from where the next run starts; a failed fetch keeps them.
-// A file larger than Core::MaxSettingsFileBytes is not read (logged); such a remote_config.json
-// fails the fetch. All work completes in Poll(), which the owner calls once per frame on the
+// A file larger than Core::MaxSettingsFileBytes is not read (logged); such a remote_config.json,
+// or an answer of the address as large, fails the fetch. All work completes in Poll(), which the owner calls once per frame on the
 // main thread.
 #include "platform/services/RemoteConfigService.hpp"
 

@@ -276,5 +276,20 @@ TEST(LocalRemoteConfig, HugeFilesAreNotRead) {
             EXPECT_EQ(config.GetValue("group").StringValue(), c.read ? "big" : "kept");
             EXPECT_EQ(log.Count(Platform::Log::Level::Warn, LocalRemoteConfig::ConfigFileName), c.read ? 0u : 1u);
         }
+        {
+            // The answer of the address: what is activated is written to the active file, which
+            // the next start must be able to read.
+            TempDir dir;
+            dir.Write(LocalRemoteConfig::ActiveFileName, R"({"group":"kept"})");
+            LocalRemoteConfig config(
+                    {dir.Path(), "http://127.0.0.1:1/config",
+                     [&text](const std::string&, std::function<void(bool, std::string)> done) { done(true, text); }});
+            TestSupport::LogCapture log;
+            FetchResult result;
+            FetchNow(config, result);
+            EXPECT_EQ(config.LastFetch(), c.read ? LastFetchStatus::Success : LastFetchStatus::Failure);
+            EXPECT_EQ(config.GetValue("group").StringValue(), c.read ? "big" : "kept");
+            EXPECT_EQ(log.Count(Platform::Log::Level::Warn, "127.0.0.1:1/config"), c.read ? 0u : 1u);
+        }
     }
 }
