@@ -46,13 +46,6 @@ void CountHintsComponent::Reinitialise() {
     UpdateText();
 }
 
-void CountHintsComponent::OnDestroy() {
-    if (_tweens != nullptr) {
-        _tweens->Kill(this, false);
-        _tweens->Forget(&Transform());
-    }
-}
-
 void CountHintsComponent::CompleteOwnTweens() {
     if (_tweens != nullptr) {
         Tindrel::Animations::TweenHelper::FullComplete(*_tweens, this);

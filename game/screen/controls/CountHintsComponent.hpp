@@ -66,7 +66,6 @@ protected:
     void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
     void Reinitialise() override;
-    void OnDestroy() override;
 
 private:
     std::int32_t StoredHints() const;

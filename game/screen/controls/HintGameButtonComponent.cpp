@@ -9,6 +9,7 @@
 #include "game/screen/controls/CountHintsComponent.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/WeakRef.hpp"
 
 namespace Lantrove::GameSystem::Screens::Game::Components::Buttons::Hint {
 
@@ -69,7 +70,12 @@ void HintGameButtonComponent::Click() {
         return;
     }
     if (_countHints->CanShowAd() && _adsSplash != nullptr) {
-        _adsSplash->ShowRewardedVideo(VideoPlace, [this] { OnVideoRewarded(); });
+        // The reward comes frames later: the button may be gone by then.
+        _adsSplash->ShowRewardedVideo(VideoPlace, [self = ::Platform::Engine::WeakRef<HintGameButtonComponent>(this)] {
+            if (HintGameButtonComponent* button = self.Get()) {
+                button->OnVideoRewarded();
+            }
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/screen/IGameController.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/WeakRef.hpp"
 
 namespace Lantrove::GameSystem::Screens::Game::Components::Buttons::VideoHint {
 
@@ -88,7 +89,12 @@ void VideoHintComponent::Click() {
     if (_adsSplash == nullptr || _animation == nullptr || !_animation->IsShown()) {
         return;
     }
-    _adsSplash->ShowRewardedVideo(VideoPlace, [this] { OnVideoRewarded(); });
+    // The reward comes frames later: the button may be gone by then.
+    _adsSplash->ShowRewardedVideo(VideoPlace, [self = ::Platform::Engine::WeakRef<VideoHintComponent>(this)] {
+        if (VideoHintComponent* video = self.Get()) {
+            video->OnVideoRewarded();
+        }
+    });
 }
 
 void VideoHintComponent::OnVideoRewarded() {

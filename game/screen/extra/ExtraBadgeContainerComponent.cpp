@@ -42,16 +42,6 @@ void ExtraBadgeContainerComponent::Construct(::Platform::DI::Injector& in) {
     }
 }
 
-void ExtraBadgeContainerComponent::OnDestroy() {
-    if (_tweens != nullptr) {
-        _tweens->Kill(this, false);
-        _tweens->Forget(&Transform());
-        if (_canvasGroup != nullptr) {
-            _tweens->Forget(_canvasGroup);
-        }
-    }
-}
-
 void ExtraBadgeContainerComponent::Reinitialise() {
     // What is still running ends first, so its commits land before the values are read.
     if (_tweens != nullptr) {

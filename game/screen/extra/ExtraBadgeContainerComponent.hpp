@@ -79,7 +79,6 @@ public:
 protected:
     void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
-    void OnDestroy() override;
 
 private:
     void SetShownState(bool shown);

@@ -22,13 +22,7 @@ void HintExtraBadgeComponent::OnSpawned() {
 
 void HintExtraBadgeComponent::OnDespawned() {
     _spawned = false;
-    Forget();
-}
-
-void HintExtraBadgeComponent::OnDestroy() { Forget(); }
-
-void HintExtraBadgeComponent::Forget() {
-    // A token back in the pool (or gone) is left alone by the flight that moved it.
+    // Back in the pool the token lives on: the flight that moved it must leave it alone.
     if (_tweens != nullptr) {
         _tweens->Forget(&Transform());
         if (_canvasGroup != nullptr) {

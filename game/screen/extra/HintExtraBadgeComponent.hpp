@@ -28,11 +28,8 @@ public:
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
-    void OnDestroy() override;
 
 private:
-    void Forget();
-
     ::Platform::Engine::CanvasGroup* _canvasGroup = nullptr;  // on the own object
     ::Platform::Tween::TweenManager* _tweens = nullptr;       // the application's
     std::uint64_t _use = 0;

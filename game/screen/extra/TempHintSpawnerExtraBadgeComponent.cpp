@@ -5,6 +5,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/WeakRef.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
 
 #include <vector>
@@ -71,12 +72,14 @@ Tw::Sequence TempHintSpawnerExtraBadgeComponent::AnimationAddHint(const ::Platfo
     if (token->Group() != nullptr) {
         sequence.Join(Tw::TweenFade(*_tweens, *token->Group(), 0, FlightDuration));
     }
-    TokenPool* pool = _pool;
+    TokenPool* pool = _pool;  // the context's, as long-lived as this spawner, to which the sequence is bound
+    ::Platform::Engine::WeakRef<HintExtraBadgeComponent> weakToken = token;
     const std::uint64_t use = token->Use();
-    sequence.OnComplete([pool, token, use] {
-        // Not if the token went back already (and maybe out again for another flight).
-        if (token->IsSpawned() && token->Use() == use) {
-            pool->Despawn(token);
+    sequence.OnComplete([pool, weakToken, use] {
+        // Not if the token is gone, or went back already (and maybe out again for another flight).
+        HintExtraBadgeComponent* landed = weakToken.Get();
+        if (landed != nullptr && landed->IsSpawned() && landed->Use() == use) {
+            pool->Despawn(landed);
         }
     });
     sequence.SetTarget(this);

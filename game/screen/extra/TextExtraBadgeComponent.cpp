@@ -19,13 +19,6 @@ void TextExtraBadgeComponent::Construct(::Platform::DI::Injector& in) {
     }
 }
 
-void TextExtraBadgeComponent::OnDestroy() {
-    if (_tweens != nullptr) {
-        _tweens->Kill(this, false);
-        _tweens->Forget(&Transform());
-    }
-}
-
 void TextExtraBadgeComponent::SetPercent(std::int32_t percent) {
     if (_text != nullptr) {
         _text->SetText(std::to_string(percent));

@@ -22,7 +22,6 @@ public:
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
-    void OnDestroy() override;
 
 private:
     ::Platform::Engine::Text* _text = nullptr;           // on the own object

@@ -17,7 +17,6 @@ public:
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
-    void OnDestroy() override;
     ::Platform::Tween::TweenManager* Tweens() const { return _tweens; }
 
 private:

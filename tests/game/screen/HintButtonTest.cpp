@@ -119,6 +119,19 @@ TEST(HintButtonTest, WithoutHintsAClickAsksForAVideoThatGrantsOneHintOnlyWhenItP
     EXPECT_EQ(scene.count->ShownCount(), 1);
 }
 
+TEST(HintButtonTest, AVideoThatPaysOutAfterTheButtonIsGoneGrantsNothingAndTouchesNothing) {
+    HintButtonScene scene(0, true, true);
+    scene.button->Click();
+    ASSERT_EQ(scene.s.splash->asked.size(), 1u);
+    scene.button->Object().Destroy();
+    scene.s.Frame();
+    EXPECT_TRUE(scene.s.splash->PayOut());
+    scene.s.Run(0.5f);
+    EXPECT_EQ(scene.Stored(), 0);
+    EXPECT_EQ(scene.s.Player().Stat().CountReceivedHints(), 0);
+    EXPECT_TRUE(scene.s.data.analytics.events.empty());
+}
+
 TEST(HintButtonTest, AHintOnItsWayOutCannotBeTakenTwice) {
     HintButtonScene scene(1, true, false);
     ASSERT_TRUE(scene.count->HasHints());
