@@ -18,10 +18,11 @@ class WordsListComponent;
 }
 
 struct WordsFieldSettings {
-    // The largest cell side and the gap between columns (in cells).
+    // The largest cell side (units of the 1080x1920 reference canvas) and the gap between
+    // columns (in cells).
     float maxSizeElement = 150;
     float relativeSpacing = 0.6f;
-    // Insets of the whole field and of each word's row.
+    // Insets of the whole field.
     Tindrel::UI::RectOffset padding{8, 8, 8, 8};
     // The gap between neighbouring cells of a word, as a share of the cell.
     float cellGap = 0.08f;
