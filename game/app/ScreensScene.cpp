@@ -87,7 +87,7 @@ void BuildScreens(GameObject& screens) {
     auto& selectController = select.AddComponent<Screens::SelectLevel::SelectLevelController>();
     selectController._music = "sounds/music_calm.ogg";
     GameObject& play = Button(select, "Play", {0, 0}, {520, 180}, "BUTTON.PLAY", ButtonColor, true);
-    play.AddComponent<OpenGameScreenByClickComponent>().Init(Screens::Game::GameMode::Pack, 0, 0);
+    play.AddComponent<OpenCurrentLevelByClickComponent>();
     GameObject& back = select.AddChild("Close");
     back.AddComponent<CloseApplicationByClickComponent>()._openByBack = true;
 

@@ -2,7 +2,7 @@
 // Builders of the game scene's screens, dialogs and cover, filling the canvas's places:
 //
 //   Screens        ScreensController, ScreensOpenerComponent
-//     SelectLevel  SelectLevelController; Play (OpenGameScreenByClickComponent: pack 0, level 0)
+//     SelectLevel  SelectLevelController; Play (OpenCurrentLevelByClickComponent)
 //     Game         GameController; Back (OpenSelectLevelScreenByClickComponent, back key)
 //   Dialogs        DialogsController, DialogsOpenerComponent
 //     Language     LanguageDialogController; Shading; Container with one button per language

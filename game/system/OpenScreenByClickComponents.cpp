@@ -9,6 +9,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/engine/Application.hpp"
 
+#include <algorithm>
+
 namespace Lantrove::GameSystem {
 
 using ::Platform::Engine::Vector2;
@@ -56,6 +58,31 @@ void OpenGameScreenByClickComponent::OpenScreen(Vector2 viewPosition) {
     if (Screens() != nullptr) {
         Screens()->OpenGameScreen(viewPosition, _mode, _param1, _param2, place);
     }
+}
+
+std::pair<std::int32_t, std::int32_t> OpenCurrentLevelByClickComponent::CurrentPackLevel(
+        Data::Player::PlayerData& player) {
+    const auto& packs = player.PacksProgress();
+    const std::int32_t packId = std::max(0, packs.LastOpenedPackId());
+    std::int32_t level = std::max(0, packs.GetCurrentLevel(packId));
+    const auto& list = player.Config().Packs;
+    if (packId < static_cast<std::int32_t>(list.size())) {
+        const auto& pack = list[static_cast<std::size_t>(packId)];
+        if (!pack.Infinity && level >= pack.CountLevels) {
+            // Every level of the last pack is done: its last level again, as a replay.
+            level = std::max(0, pack.CountLevels - 1);
+        }
+    }
+    return {packId, level};
+}
+
+void OpenCurrentLevelByClickComponent::OpenScreen(Vector2 viewPosition) {
+    auto* storage = Env() != nullptr ? Env()->Storage() : nullptr;
+    if (storage == nullptr || Screens() == nullptr) {
+        return;
+    }
+    const auto [packId, level] = CurrentPackLevel(storage->Player());
+    Screens()->OpenGameScreen(viewPosition, Screens::Game::GameMode::Pack, packId, level);
 }
 
 void OpenSelectLevelScreenByClickComponent::OpenScreen(Vector2 viewPosition) {

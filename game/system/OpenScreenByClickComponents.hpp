@@ -12,11 +12,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace Tindrel::GameSystem {
 class DialogsController;
 class IAdsSplashController;
 }  // namespace Tindrel::GameSystem
+
+namespace Lantrove::Data::Player {
+class PlayerData;
+}
 
 namespace Lantrove::GameSystem {
 
@@ -53,6 +58,16 @@ private:
     Screens::Game::GameMode _mode = Screens::Game::GameMode::Pack;
     std::int32_t _param1 = 0;
     std::int32_t _param2 = 0;
+};
+
+// The select-level screen's Play: opens the player's current pack level, the first one not yet
+// completed in the last opened pack (the last level again once every pack is finished).
+class OpenCurrentLevelByClickComponent final : public BaseOpenScreenByClickComponent {
+public:
+    void OpenScreen(::Platform::Engine::Vector2 viewPosition) override;
+
+    // The level Play opens for this player: pack id and level index.
+    static std::pair<std::int32_t, std::int32_t> CurrentPackLevel(Data::Player::PlayerData& player);
 };
 
 class OpenSelectLevelScreenByClickComponent final : public BaseOpenScreenByClickComponent {

@@ -4,12 +4,65 @@
 #include "platform/di/Injector.hpp"
 #include "platform/json/Json.hpp"
 
+#include <algorithm>
+
 namespace Lantrove::Environment::Network::Platform {
 
 BasePlatform::BasePlatform(::Platform::DI::Injector& in)
         : _storage(in.Get<Lantrove::Data::Player::Storage>()), _signalBus(&in.Bus()) {}
 
 void BasePlatform::Initialize() { Init(); }
+
+void BasePlatform::SetAchievement(const std::string& key, float progress) {
+    if (key.empty()) {
+        return;
+    }
+    float kept = progress;
+    if (_storage != nullptr) {
+        auto& cache = _storage->Player().PlatformCache();
+        cache.SetProgressAchievment(key, progress).Save();
+        kept = cache.GetProgressAchievment(key);
+    }
+    PlatformSetAchievement(key, kept);
+}
+
+void BasePlatform::SetAchievement(const std::string& key, std::int32_t currentValue, std::int32_t maxValue) {
+    if (maxValue <= 0) {
+        return;
+    }
+    SetAchievement(key, static_cast<float>(std::min(currentValue, maxValue)) / static_cast<float>(maxValue));
+}
+
+void BasePlatform::SetAchievementShuffle(std::int32_t count) {
+    SetAchievement(KeyShuffle3Times(), count, 3);
+    SetAchievement(KeyShuffle100Times(), count, 100);
+}
+
+void BasePlatform::SetAchievementFoundSimpleWords(std::int32_t count) {
+    SetAchievement(KeyFound100SimpleWords(), count, 100);
+    SetAchievement(KeyFound1000SimpleWords(), count, 1000);
+    SetAchievement(KeyFound10000SimpleWords(), count, 10000);
+}
+
+void BasePlatform::SetAchievementFoundExtraWords(std::int32_t count) {
+    SetAchievement(KeyFound10ExtraWords(), count, 10);
+    SetAchievement(KeyFound100ExtraWords(), count, 100);
+    SetAchievement(KeyFound1000ExtraWords(), count, 1000);
+}
+
+void BasePlatform::SetScore(Lantrove::GameSystem::Screens::Game::GameMode mode, std::int32_t score) {
+    using Lantrove::GameSystem::Screens::Game::GameMode;
+    std::string key;
+    if (mode == GameMode::Pack) {
+        key = KeyCountPacksLevelsLeaderboard();
+    } else if (mode == GameMode::Calendar) {
+        key = KeyCountDailyLevelsLeaderboard();
+    }
+    if (key.empty() || _storage == nullptr) {
+        return;
+    }
+    _storage->Player().PlatformCache().SetScore(key, score).Save();
+}
 
 void BasePlatform::SaveData() {
     if (_storage != nullptr) {

@@ -4,6 +4,7 @@
 // the session-start push and the save of the short form; the platform module adds the
 // achievement and leaderboard reports. EmptyPlatform serves builds without game services.
 #include "game/data/PlayerServices.hpp"
+#include "game/content/GameMode.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,24 @@ public:
     // Called once by the container after every injection of the scene.
     virtual void Initialize();
 
+    // The identifiers the platform game services gave the achievements and leaderboards; an
+    // empty identifier means the platform has no such entry, and reports to it are skipped.
+    virtual std::string KeySpentHint() const = 0;
+    virtual std::string KeySpent10Hints() const = 0;
+    virtual std::string KeyCompleteDailyLevel() const = 0;
+    virtual std::string KeyCompleteMonth() const = 0;
+    virtual std::string KeyShuffle3Times() const = 0;
+    virtual std::string KeyShuffle100Times() const = 0;
+    virtual std::string KeyWatchTheVideo() const = 0;
+    virtual std::string KeyFound100SimpleWords() const = 0;
+    virtual std::string KeyFound1000SimpleWords() const = 0;
+    virtual std::string KeyFound10000SimpleWords() const = 0;
+    virtual std::string KeyFound10ExtraWords() const = 0;
+    virtual std::string KeyFound100ExtraWords() const = 0;
+    virtual std::string KeyFound1000ExtraWords() const = 0;
+    virtual std::string KeyCountPacksLevelsLeaderboard() const = 0;
+    virtual std::string KeyCountDailyLevelsLeaderboard() const = 0;
+
     virtual bool Logined() const = 0;
     bool Logining() const { return _logining; }
 
@@ -41,6 +60,19 @@ public:
     virtual void SaveData(const std::string& data) = 0;
     // Calls back only when a saved game was read.
     virtual void LoadData(std::function<void(const std::string& text)> callback) = 0;
+
+    // Achievement progress 0..1: the platform cache keeps the largest reported value (saved at
+    // once), and the services are told the kept value.
+    void SetAchievement(const std::string& key, float progress);
+    // min(current, max) / max; a max of 0 or less reports nothing.
+    void SetAchievement(const std::string& key, std::int32_t currentValue, std::int32_t maxValue);
+    // The achievement families that grow with a statistics total.
+    void SetAchievementShuffle(std::int32_t count);
+    void SetAchievementFoundSimpleWords(std::int32_t count);
+    void SetAchievementFoundExtraWords(std::int32_t count);
+    // The mode's leaderboard score: kept in the platform cache when larger (saved at once); it
+    // reaches the services with the next push of the cache.
+    void SetScore(Lantrove::GameSystem::Screens::Game::GameMode mode, std::int32_t score);
 
     // The short form of the player record to the cloud saved game (after a save that changed it).
     void SaveData() override;
@@ -68,6 +100,22 @@ class EmptyPlatform final : public BasePlatform {
 public:
     using BasePlatform::BasePlatform;
     using BasePlatform::SaveData;
+
+    std::string KeySpentHint() const override { return {}; }
+    std::string KeySpent10Hints() const override { return {}; }
+    std::string KeyCompleteDailyLevel() const override { return {}; }
+    std::string KeyCompleteMonth() const override { return {}; }
+    std::string KeyShuffle3Times() const override { return {}; }
+    std::string KeyShuffle100Times() const override { return {}; }
+    std::string KeyWatchTheVideo() const override { return {}; }
+    std::string KeyFound100SimpleWords() const override { return {}; }
+    std::string KeyFound1000SimpleWords() const override { return {}; }
+    std::string KeyFound10000SimpleWords() const override { return {}; }
+    std::string KeyFound10ExtraWords() const override { return {}; }
+    std::string KeyFound100ExtraWords() const override { return {}; }
+    std::string KeyFound1000ExtraWords() const override { return {}; }
+    std::string KeyCountPacksLevelsLeaderboard() const override { return {}; }
+    std::string KeyCountDailyLevelsLeaderboard() const override { return {}; }
 
     bool Logined() const override { return false; }
     BasePlatform& Init() override { return *this; }

@@ -336,7 +336,8 @@ TEST_F(ScreensTest, OpeningTheFirstLevelOfAnEarlierPackRestartsThatPackOnly) {
     ASSERT_EQ(packs.CountOpenedPacks(), 2);
     ASSERT_EQ(packs.GetCurrentLevel(0), 1);
     ASSERT_EQ(packs.GetCurrentLevel(1), 1);
-    auto* play = Find("Canvas/Screens/SelectLevel/Play").GetComponent<OpenGameScreenByClickComponent>();
+    // A button that opens a chosen level (the pack list's level buttons).
+    auto* play = &Find("Canvas/Screens/SelectLevel").AddChild("Level").AddComponent<OpenGameScreenByClickComponent>();
 
     play->Init(Screens::Game::GameMode::Pack, 1, 0).OpenScreen();  // the last opened pack
     EXPECT_EQ(packs.GetCurrentLevel(1), 1);
@@ -345,6 +346,37 @@ TEST_F(ScreensTest, OpeningTheFirstLevelOfAnEarlierPackRestartsThatPackOnly) {
     play->Init(Screens::Game::GameMode::Pack, 0, 0).OpenScreen();
     EXPECT_EQ(packs.GetCurrentLevel(0), 0);
     EXPECT_EQ(packs.GetCurrentLevel(1), 1);
+}
+
+TEST_F(ScreensTest, PlayOpensTheFirstLevelNotYetCompletedOfTheLastOpenedPack) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    Language().FastHide();
+    auto& player = Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->Player();
+    auto& packs = player.PacksProgress();
+    auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
+    auto* play = Find("Canvas/Screens/SelectLevel/Play").GetComponent<OpenCurrentLevelByClickComponent>();
+    ASSERT_NE(play, nullptr);
+    const int count = player.Config().Packs.at(0).CountLevels;
+    ASSERT_GT(count, 3);
+
+    struct Case {
+        int completedInPack0;
+        int expectedPack;
+        int expectedLevel;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{2, 0, 2}, Case{count, 1, 0}}) {
+        for (int level = 0; level < c.completedInPack0; ++level) {
+            packs.CompleteLevel(0, level);
+        }
+        play->OpenScreen({0.5f, 0.5f});
+        Frames(60);
+        EXPECT_EQ(Screens().CurrentScreen(), &GameScreen()) << c.completedInPack0;
+        EXPECT_EQ(GameScreen().Param1(), c.expectedPack) << c.completedInPack0;
+        EXPECT_EQ(GameScreen().Param2(), c.expectedLevel) << c.completedInPack0;
+        opener->OpenSelectLevel({0.5f, 0.5f});
+        Frames(60);
+    }
 }
 
 TEST_F(ScreensTest, ADialogOpenedFromNowhereClosesOneViewHeightBelowTheCentre) {

@@ -1,0 +1,77 @@
+#pragma once
+// Places the regions of the game screen for the screen's current size. A phone-shaped column
+// is centred (in a wide window the sides show the screen's background); from its top down:
+// the top bar (title badge and top controls), the word field (up to 45 % of the height), the
+// preview word, and the dial, the largest circle that fits, about 80 % of the column's width;
+// the bottom controls stand in the column's lower corners beside the dial.
+//
+// The regions are direct children of the layout's object; each piece of the screen is built
+// stretched over its region, so it follows the region's rectangle.
+#include "framework/layout/BaseUILayoutGroup.hpp"
+#include "platform/engine/Math.hpp"
+
+namespace Platform::Engine {
+class RectTransform;
+}
+
+namespace Lantrove::GameSystem::Screens::Game {
+
+// A rectangle measured from the screen's left and top edges, y growing downwards.
+struct ScreenBox {
+    float x = 0, y = 0, width = 0, height = 0;
+    float Right() const { return x + width; }
+    float Bottom() const { return y + height; }
+};
+
+struct GameScreenGeometry {
+    ScreenBox column;
+    ScreenBox top;
+    ScreenBox field;
+    ScreenBox preview;
+    ScreenBox dial;  // a square: the dial's circle is inscribed
+    ScreenBox leftControls;
+    ScreenBox rightControls;
+};
+
+struct GameScreenLayoutSettings {
+    // The widest column, as width over height (a tall phone is 9 / 16).
+    float maxColumnAspect = 0.66f;
+    float margin = 48;
+    // Shares of the height, each kept within its bounds (canvas units).
+    float topShare = 0.085f, topMin = 110, topMax = 190;
+    float previewShare = 0.065f, previewMin = 70, previewMax = 130;
+    float fieldMaxShare = 0.45f, fieldMinShare = 0.26f;
+    // The dial's diameter as a share of the column's width, at most.
+    float dialWidthShare = 0.8f;
+    // The side of the square cells of the bottom controls, as a share of the column's width.
+    float controlsShare = 0.15f, controlsMax = 170;
+};
+
+// The regions for a screen of `size` canvas units.
+GameScreenGeometry ComputeGameScreenGeometry(::Platform::Engine::Vector2 size,
+                                             const GameScreenLayoutSettings& settings);
+
+class GameScreenLayout final : public Tindrel::UI::BaseUILayoutGroup {
+public:
+    GameScreenLayoutSettings settings;
+    // The regions (children of this object; set by the scene, any may be null).
+    ::Platform::Engine::RectTransform* column = nullptr;
+    ::Platform::Engine::RectTransform* top = nullptr;
+    ::Platform::Engine::RectTransform* field = nullptr;
+    ::Platform::Engine::RectTransform* preview = nullptr;
+    ::Platform::Engine::RectTransform* dial = nullptr;
+    ::Platform::Engine::RectTransform* leftControls = nullptr;
+    ::Platform::Engine::RectTransform* rightControls = nullptr;
+
+    const GameScreenGeometry& Geometry() const { return _geometry; }
+
+protected:
+    void RebuildGroupLayout() override;
+
+private:
+    void Place(::Platform::Engine::RectTransform* region, const ScreenBox& box);
+
+    GameScreenGeometry _geometry;
+};
+
+}  // namespace Lantrove::GameSystem::Screens::Game
