@@ -19,7 +19,7 @@ FIELDS = [
     "bottomBackground", "emptyLetterFieldBackground", "previewLetterFieldBackground",
     "previewLetterFieldElement", "errorLetterFieldBackground", "correctLetterFieldElement",
     "warningLetterFieldBackground", "extraLetterFieldBackground", "lightedLetterFieldElement",
-    "starBackground", "starElement",
+    "starBackground", "starElement", "dialBackground", "dialLetterBackground",
 ]
 THEMES = ["Light", "Dark"]
 TEXT, SHAPE = 4.5, 3.0
@@ -48,6 +48,8 @@ PAIRS = [
     ("correctLetterFieldElement", "simpleBackground", SHAPE),
     ("previewLetterFieldBackground", "simpleBackground", SHAPE),
     ("starBackground", "simpleBackground", 2.0),
+    ("primaryElement", "dialLetterBackground", TEXT),
+    ("accent", "dialLetterBackground", SHAPE),
 ]
 
 

@@ -42,6 +42,8 @@ constexpr std::array<ColorPaletteGame::Field, ColorPaletteGame::FieldCount> Fiel
         {"lightedLetterFieldElement", Type::LightedLetterFieldElement},
         {"starBackground", Type::StarBackground},
         {"starElement", Type::StarElement},
+        {"dialBackground", Type::DialBackground},
+        {"dialLetterBackground", Type::DialLetterBackground},
 }};
 
 constexpr int TypeSlots = 64;

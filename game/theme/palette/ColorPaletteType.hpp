@@ -34,9 +34,11 @@ enum class ColorPaletteType : std::int32_t {
     LightedLetterFieldElement = 25,
     StarBackground = 26,
     StarElement = 27,
+    DialBackground = 28,
+    DialLetterBackground = 29,
 };
 
 // One past the largest palette type.
-inline constexpr std::int32_t ColorPaletteTypeCount = 28;
+inline constexpr std::int32_t ColorPaletteTypeCount = 30;
 
 }  // namespace Lantrove::Theme
