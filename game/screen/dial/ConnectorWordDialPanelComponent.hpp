@@ -34,7 +34,7 @@ public:
 
     // Line width in the dial's UI units (reference pixels), turned into world units at each
     // redraw so the stroke keeps its size on the canvas at every window size.
-    float lineWidth = 16;
+    float lineWidth = 18;
 
 protected:
     void Construct(Platform::DI::Injector& in) override;

@@ -17,7 +17,7 @@ struct DialPanelSettings {
     float minChildRadius = 40;
     float maxChildRadius = 150;
     // The connector's stroke.
-    float lineWidth = 16;
+    float lineWidth = 18;
 };
 
 // The object "DialPanel" (stretched over `parent`) with the DialPanelComponent the game
