@@ -12,6 +12,9 @@ enum class Key { Escape, Enter, Backspace, Space, Tab, Left, Right, Up, Down, De
 class Input {
 public:
     bool GetKeyDown(Key key) const;
+    // Answers GetKeyDown and takes the press away from later readers in this frame: for a
+    // component that acts on a key before the others (a frame hook) and owns it when it does.
+    bool UseKeyDown(Key key);
     // Text typed this frame, UTF-8.
     const std::string& InputString() const { return _text; }
 

@@ -3,6 +3,7 @@
 #include "game/screen/dial/ConnectorWordDialPanelComponent.hpp"
 #include "game/screen/dial/DialPanelComponent.hpp"
 #include "game/screen/dial/LetterWordDialPanelComponent.hpp"
+#include "game/screen/dial/TypingWordDialPanelComponent.hpp"
 #include "game/screen/dial/WordDialPanelComponent.hpp"
 #include "game/screen/dial/WordDialPanelInstaller.hpp"
 #include "game/screen/dial/WordDialPanelLayout.hpp"
@@ -49,6 +50,7 @@ DialPanelComponent& BuildDialPanel(GameObject& parent, const DialPanelSettings& 
     GameObject& root = parent.AddChild("DialPanel");
     root.Transform().Stretch();
     auto& dialPanel = root.AddComponent<DialPanelComponent>();
+    root.AddComponent<TypingWordDialPanelComponent>();
     auto& installer = root.AddComponent<Panel::WordDialPanelInstaller>(BuildLetter);
     root.AddComponent<Platform::DI::ObjectContext>().AddInstaller(installer);
 

@@ -32,4 +32,6 @@ Platform::Tween::Sequence DialPanelComponent::AnimationShuffle() {
 
 Platform::Tween::Tween DialPanelComponent::AnimationMissingLetter() { return {}; }
 
+void DialPanelComponent::Shuffle() {}
+
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel

@@ -29,6 +29,8 @@ public:
     Platform::Tween::Sequence AnimationShuffle();
     // A typed letter the dial lacks: a short shake of the preview, nothing else.
     Platform::Tween::Tween AnimationMissingLetter();
+    // The keyboard's shuffle: asks the game controller, as the shuffle button does.
+    void Shuffle();
 
     // The word last passed to ChangeWord (what the preview shows).
     const std::u16string& Word() const { return _word; }

@@ -30,8 +30,8 @@ Pixel Expected(DialScene& s, ColorPaletteType type, Pixel under = {0, 0, 0, 255}
     if (std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << +a.r << "," << +a.g << "," << +a.b << ") vs (" << +b.r << ","
-                                         << +b.g << "," << +b.b << ")";
+    return ::testing::AssertionFailure() << "(" << +a.r << "," << +a.g << "," << +a.b << ") vs (" << +b.r << "," << +b.g
+                                         << "," << +b.b << ")";
 }
 
 class DialLookTest : public ::testing::TestWithParam<int> {};
@@ -79,7 +79,8 @@ TEST_P(DialLookTest, ChosenTilesAndTheLineWearTheAccentOfTheTheme) {
     const auto& path = s.Panel().Connector()->Path();
     ASSERT_GT(path.size(), 15u);
     const Vector2 mid = s.ScreenOf(path[15]);
-    EXPECT_TRUE(Near(target.At(static_cast<int>(mid.x), static_cast<int>(mid.y)), Expected(s, ColorPaletteType::Accent)));
+    EXPECT_TRUE(
+            Near(target.At(static_cast<int>(mid.x), static_cast<int>(mid.y)), Expected(s, ColorPaletteType::Accent)));
     // Away from tiles and line the disc shows over the background.
     const Vector2 rim = s.DiscCentre() + (s.ScreenOf(*c) - s.DiscCentre()) * 0.45f;
     EXPECT_TRUE(Near(target.At(static_cast<int>(rim.x), static_cast<int>(rim.y)), disc));

@@ -1,0 +1,88 @@
+#include "game/screen/dial/TypingWordDialPanelComponent.hpp"
+
+#include "framework/screens/DialogsController.hpp"
+#include "framework/screens/IAdsSplashController.hpp"
+#include "framework/screens/IDialogController.hpp"
+#include "game/content/Utf16.hpp"
+#include "game/screen/dial/DialPanelComponent.hpp"
+#include "game/screen/dial/WordDialPanelComponent.hpp"
+#include "platform/di/Injector.hpp"
+#include "platform/engine/EventSystem.hpp"
+#include "platform/engine/Input.hpp"
+
+namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel {
+
+using Platform::Engine::Key;
+
+void TypingWordDialPanelComponent::Construct(Platform::DI::Injector& in) {
+    _dialPanel = Tindrel::Components::InjectFromSibling<DialPanelComponent>(in);
+    _dialogs = in.TryGet<Tindrel::GameSystem::DialogsController>();
+    _adsSplash = in.TryGet<Tindrel::GameSystem::IAdsSplashController>();
+}
+
+void TypingWordDialPanelComponent::Reinitialise() {
+    RemoveHook();
+    _hook = App().AddFrameHook(Platform::Engine::FramePhase::BeforeUpdate,
+                               [this](const Platform::Engine::Time&) { OnFrame(); });
+}
+
+void TypingWordDialPanelComponent::OnDisabled() { RemoveHook(); }
+
+void TypingWordDialPanelComponent::OnDestroy() { RemoveHook(); }
+
+void TypingWordDialPanelComponent::RemoveHook() {
+    if (_hook != 0) {
+        App().RemoveFrameHook(_hook);
+        _hook = 0;
+    }
+}
+
+bool TypingWordDialPanelComponent::Blocked() const {
+    if (_adsSplash != nullptr && _adsSplash->IsShowing()) {
+        return true;
+    }
+    if (_dialogs != nullptr) {
+        for (const auto* dialog : _dialogs->Dialogs()) {
+            if (dialog != nullptr && dialog->Shown()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TypingWordDialPanelComponent::OnFrame() {
+    Panel::WordDialPanelComponent* dial = _dialPanel != nullptr ? _dialPanel->WordDialPanel() : nullptr;
+    if (dial == nullptr || Blocked()) {
+        return;
+    }
+    Platform::Engine::Input& input = App().GetInput();
+    // A finger or mouse button down owns the dial: the typed word goes, the keys wait.
+    if (dial->IsPressed() || App().Events().Pointer().pressed) {
+        dial->ClearTyped();
+        return;
+    }
+    for (char16_t c : Text::ToUtf16(input.InputString())) {
+        // Space and control characters come as keys; surrogates are no dial letters.
+        if (c <= u' ' || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFD) {
+            continue;
+        }
+        if (!dial->TypeLetter(c)) {
+            _dialPanel->AnimationMissingLetter();
+        }
+    }
+    if (input.GetKeyDown(Key::Backspace)) {
+        dial->TypeBackspace();
+    }
+    if (input.GetKeyDown(Key::Enter)) {
+        dial->SubmitTyped();
+    }
+    if (input.GetKeyDown(Key::Space) && !dial->IsTyping()) {
+        _dialPanel->Shuffle();
+    }
+    if (dial->IsTyping() && input.UseKeyDown(Key::Escape)) {
+        dial->ClearTyped();
+    }
+}
+
+}  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel
