@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t PathCapacity = 100;
 }
 
-void ConnectorWordDialPanelComponent::Construct(Platform::DI::Injector& in) {
-    _line = Tindrel::Components::InjectFromSibling<Platform::Engine::Line>(in);
+void ConnectorWordDialPanelComponent::Construct(::Platform::DI::Injector& in) {
+    _line = Tindrel::Components::InjectFromSibling<::Platform::Engine::Line>(in);
     _path.reserve(PathCapacity);
 }
 
@@ -65,7 +65,7 @@ void ConnectorWordDialPanelComponent::Rebuild() {
     if (_line == nullptr) {
         return;
     }
-    std::vector<Platform::Engine::Vector2> points;
+    std::vector<::Platform::Engine::Vector2> points;
     points.reserve(_path.size());
     for (const Vector3& p : _path) {
         points.push_back(p.XY());

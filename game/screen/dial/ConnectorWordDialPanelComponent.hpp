@@ -2,7 +2,7 @@
 // The line through the chosen tiles of the dial and, while the finger is away from a tile, on to
 // the finger: the points are kept in world space and every change redraws the line as the smooth
 // curve through them (30 steps a segment).
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Math.hpp"
 
 #include <vector>
@@ -15,7 +15,7 @@ namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Panel {
 
 class ConnectorWordDialPanelComponent final : public BaseGameComponent {
 public:
-    using Vector3 = Platform::Engine::Vector3;
+    using Vector3 = ::Platform::Engine::Vector3;
 
     static constexpr int StepsPerSegment = 30;
 
@@ -37,7 +37,7 @@ public:
     float lineWidth = 18;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
 
 private:
@@ -45,7 +45,7 @@ private:
 
     std::vector<Vector3> _points;
     std::vector<Vector3> _path;
-    Platform::Engine::Line* _line = nullptr;  // on the own object
+    ::Platform::Engine::Line* _line = nullptr;  // on the own object
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Panel

@@ -20,7 +20,7 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel {
 
-using namespace Platform::Engine;
+using namespace ::Platform::Engine;
 using Theme::ColorPaletteType;
 
 namespace {
@@ -52,7 +52,7 @@ DialPanelComponent& BuildDialPanel(GameObject& parent, const DialPanelSettings& 
     auto& dialPanel = root.AddComponent<DialPanelComponent>();
     root.AddComponent<TypingWordDialPanelComponent>();
     auto& installer = root.AddComponent<Panel::WordDialPanelInstaller>(BuildLetter);
-    root.AddComponent<Platform::DI::ObjectContext>().AddInstaller(installer);
+    root.AddComponent<::Platform::DI::ObjectContext>().AddInstaller(installer);
 
     // The disc takes presses between the tiles; the tiles sit on top of it.
     GameObject& panel = root.AddChild("WordDialPanel");

@@ -22,6 +22,6 @@ struct DialPanelSettings {
 
 // The object "DialPanel" (stretched over `parent`) with the DialPanelComponent the game
 // controller talks to. Call inside the scene's build scope.
-DialPanelComponent& BuildDialPanel(Platform::Engine::GameObject& parent, const DialPanelSettings& settings = {});
+DialPanelComponent& BuildDialPanel(::Platform::Engine::GameObject& parent, const DialPanelSettings& settings = {});
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel

@@ -10,9 +10,9 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel {
 
-void DialPanelComponent::Construct(Platform::DI::Injector& in) {
+void DialPanelComponent::Construct(::Platform::DI::Injector& in) {
     _wordDialPanel = Tindrel::Components::InjectFromChildren<Panel::WordDialPanelComponent>(in);
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
 void DialPanelComponent::ChangeWord(const std::u16string& word) {
@@ -22,15 +22,15 @@ void DialPanelComponent::ChangeWord(const std::u16string& word) {
 
 void DialPanelComponent::CompleteWord() {}
 
-Platform::Tween::Sequence DialPanelComponent::AnimationShuffle() {
+::Platform::Tween::Sequence DialPanelComponent::AnimationShuffle() {
     if (_wordDialPanel != nullptr) {
         return _wordDialPanel->AnimationShuffle();
     }
     return _tweens != nullptr ? Tindrel::Animations::TweenHelper::SpecialSequence(*_tweens)
-                              : Platform::Tween::Sequence{};
+                              : ::Platform::Tween::Sequence{};
 }
 
-Platform::Tween::Tween DialPanelComponent::AnimationMissingLetter() { return {}; }
+::Platform::Tween::Tween DialPanelComponent::AnimationMissingLetter() { return {}; }
 
 void DialPanelComponent::Shuffle() {}
 

@@ -3,7 +3,7 @@
 // above it and the letter flights of extra words. The dial reports the word being spelled
 // (ChangeWord) and its submission (CompleteWord); the controller asks for the shuffle and for
 // the outcome animations of a judged word.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 #include <string>
@@ -26,9 +26,9 @@ public:
     // The word was submitted: the game controller judges the preview word.
     void CompleteWord();
     // The dial's shuffle (the tutorial pointer stops at once); the controller acts when it ends.
-    Platform::Tween::Sequence AnimationShuffle();
+    ::Platform::Tween::Sequence AnimationShuffle();
     // A typed letter the dial lacks: a short shake of the preview, nothing else.
-    Platform::Tween::Tween AnimationMissingLetter();
+    ::Platform::Tween::Tween AnimationMissingLetter();
     // The keyboard's shuffle: asks the game controller, as the shuffle button does.
     void Shuffle();
 
@@ -37,11 +37,11 @@ public:
     Panel::WordDialPanelComponent* WordDialPanel() const { return _wordDialPanel; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
 
 private:
     Panel::WordDialPanelComponent* _wordDialPanel = nullptr;  // below this object
-    Platform::Tween::TweenManager* _tweens = nullptr;         // the application's
+    ::Platform::Tween::TweenManager* _tweens = nullptr;       // the application's
     std::u16string _word;
 };
 

@@ -17,12 +17,12 @@ using Tindrel::Components::InjectFromChildren;
 using Tindrel::Components::InjectFromParent;
 using Tindrel::Components::InjectFromSibling;
 
-void LetterWordDialPanelComponent::Construct(Platform::DI::Injector& in) {
+void LetterWordDialPanelComponent::Construct(::Platform::DI::Injector& in) {
     _panel = InjectFromParent<WordDialPanelComponent>(in);
-    _text = InjectFromChildren<Platform::Engine::Text>(in);
+    _text = InjectFromChildren<::Platform::Engine::Text>(in);
     _background = InjectFromSibling<Theme::ImageSetColorFromPaletteComponent>(in);
     _letterColor = InjectFromChildren<Theme::TextSetColorFromPaletteComponent>(in);
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
 void LetterWordDialPanelComponent::OnSpawned(char16_t letter) {
@@ -64,8 +64,8 @@ void LetterWordDialPanelComponent::SetChosen(bool chosen) {
         return;
     }
     _tweens->Kill(&Transform());
-    Platform::Tween::TweenScale(*_tweens, Transform(), chosen ? chosenScale : 1.0f, chosenDuration)
-            .SetEase(chosen ? Platform::Tween::Ease::OutBack : Platform::Tween::Ease::OutQuad);
+    ::Platform::Tween::TweenScale(*_tweens, Transform(), chosen ? chosenScale : 1.0f, chosenDuration)
+            .SetEase(chosen ? ::Platform::Tween::Ease::OutBack : ::Platform::Tween::Ease::OutQuad);
     if (_background != nullptr) {
         _tweens->Kill(_background);
         _background->AnimationColor(chosen ? chosenBackground : normalBackground, chosenDuration);
@@ -76,26 +76,26 @@ void LetterWordDialPanelComponent::SetChosen(bool chosen) {
     }
 }
 
-void LetterWordDialPanelComponent::OnPointerDown(Platform::Engine::PointerEventData& e) {
+void LetterWordDialPanelComponent::OnPointerDown(::Platform::Engine::PointerEventData& e) {
     if (_panel != nullptr) {
         _panel->OnPointerDown(e);
         _panel->LetterActivate(*this);
     }
 }
 
-void LetterWordDialPanelComponent::OnPointerUp(Platform::Engine::PointerEventData& e) {
+void LetterWordDialPanelComponent::OnPointerUp(::Platform::Engine::PointerEventData& e) {
     if (_panel != nullptr) {
         _panel->OnPointerUp(e);
     }
 }
 
-void LetterWordDialPanelComponent::OnPointerEnter(Platform::Engine::PointerEventData& /*e*/) {
+void LetterWordDialPanelComponent::OnPointerEnter(::Platform::Engine::PointerEventData& /*e*/) {
     if (_panel != nullptr) {
         _panel->LetterActivate(*this);
     }
 }
 
-void LetterWordDialPanelComponent::OnPointerExit(Platform::Engine::PointerEventData& /*e*/) {
+void LetterWordDialPanelComponent::OnPointerExit(::Platform::Engine::PointerEventData& /*e*/) {
     if (_panel != nullptr) {
         _panel->LetterActivate(*this);
     }

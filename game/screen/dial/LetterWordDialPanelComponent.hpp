@@ -3,8 +3,8 @@
 // starts the drag and chooses it, entering (and leaving) it while the finger is down asks the dial
 // to choose it or to step back to it, a release anywhere after a press on it submits the word.
 // While chosen it wears the accent colours and grows a little.
-#include "game/app/BaseGameComponent.hpp"
-#include "game/theme/ColorPaletteType.hpp"
+#include "game/core/BaseGameComponent.hpp"
+#include "game/theme/palette/ColorPaletteType.hpp"
 #include "platform/di/Access.hpp"
 #include "platform/engine/PointerEvents.hpp"
 
@@ -24,10 +24,10 @@ namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Panel {
 class WordDialPanelComponent;
 
 class LetterWordDialPanelComponent final : public BaseGameComponent,
-                                           public Platform::Engine::IPointerDownHandler,
-                                           public Platform::Engine::IPointerUpHandler,
-                                           public Platform::Engine::IPointerEnterHandler,
-                                           public Platform::Engine::IPointerExitHandler {
+                                           public ::Platform::Engine::IPointerDownHandler,
+                                           public ::Platform::Engine::IPointerUpHandler,
+                                           public ::Platform::Engine::IPointerEnterHandler,
+                                           public ::Platform::Engine::IPointerExitHandler {
 public:
     char16_t Letter() const { return _letter; }
     bool IsChosen() const { return _chosen; }
@@ -36,10 +36,10 @@ public:
     // The look of an unchosen tile at once (colours, scale), running look changes dropped.
     void FastResetLook();
 
-    void OnPointerDown(Platform::Engine::PointerEventData& e) override;
-    void OnPointerUp(Platform::Engine::PointerEventData& e) override;
-    void OnPointerEnter(Platform::Engine::PointerEventData& e) override;
-    void OnPointerExit(Platform::Engine::PointerEventData& e) override;
+    void OnPointerDown(::Platform::Engine::PointerEventData& e) override;
+    void OnPointerUp(::Platform::Engine::PointerEventData& e) override;
+    void OnPointerEnter(::Platform::Engine::PointerEventData& e) override;
+    void OnPointerExit(::Platform::Engine::PointerEventData& e) override;
 
     // Visual tuning, set by the scene.
     Theme::ColorPaletteType normalBackground = Theme::ColorPaletteType::DialLetterBackground;
@@ -52,20 +52,20 @@ public:
     float letterSizeFactor = 0.56f;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void OnRectTransformDimensionsChange() override;
 
 private:
-    friend struct Platform::DI::Access;
+    friend struct ::Platform::DI::Access;
     // Taken from the dial's pool with its letter.
     void OnSpawned(char16_t letter);
     void OnDespawned();
 
-    WordDialPanelComponent* _panel = nullptr;  // the dial that owns the pool (an ancestor)
-    Platform::Engine::Text* _text = nullptr;   // the letter, on a child object
+    WordDialPanelComponent* _panel = nullptr;   // the dial that owns the pool (an ancestor)
+    ::Platform::Engine::Text* _text = nullptr;  // the letter, on a child object
     Theme::ImageSetColorFromPaletteComponent* _background = nullptr;
     Theme::TextSetColorFromPaletteComponent* _letterColor = nullptr;
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's, outlives the scene
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's, outlives the scene
     char16_t _letter = 0;
     bool _chosen = false;
 };

@@ -12,9 +12,9 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel {
 
-using Platform::Engine::Key;
+using ::Platform::Engine::Key;
 
-void TypingWordDialPanelComponent::Construct(Platform::DI::Injector& in) {
+void TypingWordDialPanelComponent::Construct(::Platform::DI::Injector& in) {
     _dialPanel = Tindrel::Components::InjectFromSibling<DialPanelComponent>(in);
     _dialogs = in.TryGet<Tindrel::GameSystem::DialogsController>();
     _adsSplash = in.TryGet<Tindrel::GameSystem::IAdsSplashController>();
@@ -22,8 +22,8 @@ void TypingWordDialPanelComponent::Construct(Platform::DI::Injector& in) {
 
 void TypingWordDialPanelComponent::Reinitialise() {
     RemoveHook();
-    _hook = App().AddFrameHook(Platform::Engine::FramePhase::BeforeUpdate,
-                               [this](const Platform::Engine::Time&) { OnFrame(); });
+    _hook = App().AddFrameHook(::Platform::Engine::FramePhase::BeforeUpdate,
+                               [this](const ::Platform::Engine::Time&) { OnFrame(); });
 }
 
 void TypingWordDialPanelComponent::OnDisabled() { RemoveHook(); }
@@ -56,7 +56,7 @@ void TypingWordDialPanelComponent::OnFrame() {
     if (dial == nullptr || Blocked()) {
         return;
     }
-    Platform::Engine::Input& input = App().GetInput();
+    ::Platform::Engine::Input& input = App().GetInput();
     // A finger or mouse button down owns the dial: the typed word goes, the keys wait.
     if (dial->IsPressed() || App().Events().Pointer().pressed) {
         dial->ClearTyped();

@@ -8,7 +8,7 @@
 //
 // It reads the frame's keys in a frame hook that runs before the components update, so it acts
 // on Escape before the back button looks at it.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Application.hpp"
 
 namespace Tindrel::GameSystem {
@@ -22,7 +22,7 @@ class DialPanelComponent;
 
 class TypingWordDialPanelComponent final : public BaseGameComponent {
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
     void OnDisabled() override;
     void OnDestroy() override;
@@ -35,7 +35,7 @@ private:
     DialPanelComponent* _dialPanel = nullptr;                         // on the own object
     Tindrel::GameSystem::DialogsController* _dialogs = nullptr;       // may be null
     Tindrel::GameSystem::IAdsSplashController* _adsSplash = nullptr;  // may be null
-    Platform::Engine::Application::HookId _hook = 0;
+    ::Platform::Engine::Application::HookId _hook = 0;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel

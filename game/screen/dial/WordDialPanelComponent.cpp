@@ -1,7 +1,7 @@
 #include "game/screen/dial/WordDialPanelComponent.hpp"
 
 #include "framework/sound/BaseSoundManager.hpp"
-#include "game/level/CurrentGameData.hpp"
+#include "game/level/data/CurrentGameData.hpp"
 #include "game/screen/dial/ConnectorWordDialPanelComponent.hpp"
 #include "game/screen/dial/DialPanelComponent.hpp"
 #include "game/screen/dial/LetterCase.hpp"
@@ -23,7 +23,7 @@ constexpr std::size_t SelectedCapacity = 7;
 const std::vector<LetterWordDialPanelComponent*> NoLetters;
 }  // namespace
 
-void WordDialPanelComponent::Construct(Platform::DI::Injector& in) {
+void WordDialPanelComponent::Construct(::Platform::DI::Injector& in) {
     _connector = in.TryGet<ConnectorWordDialPanelComponent>();
     _layout = in.TryGet<WordDialPanelLayout>();
     _pool = in.TryGet<LetterPool>();
@@ -75,7 +75,7 @@ int WordDialPanelComponent::IndexOf(const LetterWordDialPanelComponent& tile) co
     return it == letters.end() ? -1 : static_cast<int>(it - letters.begin());
 }
 
-void WordDialPanelComponent::OnPointerDown(Platform::Engine::PointerEventData& /*e*/) {
+void WordDialPanelComponent::OnPointerDown(::Platform::Engine::PointerEventData& /*e*/) {
     // A press takes over from the keyboard: the typed word is dropped, not submitted.
     if (_typing) {
         ClearTyped();
@@ -83,13 +83,13 @@ void WordDialPanelComponent::OnPointerDown(Platform::Engine::PointerEventData& /
     _pressed = true;
 }
 
-void WordDialPanelComponent::OnPointerUp(Platform::Engine::PointerEventData& /*e*/) { CompleteConnect(); }
+void WordDialPanelComponent::OnPointerUp(::Platform::Engine::PointerEventData& /*e*/) { CompleteConnect(); }
 
 void WordDialPanelComponent::Update() {
     if (!_pressed || _connector == nullptr) {
         return;
     }
-    const Platform::Engine::Vector2 screen = App().Events().Pointer().position;
+    const ::Platform::Engine::Vector2 screen = App().Events().Pointer().position;
     Vector3 world{App().MainCamera().ScreenToWorld(screen), Transform().Position().z};
     _connector->ChangeLastOrAddPoint(_temporaryPointAdded, world);
     _temporaryPointAdded = true;
@@ -238,7 +238,7 @@ bool WordDialPanelComponent::ClearTyped() {
     return true;
 }
 
-std::optional<std::vector<Platform::Engine::Vector3>> WordDialPanelComponent::CalcPositionsForWord(
+std::optional<std::vector<::Platform::Engine::Vector3>> WordDialPanelComponent::CalcPositionsForWord(
         std::u16string_view word) const {
     if (word.empty()) {
         return std::nullopt;
@@ -277,9 +277,9 @@ void WordDialPanelComponent::ResetTutorial() {
     _tutorial->StartTutorialPath(path);
 }
 
-Platform::Tween::Sequence WordDialPanelComponent::AnimationShuffle() {
+::Platform::Tween::Sequence WordDialPanelComponent::AnimationShuffle() {
     StopTutorialFast();
-    return _layout != nullptr ? _layout->AnimationShuffle() : Platform::Tween::Sequence{};
+    return _layout != nullptr ? _layout->AnimationShuffle() : ::Platform::Tween::Sequence{};
 }
 
 void WordDialPanelComponent::PlayPointerDownSound() {

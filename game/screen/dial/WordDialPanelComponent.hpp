@@ -13,7 +13,7 @@
 // word before the drag starts.
 //
 // Each showing of the game screen respawns one tile per dial letter of the open level, in order.
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "framework/components/SpecialPools.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/PointerEvents.hpp"
@@ -42,18 +42,18 @@ class ConnectorWordDialPanelComponent;
 class WordDialPanelLayout;
 
 class WordDialPanelComponent final : public BaseGameComponent,
-                                     public Platform::Engine::IPointerDownHandler,
-                                     public Platform::Engine::IPointerUpHandler {
+                                     public ::Platform::Engine::IPointerDownHandler,
+                                     public ::Platform::Engine::IPointerUpHandler {
 public:
     using LetterPool = Tindrel::Components::SpecialComponentPool<LetterWordDialPanelComponent, char16_t>;
-    using Vector3 = Platform::Engine::Vector3;
+    using Vector3 = ::Platform::Engine::Vector3;
 
     // A tile's pointer events (the tile calls these).
     void LetterActivate(LetterWordDialPanelComponent& tile);
     void CompleteConnect();
     // On the dial's background (and forwarded by a tile pressed or released).
-    void OnPointerDown(Platform::Engine::PointerEventData& e) override;
-    void OnPointerUp(Platform::Engine::PointerEventData& e) override;
+    void OnPointerDown(::Platform::Engine::PointerEventData& e) override;
+    void OnPointerUp(::Platform::Engine::PointerEventData& e) override;
 
     // The world positions of the tiles that spell `word` (the first free tile in spawn order for
     // each character), or none when a character has no free tile or the word is empty.
@@ -62,7 +62,7 @@ public:
     // stops it.
     void ResetTutorial();
     // Stops the tutorial pointer at once, then shuffles the tiles (see WordDialPanelLayout).
-    Platform::Tween::Sequence AnimationShuffle();
+    ::Platform::Tween::Sequence AnimationShuffle();
 
     // Keyboard input. TypeLetter answers false (and changes nothing) when no free tile carries
     // the letter or a drag is in progress.
@@ -86,7 +86,7 @@ public:
     ConnectorWordDialPanelComponent* Connector() const { return _connector; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
     void Reinitialise() override;
     void Update() override;

@@ -12,8 +12,8 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Panel {
 
-void WordDialPanelInstaller::InstallBindings(Platform::DI::Container& container) {
-    Platform::Engine::GameObject& root = Object();
+void WordDialPanelInstaller::InstallBindings(::Platform::DI::Container& container) {
+    ::Platform::Engine::GameObject& root = Object();
     container.Bind<WordDialPanelLayout>().FromComponentInChildrenOf(root).AsSingle();
     container.Bind<ConnectorWordDialPanelComponent>().FromComponentInChildrenOf(root).AsSingle();
     if (root.GetComponentInChildren<Common::TutorialComponent>(true) != nullptr) {

@@ -11,18 +11,18 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Panel {
 
-class WordDialPanelInstaller final : public Platform::Engine::Component, public Platform::DI::Installer {
+class WordDialPanelInstaller final : public ::Platform::Engine::Component, public ::Platform::DI::Installer {
 public:
     static constexpr std::size_t DefaultInitLetters = 7;
 
-    explicit WordDialPanelInstaller(Platform::DI::ObjectTemplate letterTemplate,
+    explicit WordDialPanelInstaller(::Platform::DI::ObjectTemplate letterTemplate,
                                     std::size_t initLetters = DefaultInitLetters)
             : _letterTemplate(std::move(letterTemplate)), _initLetters(initLetters) {}
 
-    void InstallBindings(Platform::DI::Container& container) override;
+    void InstallBindings(::Platform::DI::Container& container) override;
 
 private:
-    Platform::DI::ObjectTemplate _letterTemplate;
+    ::Platform::DI::ObjectTemplate _letterTemplate;
     std::size_t _initLetters;
 };
 

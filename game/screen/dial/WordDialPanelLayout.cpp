@@ -17,16 +17,16 @@
 
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Panel {
 
-using Platform::Engine::Vector2;
-using Platform::Engine::Vector3;
+using ::Platform::Engine::Vector2;
+using ::Platform::Engine::Vector3;
 
 namespace {
 constexpr float Pi = 3.14159265358979f;
 }
 
-void WordDialPanelLayout::Construct(Platform::DI::Injector& in) {
-    _tweens = in.TryGet<Platform::Tween::TweenManager>();
-    _random = in.TryGet<Platform::Core::Random>();
+void WordDialPanelLayout::Construct(::Platform::DI::Injector& in) {
+    _tweens = in.TryGet<::Platform::Tween::TweenManager>();
+    _random = in.TryGet<::Platform::Core::Random>();
 }
 
 void WordDialPanelLayout::OnDestroy() {
@@ -34,7 +34,7 @@ void WordDialPanelLayout::OnDestroy() {
     BaseUILayoutGroup::OnDestroy();
 }
 
-bool WordDialPanelLayout::CheckChildren(Platform::Engine::RectTransform& child) {
+bool WordDialPanelLayout::CheckChildren(::Platform::Engine::RectTransform& child) {
     return child.Object().GetComponent<LetterWordDialPanelComponent>() != nullptr;
 }
 
@@ -67,12 +67,12 @@ void WordDialPanelLayout::RebuildGroupLayout() {
     CalcGeometry(n);
     for (int i = 0; i < n; ++i) {
         const Vector2 c = SlotCenter(i);
-        Platform::Engine::RectTransform& child = *_rectChildren[static_cast<std::size_t>(_indexes[i])];
+        ::Platform::Engine::RectTransform& child = *_rectChildren[static_cast<std::size_t>(_indexes[i])];
         SetChildSize(child, c.x - _childRadius, c.y - _childRadius, 2 * _childRadius, 2 * _childRadius);
     }
 }
 
-Platform::Tween::Sequence WordDialPanelLayout::AnimationShuffle() {
+::Platform::Tween::Sequence WordDialPanelLayout::AnimationShuffle() {
     if (_tweens == nullptr) {
         return {};
     }
@@ -80,7 +80,7 @@ Platform::Tween::Sequence WordDialPanelLayout::AnimationShuffle() {
     if (_shuffle.IsActive()) {
         _shuffle.Complete();
     }
-    Platform::Tween::Sequence sequence = Tindrel::Animations::TweenHelper::SpecialSequence(*_tweens);
+    ::Platform::Tween::Sequence sequence = Tindrel::Animations::TweenHelper::SpecialSequence(*_tweens);
     sequence.SetTarget(this);
     _shuffle = sequence;
     // The children and geometry as the layout engine sees them now.
@@ -95,7 +95,7 @@ Platform::Tween::Sequence WordDialPanelLayout::AnimationShuffle() {
         const int j = _random != nullptr ? _random->Range(from, n) : from;
         std::swap(_indexes[static_cast<std::size_t>(i)], _indexes[static_cast<std::size_t>(j)]);
 
-        Platform::Engine::RectTransform& tile = *_rectChildren[static_cast<std::size_t>(_indexes[i])];
+        ::Platform::Engine::RectTransform& tile = *_rectChildren[static_cast<std::size_t>(_indexes[i])];
         const Vector3 start = tile.Position();
         Vector3 end = TransformAnchoredPoint(SlotCenter(i));
         end.z = start.z;
@@ -108,8 +108,8 @@ Platform::Tween::Sequence WordDialPanelLayout::AnimationShuffle() {
             path.push_back(Tindrel::Math::Bezier::QuadraticBezier::GetValue(start, control, end, t));
         }
         path.back() = end;
-        sequence.Insert(0, Platform::Tween::TweenPath(*_tweens, tile, std::move(path), ShuffleDuration)
-                                   .SetEase(Platform::Tween::Ease::Linear)
+        sequence.Insert(0, ::Platform::Tween::TweenPath(*_tweens, tile, std::move(path), ShuffleDuration)
+                                   .SetEase(::Platform::Tween::Ease::Linear)
                                    .SetTarget(this));
     }
     return sequence;

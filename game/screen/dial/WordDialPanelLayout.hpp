@@ -28,7 +28,7 @@ public:
     // Permutes the slots (the tile in slot 0 always moves) and answers one sequence in which
     // every tile flies to its new slot in 0.7 s. Starts with an empty step, so it completes
     // even for an empty dial. Tagged with this layout.
-    Platform::Tween::Sequence AnimationShuffle();
+    ::Platform::Tween::Sequence AnimationShuffle();
 
     // Bounds of a tile's radius, in UI units (scene settings).
     float minChildRadius = 30;
@@ -39,14 +39,14 @@ public:
     float ChildRadius() const { return _childRadius; }
     float StartAngle() const { return _startAngle; }
     float Angle() const { return _angle; }
-    Platform::Engine::Vector2 Center() const { return _center; }
+    ::Platform::Engine::Vector2 Center() const { return _center; }
     const std::vector<std::int32_t>& Indexes() const { return _indexes; }
     // The centre of slot `slot` by the last rebuild, measured like Center().
-    Platform::Engine::Vector2 SlotCenter(int slot) const;
+    ::Platform::Engine::Vector2 SlotCenter(int slot) const;
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
-    bool CheckChildren(Platform::Engine::RectTransform& child) override;
+    void Construct(::Platform::DI::Injector& in) override;
+    bool CheckChildren(::Platform::Engine::RectTransform& child) override;
     void RebuildGroupLayout() override;
     void OnDestroy() override;
 
@@ -54,14 +54,14 @@ private:
     // Recomputes the geometry for `count` tiles from the current rectangle.
     void CalcGeometry(int count);
 
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
-    Platform::Core::Random* _random = nullptr;         // the general random source
-    Platform::Tween::Sequence _shuffle;                // the last shuffle (a handle: safe once dead)
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
+    ::Platform::Core::Random* _random = nullptr;         // the general random source
+    ::Platform::Tween::Sequence _shuffle;                // the last shuffle (a handle: safe once dead)
     float _radius = 0;
     float _childRadius = 0;
     float _startAngle = 0;
     float _angle = 0;
-    Platform::Engine::Vector2 _center{};
+    ::Platform::Engine::Vector2 _center{};
     std::vector<std::int32_t> _indexes;
 };
 

@@ -12,8 +12,8 @@
 
 namespace Lantrove::GameSystem::Screens::Common {
 
-using Platform::Tween::Sequence;
-using Platform::Tween::Tween;
+using ::Platform::Tween::Sequence;
+using ::Platform::Tween::Tween;
 
 namespace {
 
@@ -25,10 +25,10 @@ float DirectionAngle(PointerComponent::Vector3 from, PointerComponent::Vector3 t
 
 }  // namespace
 
-void PointerComponent::Construct(Platform::DI::Injector& in) {
+void PointerComponent::Construct(::Platform::DI::Injector& in) {
     _hand = Tindrel::Components::InjectFromSibling<Theme::ImageSetColorFromPaletteComponent>(in);
     _click = Tindrel::Components::InjectFromChildren<Tindrel::Animations::BlinkAnimation>(in);
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
 void PointerComponent::Reinitialise() { FastHide(); }
@@ -82,7 +82,8 @@ Tween PointerComponent::AnimationMoveTo(Vector3 position, float duration) {
     if (_tweens == nullptr) {
         return {};
     }
-    return Platform::Tween::TweenMove(*_tweens, Transform(), position, duration).SetEase(Platform::Tween::Ease::Linear);
+    return ::Platform::Tween::TweenMove(*_tweens, Transform(), position, duration)
+            .SetEase(::Platform::Tween::Ease::Linear);
 }
 
 Sequence PointerComponent::AnimationMovePath(const std::vector<Vector3>& path, float delayBefore) {
@@ -109,8 +110,8 @@ Sequence PointerComponent::AnimationMovePath(const std::vector<Vector3>& path, f
         if (duration <= 0) {
             continue;
         }
-        sequence.Append(Platform::Tween::TweenRotate(*_tweens, Transform(), DirectionAngle(from, to), duration)
-                                .SetEase(Platform::Tween::Ease::Linear));
+        sequence.Append(::Platform::Tween::TweenRotate(*_tweens, Transform(), DirectionAngle(from, to), duration)
+                                .SetEase(::Platform::Tween::Ease::Linear));
         sequence.Join(AnimationMoveTo(to, duration));
     }
     sequence.Append(AnimationHide(ShowHideDuration));

@@ -10,7 +10,7 @@
 
 namespace Lantrove::GameSystem::Screens::Common {
 
-using namespace Platform::Engine;
+using namespace ::Platform::Engine;
 
 TutorialComponent& BuildTutorialPointer(GameObject& parent, const TutorialPointerSettings& settings) {
     GameObject& root = parent.AddChild("Tutorial");

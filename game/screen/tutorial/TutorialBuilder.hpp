@@ -16,7 +16,7 @@ struct TutorialPointerSettings {
     float handSize = 170;
 };
 
-TutorialComponent& BuildTutorialPointer(Platform::Engine::GameObject& parent,
+TutorialComponent& BuildTutorialPointer(::Platform::Engine::GameObject& parent,
                                         const TutorialPointerSettings& settings = {});
 
 }  // namespace Lantrove::GameSystem::Screens::Common

@@ -8,9 +8,9 @@
 
 namespace Lantrove::GameSystem::Screens::Common {
 
-void TutorialComponent::Construct(Platform::DI::Injector& in) {
+void TutorialComponent::Construct(::Platform::DI::Injector& in) {
     _pointer = Tindrel::Components::InjectFromChildren<PointerComponent>(in);
-    _tweens = in.Get<Platform::Tween::TweenManager>();
+    _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
 void TutorialComponent::Reinitialise() { SetPointerActive(false); }
@@ -71,7 +71,7 @@ void TutorialComponent::StartClick() {
         return;
     }
     SetPointerActive(true);
-    Platform::Tween::Sequence round = _tweens->CreateSequence();
+    ::Platform::Tween::Sequence round = _tweens->CreateSequence();
     round.AppendInterval(WaitBefore);
     round.Append(_pointer->AnimationShow(PointerComponent::ShowHideDuration));
     round.Append(_pointer->AnimationClick(ClickDuration));

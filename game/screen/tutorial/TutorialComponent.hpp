@@ -4,7 +4,7 @@
 // hidden first, so a player who keeps acting (every action restarts the gesture) never sees it.
 // Starting a gesture while another loops ends the old round at once and begins the new one.
 #include "framework/animations/TweenRepeater.hpp"
-#include "game/app/BaseGameComponent.hpp"
+#include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Math.hpp"
 
 #include <optional>
@@ -20,7 +20,7 @@ class PointerComponent;
 
 class TutorialComponent final : public BaseGameComponent {
 public:
-    using Vector3 = Platform::Engine::Vector3;
+    using Vector3 = ::Platform::Engine::Vector3;
 
     static constexpr float WaitBefore = 3;
     static constexpr float ClickDuration = 0.5f;
@@ -39,7 +39,7 @@ public:
     PointerComponent* Pointer() const { return _pointer; }
 
 protected:
-    void Construct(Platform::DI::Injector& in) override;
+    void Construct(::Platform::DI::Injector& in) override;
     void Reinitialise() override;
     void OnDisabled() override;
     void OnDestroy() override;
@@ -55,8 +55,8 @@ private:
     void Finish();
     void SetPointerActive(bool active);
 
-    PointerComponent* _pointer = nullptr;              // on a child object
-    Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
+    PointerComponent* _pointer = nullptr;                // on a child object
+    ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
     Tindrel::Animations::TweenRepeater _tween;
     bool _running = false;
     // Bumped by every start and stop so a final step of an older repetition does nothing.
