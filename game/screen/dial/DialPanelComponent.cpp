@@ -1,6 +1,7 @@
 #include "game/screen/dial/DialPanelComponent.hpp"
 
 #include "framework/animations/TweenHelper.hpp"
+#include "game/screen/IGameController.hpp"
 #include "game/screen/dial/WordDialPanelComponent.hpp"
 #include "platform/di/Injector.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -11,6 +12,7 @@
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel {
 
 void DialPanelComponent::Construct(::Platform::DI::Injector& in) {
+    _gameController = Tindrel::Components::InjectFromParent<IGameController>(in);
     _wordDialPanel = Tindrel::Components::InjectFromChildren<Panel::WordDialPanelComponent>(in);
     _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
@@ -32,6 +34,10 @@ void DialPanelComponent::CompleteWord() {}
 
 ::Platform::Tween::Tween DialPanelComponent::AnimationMissingLetter() { return {}; }
 
-void DialPanelComponent::Shuffle() {}
+void DialPanelComponent::Shuffle() {
+    if (_gameController != nullptr) {
+        _gameController->Shuffle();
+    }
+}
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel

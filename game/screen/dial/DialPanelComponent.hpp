@@ -12,6 +12,10 @@ namespace Platform::Tween {
 class TweenManager;
 }
 
+namespace Lantrove::GameSystem::Screens::Game {
+class IGameController;
+}
+
 namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel {
 
 namespace Panel {
@@ -40,6 +44,7 @@ protected:
     void Construct(::Platform::DI::Injector& in) override;
 
 private:
+    IGameController* _gameController = nullptr;               // on the game screen, above; may be null
     Panel::WordDialPanelComponent* _wordDialPanel = nullptr;  // below this object
     ::Platform::Tween::TweenManager* _tweens = nullptr;       // the application's
     std::u16string _word;

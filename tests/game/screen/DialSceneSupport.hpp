@@ -19,6 +19,7 @@
 #include "game/data/Storage.hpp"
 #include "game/content/Utf16.hpp"
 #include "game/level/data/CurrentGameData.hpp"
+#include "game/screen/IGameController.hpp"
 #include "game/screen/dial/ConnectorWordDialPanelComponent.hpp"
 #include "game/screen/dial/DialPanelBuilder.hpp"
 #include "game/screen/dial/DialPanelComponent.hpp"
@@ -65,6 +66,26 @@ protected:
     }
 };
 
+// The game controller as the dial sees it: counts what it is asked, and shuffles the dial as the
+// real one does.
+class RecordingController final : public Platform::Engine::Component,
+                                  public Lantrove::GameSystem::Screens::Game::IGameController {
+public:
+    int selected = 0;
+    int shuffles = 0;
+    int hints = 0;
+    Dial::DialPanelComponent* dial = nullptr;
+    void SelectWord(Dial::Preview::PreviewWordComponent& /*word*/) override { ++selected; }
+    void Hint() override { ++hints; }
+    void Shuffle() override {
+        ++shuffles;
+        if (dial != nullptr) {
+            dial->AnimationShuffle();
+        }
+    }
+    void DebugCheat() override {}
+};
+
 struct DialScene {
     GameTest::PlayerEnv data;
     Lantrove::GameConfigAsset config = Lantrove::GameConfigAsset::Load(ThemeTest::AssetsRoot());
@@ -79,6 +100,7 @@ struct DialScene {
     Platform::Engine::GameObject* screen = nullptr;
     Dial::DialPanelComponent* dial = nullptr;
     ActionCounter* counter = nullptr;
+    RecordingController* controller = nullptr;
 
     explicit DialScene(const std::string& language = "en", int theme = 0) {
         data.config.Palettes = config.palettes;
@@ -120,10 +142,12 @@ struct DialScene {
         screen = &canvas.AddChild("Game");
         screen->Transform().Stretch();
         counter = &screen->AddComponent<ActionCounter>();
+        controller = &screen->AddComponent<RecordingController>();
         Platform::Engine::GameObject& area = screen->AddChild("DialArea");
         area.Transform().SetAnchoredPosition({0, -400});
         area.Transform().SetSizeDelta(dialSize);
         dial = &Dial::BuildDialPanel(area);
+        controller->dial = dial;
     }
 
     // One frame of `dt` seconds, tweens included.

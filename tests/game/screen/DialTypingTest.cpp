@@ -146,6 +146,24 @@ TEST(DialTypingKeysTest, EnterSubmitsLikeAReleaseAndEscapeWithoutAWordIsLeftForT
     EXPECT_TRUE(seen);
 }
 
+TEST(DialTypingKeysTest, SpaceAsksTheControllerForAShuffleWhenNoWordIsTyped) {
+    DialScene s("en");
+    s.Build(0);
+    s.Frames(2);
+    const std::vector<std::int32_t> before = s.Layout().Indexes();
+    s.app.GetInput().PressKey(Key::Space);
+    s.Frame();
+    EXPECT_EQ(s.controller->shuffles, 1);
+    EXPECT_NE(s.Layout().Indexes(), before);
+    s.Frames(45);
+    // With a word typed, Space is ignored: the tiles stay under the typed word's line.
+    Type(s, "c");
+    s.app.GetInput().PressKey(Key::Space);
+    s.Frame();
+    EXPECT_EQ(s.controller->shuffles, 1);
+    EXPECT_EQ(s.Word(), "C");
+}
+
 TEST(DialTypingKeysTest, APressDropsTheTypedWordAndTheDragStartsAfresh) {
     DialScene s("en");
     s.Build(0);
