@@ -73,7 +73,7 @@ bool MathUtil::CalcBezierControlPoints(const std::vector<Vector3>& points, std::
     p1.clear();
     p2.clear();
     if (points.size() < 2) {
-        spdlog::error("CalcBezierControlPoints: Incorrect count of points ({})", points.size());
+        LOG_ERROR("CalcBezierControlPoints: Incorrect count of points ({})", points.size());
         return false;
     }
     const std::size_t n = points.size() - 1;

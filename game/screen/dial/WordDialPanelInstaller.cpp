@@ -21,7 +21,7 @@ void WordDialPanelInstaller::InstallBindings(::Platform::DI::Container& containe
     }
     auto* layout = root.GetComponentInChildren<WordDialPanelLayout>(true);
     if (layout == nullptr) {
-        spdlog::error("dial '{}': no tile layout below the installer; tiles go under the dial itself", root.Name());
+        LOG_ERROR("dial '{}': no tile layout below the installer; tiles go under the dial itself", root.Name());
     }
     container.BindComponentPool<LetterWordDialPanelComponent, char16_t>(
             {.initialSize = _initLetters,

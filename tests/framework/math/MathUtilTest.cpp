@@ -139,7 +139,7 @@ TEST(MathUtilTest, ControlPointsOfTooFewPointsAreRefusedWithALogLine) {
     EXPECT_FALSE(MathUtil::CalcBezierControlPoints({{1, 2, 3}}, first, second));
     EXPECT_TRUE(first.empty());
     EXPECT_TRUE(second.empty());
-    EXPECT_EQ(log.Count(spdlog::level::err, "Incorrect count of points"), 1u);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "Incorrect count of points"), 1u);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "game/screen/dial/LetterWordDialPanelComponent.hpp"
 #include "game/screen/dial/WordDialPanelComponent.hpp"
 #include "game/screen/dial/WordDialPanelLayout.hpp"
+#include "game/screen/preview/PreviewWordBuilder.hpp"
+#include "game/screen/preview/PreviewWordComponent.hpp"
+#include "game/screen/preview/TempLettersSpawnerDialPanelComponent.hpp"
 #include "game/theme/ThemeTestSupport.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/di/Binder.hpp"
@@ -72,10 +75,14 @@ class RecordingController final : public Platform::Engine::Component,
                                   public Lantrove::GameSystem::Screens::Game::IGameController {
 public:
     int selected = 0;
+    std::u16string lastWord;
     int shuffles = 0;
     int hints = 0;
     Dial::DialPanelComponent* dial = nullptr;
-    void SelectWord(Dial::Preview::PreviewWordComponent& /*word*/) override { ++selected; }
+    void SelectWord(Dial::Preview::PreviewWordComponent& word) override {
+        ++selected;
+        lastWord = word.Word();
+    }
     void Hint() override { ++hints; }
     void Shuffle() override {
         ++shuffles;
@@ -101,6 +108,7 @@ struct DialScene {
     Dial::DialPanelComponent* dial = nullptr;
     ActionCounter* counter = nullptr;
     RecordingController* controller = nullptr;
+    Dial::Preview::PreviewWordComponent* preview = nullptr;
 
     explicit DialScene(const std::string& language = "en", int theme = 0) {
         data.config.Palettes = config.palettes;
@@ -132,6 +140,9 @@ struct DialScene {
             c.Bind<Tindrel::Sound::BaseSoundManager>().FromComponentInScene();
             c.Bind<Tindrel::Environment::Ads::BaseAdvertisingComponent>().FromComponentInScene();
             c.Bind<Lantrove::GameSystem::Screens::Game::Data::CurrentGameData>().FromInstance(*current);
+            // The screen places the preview and the flights outside the dial and binds them.
+            c.Bind<Dial::Preview::PreviewWordComponent>().FromComponentInScene();
+            c.Bind<Dial::TempLettersSpawner::TempLettersSpawnerDialPanelComponent>().FromComponentInScene();
         });
         Platform::Engine::GameObject& environment = root.AddChild("Environment");
         environment.AddComponent<Lantrove::Environment::EnvironmentComponent>();
@@ -146,7 +157,12 @@ struct DialScene {
         Platform::Engine::GameObject& area = screen->AddChild("DialArea");
         area.Transform().SetAnchoredPosition({0, -400});
         area.Transform().SetSizeDelta(dialSize);
+        Platform::Engine::GameObject& previewArea = screen->AddChild("PreviewArea");
+        previewArea.Transform().SetAnchoredPosition({0, 200});
+        previewArea.Transform().SetSizeDelta({900, 140});
+        preview = &Dial::BuildPreviewWord(previewArea);
         dial = &Dial::BuildDialPanel(area);
+        Dial::BuildTempLettersSpawner(*screen);
         controller->dial = dial;
     }
 

@@ -65,8 +65,8 @@ TEST(DialTest, DragAcrossThreeTilesThenStepBackOneTileAtATime) {
     // Forward again: C is free once more.
     s.DragTo(s.ScreenOf(*a), s.ScreenOf(*c));
     EXPECT_EQ(s.Word(), "AC");
-    // Each change of the word was a game action and reached the façade.
-    EXPECT_EQ(s.dial->Word(), u"AC");
+    // Each change of the word was a game action and reached the preview.
+    EXPECT_EQ(s.preview->Word(), u"AC");
     EXPECT_EQ(s.counter->actions - actionsBefore, 6);
 }
 
@@ -104,11 +104,17 @@ TEST(DialTest, ReleaseSubmitsAndResetsWhereverTheFingerIs) {
     EXPECT_EQ(s.ConnectorPoints(), 0u);
     EXPECT_TRUE(s.Panel().Connector()->Path().empty());
     EXPECT_FALSE(Chosen(a) || Chosen(b));
-    // The preview keeps the word: the controller's outcome animation empties it.
-    EXPECT_EQ(s.dial->Word(), u"AB");
-    // Moving with no finger down chooses nothing.
+    // The controller judged the preview word once; the preview keeps it until the outcome's
+    // animation empties it.
+    EXPECT_EQ(s.controller->selected, 1);
+    EXPECT_EQ(s.controller->lastWord, u"AB");
+    EXPECT_EQ(s.preview->Word(), u"AB");
+    // Moving with no finger down chooses nothing, and a release with nothing pressed submits
+    // nothing.
     s.Move(s.ScreenOf(*a));
     EXPECT_EQ(s.Word(), "");
+    s.Panel().CompleteConnect();
+    EXPECT_EQ(s.controller->selected, 1);
 }
 
 TEST(DialTest, PressOnTheDiscBetweenTilesStartsADragWithoutALetter) {
@@ -122,6 +128,14 @@ TEST(DialTest, PressOnTheDiscBetweenTilesStartsADragWithoutALetter) {
     EXPECT_EQ(s.Word(), "B");
     s.Release(s.ScreenOf(*s.Tile(u'B')));
     EXPECT_FALSE(s.Panel().IsPressed());
+    EXPECT_EQ(s.controller->lastWord, u"B");
+    // After the outcome has emptied the preview, a press and release on the disc alone submits
+    // the empty word.
+    s.preview->ChangeWord(u"");
+    s.Press(s.DiscCentre());
+    s.Release(s.DiscCentre());
+    EXPECT_EQ(s.controller->selected, 2);
+    EXPECT_EQ(s.controller->lastWord, u"");
 }
 
 // The slot geometry in UI units (y down): where each slot's centre lies around the centre.

@@ -126,8 +126,10 @@ TEST(DialTypingKeysTest, EnterSubmitsLikeAReleaseAndEscapeWithoutAWordIsLeftForT
     EXPECT_EQ(s.Word(), "");
     EXPECT_FALSE(s.Panel().IsTyping());
     EXPECT_EQ(s.ConnectorPoints(), 0u);
-    // The preview keeps the submitted word for the controller's outcome.
-    EXPECT_EQ(s.dial->Word(), u"CAB");
+    // Submitted to the controller; the preview keeps the word for the outcome.
+    EXPECT_EQ(s.controller->selected, 1);
+    EXPECT_EQ(s.controller->lastWord, u"CAB");
+    EXPECT_EQ(s.preview->Word(), u"CAB");
     for (auto* tile : s.Tiles()) {
         EXPECT_FALSE(tile->IsChosen());
     }
@@ -188,8 +190,29 @@ TEST(DialTypingKeysTest, APressDropsTheTypedWordAndTheDragStartsAfresh) {
     ASSERT_EQ(s.Word(), "A");
     s.Press({30, 30});
     EXPECT_EQ(s.Word(), "");
-    EXPECT_EQ(s.dial->Word(), u"");
+    EXPECT_EQ(s.preview->Word(), u"");
     s.Release({30, 30});
+    // Dropped words are never submitted; only the drag's release was.
+    EXPECT_EQ(s.controller->selected, 1);
+}
+
+TEST(DialTypingKeysTest, ALetterTheDialLacksShakesThePreviewAndKeepsTheWord) {
+    DialScene s("en");
+    s.Build(0);
+    s.Frames(2);
+    Type(s, "ca");
+    const Vector2 rest = s.preview->Transform().AnchoredPosition();
+    Type(s, "z");
+    EXPECT_EQ(s.Word(), "CA");
+    EXPECT_EQ(s.preview->Word(), u"CA");
+    float moved = 0;
+    for (int f = 0; f < 30; ++f) {
+        s.Frame();
+        moved = std::max(moved, std::abs(s.preview->Transform().AnchoredPosition().x - rest.x));
+    }
+    EXPECT_GT(moved, 5.0f);
+    EXPECT_NEAR(s.preview->Transform().AnchoredPosition().x, rest.x, 1e-3f);
+    EXPECT_EQ(s.controller->selected, 0);
 }
 
 }  // namespace
