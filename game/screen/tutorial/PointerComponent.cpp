@@ -54,6 +54,7 @@ Sequence PointerComponent::AnimationClick(float duration) {
         return {};
     }
     Sequence sequence = _tweens->CreateSequence();
+    sequence.SetLink(this);
     sequence.AppendCallback([this] { Transform().SetLocalEulerAngles({0, 0, ClickAngle}); });
     if (_hand != nullptr) {
         sequence.Append(_hand->AnimationAlpha(0.5f, duration / 2));
@@ -91,6 +92,7 @@ Sequence PointerComponent::AnimationMovePath(const std::vector<Vector3>& path, f
         return {};
     }
     Sequence sequence = _tweens->CreateSequence();
+    sequence.SetLink(this);
     std::vector<Vector3> smooth;
     Tindrel::Math::MathUtil::CalcBeziePath(path, TraceSteps, smooth);
     sequence.AppendCallback([this] { FastHide(); });

@@ -13,7 +13,12 @@ void TutorialComponent::Construct(::Platform::DI::Injector& in) {
     _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
-void TutorialComponent::Reinitialise() { SetPointerActive(false); }
+void TutorialComponent::Reinitialise() {
+    // A gesture the dial started while the screen became active (it may come first) stays.
+    if (!_running) {
+        SetPointerActive(false);
+    }
+}
 
 void TutorialComponent::OnDisabled() { FastStopTutorial(); }
 
