@@ -20,7 +20,7 @@ TEST(ColorPaletteGame, FixedTypesAndMissingTypes) {
     EXPECT_EQ(light.GetColor(Type::Empty), (Color{0, 0, 0, 0}));
     EXPECT_EQ(light.GetColor(Type::White), (Color{1, 1, 1, 1}));
     // A value no field is marked with (as damaged scene data would give).
-    EXPECT_EQ(light.GetColor(static_cast<Type>(28)), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(light.GetColor(static_cast<Type>(ColorPaletteTypeCount)), (Color{1, 0, 0, 1}));
     EXPECT_EQ(light.GetColor(static_cast<Type>(-3)), (Color{1, 0, 0, 1}));
     EXPECT_FALSE(ColorPaletteGame().SetColor(Type::Empty, Color{0, 1, 0, 1}));
 }
@@ -43,7 +43,7 @@ TEST(ColorPaletteGame, ShippedPalettesHaveEveryColourInBothThemes) {
                     << ThemeName(theme) << "." << field.name;
         }
     }
-    for (int t = static_cast<int>(Type::ShadingBackground); t <= static_cast<int>(Type::StarElement); ++t) {
+    for (int t = static_cast<int>(Type::ShadingBackground); t < ColorPaletteTypeCount; ++t) {
         Color light = PaletteOf(palettes, ThemeType::Light).GetColor(static_cast<Type>(t));
         Color dark = PaletteOf(palettes, ThemeType::Dark).GetColor(static_cast<Type>(t));
         EXPECT_NE(light, (Color{1, 0, 0, 1})) << t;
@@ -54,12 +54,12 @@ TEST(ColorPaletteGame, ShippedPalettesHaveEveryColourInBothThemes) {
 }
 
 TEST(ColorPaletteGame, FieldsAreMarkedWithTheirTypes) {
-    // Every type from ShadingBackground to StarElement has exactly one field.
-    std::vector<int> marks(28, 0);
+    // Every type from ShadingBackground on has exactly one field.
+    std::vector<int> marks(ColorPaletteTypeCount, 0);
     for (const auto& field : ColorPaletteGame::Fields()) {
         ++marks[static_cast<std::size_t>(field.type)];
     }
-    for (int t = 2; t < 28; ++t) {
+    for (int t = 2; t < ColorPaletteTypeCount; ++t) {
         EXPECT_EQ(marks[static_cast<std::size_t>(t)], 1) << t;
     }
     // The correct-letter background is read from the field named after the element.
