@@ -128,6 +128,8 @@ constexpr ::Platform::Engine::Color BuiltInLight[ColorPaletteTypeCount] = {
         {1.0f, 1.0f, 1.0f, 1.0f},
         {0.7882f, 0.5412f, 0.0706f, 1.0f},
         {1.0f, 0.9059f, 0.6588f, 1.0f},
+        {1.0f, 1.0f, 1.0f, 0.35f},
+        {1.0f, 1.0f, 1.0f, 1.0f},
 };
 constexpr float BuiltInLightDisable = 0.4f;
 constexpr ::Platform::Engine::Color BuiltInDark[ColorPaletteTypeCount] = {
@@ -159,6 +161,8 @@ constexpr ::Platform::Engine::Color BuiltInDark[ColorPaletteTypeCount] = {
         {0.0784f, 0.0902f, 0.1333f, 1.0f},
         {0.949f, 0.7569f, 0.3059f, 1.0f},
         {1.0f, 0.9529f, 0.8196f, 1.0f},
+        {1.0f, 1.0f, 1.0f, 0.08f},
+        {0.2118f, 0.2314f, 0.3098f, 1.0f},
 };
 constexpr float BuiltInDarkDisable = 0.4f;
 
