@@ -118,15 +118,18 @@ void AppendInteger(std::string& out, std::int64_t v) {
     out.append(buf, res.ptr);
 }
 
-void AppendNumber(std::string& out, double v) {
+void AppendNumber(std::string& out, double v, bool floatsWithPoint) {
     if (!std::isfinite(v)) {
         out += "null";
         return;
     }
     // Integral values print without a decimal point, as the stored records expect ("3", not
-    // "3.0"); 2^63 bounds the exact int64 range.
+    // "3.0"), unless asked to keep them apart from integers; 2^63 bounds the exact int64 range.
     if (std::trunc(v) == v && std::fabs(v) < 9223372036854775808.0) {
         AppendInteger(out, static_cast<std::int64_t>(v));
+        if (floatsWithPoint) {
+            out += ".0";
+        }
         return;
     }
     char buf[32];
@@ -227,9 +230,17 @@ void AppendString(std::string& out, std::string_view s) {
     out += '"';
 }
 
-void Write(std::string& out, const Value& v) {
+// Starts a line at `depth` levels of indentation; nothing in the compact form.
+void NewLine(std::string& out, const TextStyle& style, int depth) {
+    if (style.indent > 0) {
+        out += '\n';
+        out.append(static_cast<std::size_t>(style.indent) * static_cast<std::size_t>(depth), ' ');
+    }
+}
+
+void Write(std::string& out, const Value& v, const TextStyle& style = {}, int depth = 0) {
     std::visit(
-            [&out](const auto& d) {
+            [&](const auto& d) {
                 using T = std::decay_t<decltype(d)>;
                 if constexpr (std::is_same_v<T, std::monostate>) {
                     out += "null";
@@ -238,7 +249,7 @@ void Write(std::string& out, const Value& v) {
                 } else if constexpr (std::is_same_v<T, std::int64_t>) {
                     AppendInteger(out, d);
                 } else if constexpr (std::is_same_v<T, double>) {
-                    AppendNumber(out, d);
+                    AppendNumber(out, d, style.floatsWithPoint);
                 } else if constexpr (std::is_same_v<T, std::string>) {
                     AppendString(out, d);
                 } else if constexpr (std::is_same_v<T, ArrayData>) {
@@ -249,11 +260,15 @@ void Write(std::string& out, const Value& v) {
                             out += ',';
                         }
                         first = false;
+                        NewLine(out, style, depth + 1);
                         if (const Value* c = Value::Of(n)) {
-                            Write(out, *c);
+                            Write(out, *c, style, depth + 1);
                         } else {
                             out += "null";
                         }
+                    }
+                    if (!d.empty()) {
+                        NewLine(out, style, depth);
                     }
                     out += ']';
                 } else {
@@ -264,13 +279,17 @@ void Write(std::string& out, const Value& v) {
                             out += ',';
                         }
                         first = false;
+                        NewLine(out, style, depth + 1);
                         AppendString(out, m.key);
-                        out += ':';
+                        out += style.indent > 0 ? ": " : ":";
                         if (const Value* c = Value::Of(m.value)) {
-                            Write(out, *c);
+                            Write(out, *c, style, depth + 1);
                         } else {
                             out += "null";
                         }
+                    }
+                    if (!d.members.empty()) {
+                        NewLine(out, style, depth);
                     }
                     out += '}';
                 }
@@ -657,10 +676,12 @@ ElementRange Node::Elements() const {
     return ElementRange(nullptr, nullptr, nullptr);
 }
 
-std::string Node::ToString() const {
+std::string Node::ToString() const { return ToString(TextStyle{}); }
+
+std::string Node::ToString(const TextStyle& style) const {
     std::string out;
     if (_value) {
-        Write(out, *_value);
+        Write(out, *_value, style);
     }
     return out;
 }

@@ -39,6 +39,16 @@ enum class Kind {
 
 struct Member;
 class MemberRange;
+
+// How ToString(style) writes a tree; the default is the compact form.
+struct TextStyle {
+    // Spaces per level of nesting, each member and element on a line of its own ("key": value);
+    // 0 gives the compact one-line form.
+    int indent = 0;
+    // Integral floating-point numbers written as "3.0" rather than "3", for readers that tell
+    // integers from floating-point numbers by their text.
+    bool floatsWithPoint = false;
+};
 class ElementRange;
 
 class Node {
@@ -118,6 +128,7 @@ public:
     // characters, quote and backslash; bytes that are not valid UTF-8 become U+FFFD).
     // Non-finite numbers have no JSON form and are written as null. The missing node gives "".
     std::string ToString() const;
+    std::string ToString(const TextStyle& style) const;
 
     // A deep, independent copy (the missing node stays missing).
     Node Clone() const;

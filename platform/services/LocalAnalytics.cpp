@@ -1,20 +1,20 @@
 #include "platform/services/LocalAnalytics.hpp"
 
 #include "platform/core/Log.hpp"
-
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Platform::Services {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Platform::Json::Node;
 
 std::string UtcNow() {
     auto now = std::chrono::system_clock::now();
@@ -28,30 +28,49 @@ std::string UtcNow() {
     return text;
 }
 
-void AppendLine(const std::filesystem::path& file, Json line) {
+void AppendLine(const std::filesystem::path& file, const Node& line) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    // Texts come from anywhere (a stored language, a word): a sequence that is not UTF-8 is
-    // written as U+FFFD rather than losing the whole line to the writer's exception.
-    const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
     std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << text << '\n';
+    // Floating-point values keep their point ("2.0"): readers tell a number attribute from a count.
+    // Texts come from anywhere (a stored language, a word): the writer turns a sequence that is
+    // not UTF-8 into U+FFFD rather than losing the line.
+    out << line.ToString(Platform::Json::TextStyle{.floatsWithPoint = true}) << '\n';
     if (!out.flush()) {
         throw std::runtime_error("analytics: cannot append to " + file.string());
     }
 }
 
-Json Line() {
-    Json line = Json::object();
-    line["time"] = UtcNow();
+Node Line() {
+    Node line = Node::Object();
+    line.Set("time", Node::String(UtcNow()));
     return line;
 }
 
-void AppendProfile(const std::filesystem::path& file, const std::string& name, Json value) {
-    Json line = Line();
-    line["attribute"] = name;
-    line["value"] = std::move(value);
-    AppendLine(file, std::move(line));
+// One parameter value as JSON: texts as strings, whole numbers as integers, flags as booleans,
+// other numbers as floating point.
+Node ToNode(const AnalyticsParams::Value& value) {
+    return std::visit(
+            [](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    return Node::String(v);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    return Node::Boolean(v);
+                } else if constexpr (std::is_integral_v<T>) {
+                    return Node::Integer(v);
+                } else {
+                    return Node::Float(v);
+                }
+            },
+            value);
+}
+
+void AppendProfile(const std::filesystem::path& file, const std::string& name, Node value) {
+    Node line = Line();
+    line.Set("attribute", Node::String(name));
+    line.Set("value", std::move(value));
+    AppendLine(file, line);
 }
 
 }  // namespace
@@ -60,51 +79,51 @@ LocalEventProfileAnalytics::LocalEventProfileAnalytics(const std::filesystem::pa
         : _eventsFile(dataDir / "analytics" / "events.jsonl"), _profileFile(dataDir / "analytics" / "profile.jsonl") {}
 
 void LocalEventProfileAnalytics::ReportEvent(const std::string& name, const AnalyticsParams* params) {
-    Json line = Line();
-    line["event"] = name;
+    Node line = Line();
+    line.Set("event", Node::String(name));
     if (params) {
-        Json values = Json::object();
+        Node values = Node::Object();
         for (const auto& [key, value] : *params) {
-            std::visit([&](const auto& v) { values[key] = v; }, value);
+            values.Set(key, ToNode(value));
         }
-        line["params"] = std::move(values);
+        line.Set("params", std::move(values));
     }
-    AppendLine(_eventsFile, std::move(line));
+    AppendLine(_eventsFile, line);
 }
 
 void LocalEventProfileAnalytics::ReportProfileAttribute(const std::string& name, double value) {
-    AppendProfile(_profileFile, name, value);
+    AppendProfile(_profileFile, name, Node::Float(value));
 }
 
 void LocalEventProfileAnalytics::ReportProfileAttribute(const std::string& name, const std::string& value) {
-    AppendProfile(_profileFile, name, value);
+    AppendProfile(_profileFile, name, Node::String(value));
 }
 
 void LocalEventProfileAnalytics::ReportProfileAttribute(const std::string& name, bool value) {
-    AppendProfile(_profileFile, name, value);
+    AppendProfile(_profileFile, name, Node::Boolean(value));
 }
 
 LocalTypedAnalytics::LocalTypedAnalytics(const std::filesystem::path& dataDir)
         : _eventsFile(dataDir / "analytics" / "typed_events.jsonl") {}
 
 void LocalTypedAnalytics::LogEvent(const std::string& name, const std::vector<TypedParameter>& params) {
-    Json line = Line();
-    line["event"] = name;
-    Json values = Json::array();
+    Node line = Line();
+    line.Set("event", Node::String(name));
+    Node values = Node::Array();
     for (const auto& param : params) {
-        Json entry = Json::object();
-        entry["name"] = param.Name;
+        Node entry = Node::Object();
+        entry.Set("name", Node::String(param.Name));
         if (const auto* number = std::get_if<double>(&param.Value)) {
-            entry["double"] = *number;
+            entry.Set("double", Node::Float(*number));
         } else if (const auto* whole = std::get_if<std::int64_t>(&param.Value)) {
-            entry["int"] = *whole;
+            entry.Set("int", Node::Integer(*whole));
         } else {
-            entry["string"] = std::get<std::string>(param.Value);
+            entry.Set("string", Node::String(std::get<std::string>(param.Value)));
         }
-        values.push_back(std::move(entry));
+        values.Append(std::move(entry));
     }
-    line["params"] = std::move(values);
-    AppendLine(_eventsFile, std::move(line));
+    line.Set("params", std::move(values));
+    AppendLine(_eventsFile, line);
 }
 
 void LocalInitOnlyAnalytics::Initialize() {

@@ -2,8 +2,7 @@
 
 #include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
-
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -17,7 +16,7 @@ namespace Platform::Services {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Platform::Json::Node;
 
 std::string FormatLocal(Core::DateTime time) {
     char text[32];
@@ -26,11 +25,11 @@ std::string FormatLocal(Core::DateTime time) {
     return text;
 }
 
-std::optional<std::int64_t> ParseTicks(const Json& node) {
-    if (!node.is_string()) {
+std::optional<std::int64_t> ParseTicks(const Node& node) {
+    if (!node.IsString()) {
         return std::nullopt;
     }
-    const auto& text = node.get_ref<const std::string&>();
+    const std::string text = node.AsString();
     std::int64_t ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
     if (error != std::errc() || end != text.data() + text.size() || ticks < Core::DateTime::MinTicks ||
@@ -40,36 +39,36 @@ std::optional<std::int64_t> ParseTicks(const Json& node) {
     return ticks;
 }
 
-bool ReadString(const Json& object, const char* key, std::string& out) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) {
+bool ReadString(const Node& object, const char* key, std::string& out) {
+    const Node value = object[key];
+    if (!value.IsString()) {
         return false;
     }
-    out = it->get<std::string>();
+    out = value.AsString();
     return true;
 }
 
 // A flag that is absent or not a boolean reads as off.
-bool ReadFlag(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_boolean() && it->get<bool>();
+bool ReadFlag(const Node& object, const char* key) {
+    const Node value = object[key];
+    return value.IsBoolean() && value.AsBool();
 }
 
-Json ChannelToJson(const NotificationChannel& channel) {
-    Json node = Json::object();
-    node["id"] = channel.Id;
-    node["name"] = channel.Name;
-    node["description"] = channel.Description;
-    node["importance"] = static_cast<std::int32_t>(channel.Importance);
-    node["can_bypass_dnd"] = channel.CanBypassDnd;
-    node["can_show_badge"] = channel.CanShowBadge;
-    node["enable_lights"] = channel.EnableLights;
-    node["enable_vibration"] = channel.EnableVibration;
+Node ChannelToJson(const NotificationChannel& channel) {
+    Node node = Node::Object();
+    node.Set("id", Node::String(channel.Id));
+    node.Set("name", Node::String(channel.Name));
+    node.Set("description", Node::String(channel.Description));
+    node.Set("importance", Node::Integer(static_cast<std::int32_t>(channel.Importance)));
+    node.Set("can_bypass_dnd", Node::Boolean(channel.CanBypassDnd));
+    node.Set("can_show_badge", Node::Boolean(channel.CanShowBadge));
+    node.Set("enable_lights", Node::Boolean(channel.EnableLights));
+    node.Set("enable_vibration", Node::Boolean(channel.EnableVibration));
     return node;
 }
 
-std::optional<NotificationChannel> ChannelFromJson(const Json& node) {
-    if (!node.is_object()) {
+std::optional<NotificationChannel> ChannelFromJson(const Node& node) {
+    if (!node.IsObject()) {
         return std::nullopt;
     }
     NotificationChannel channel;
@@ -78,9 +77,9 @@ std::optional<NotificationChannel> ChannelFromJson(const Json& node) {
     }
     ReadString(node, "name", channel.Name);
     ReadString(node, "description", channel.Description);
-    const auto importance = node.find("importance");
-    if (importance != node.end() && importance->is_number_integer()) {
-        const auto level = importance->get<std::int64_t>();
+    const Node importance = node["importance"];
+    if (importance.IsInteger()) {
+        const auto level = importance.AsLong();
         if (level >= 0 && level <= static_cast<std::int64_t>(NotificationImportance::High)) {
             channel.Importance = static_cast<NotificationImportance>(level);
         }
@@ -92,33 +91,33 @@ std::optional<NotificationChannel> ChannelFromJson(const Json& node) {
     return channel;
 }
 
-Json PlannedToJson(const PlannedNotification& planned) {
-    Json node = Json::object();
-    node["id"] = planned.Id;
-    node["channel"] = planned.ChannelId;
-    node["title"] = planned.Content.Title;
-    node["text"] = planned.Content.Text;
-    node["small_icon"] = planned.Content.SmallIcon;
-    node["fire_time"] = FormatLocal(planned.Content.FireTime);
-    node["fire_ticks"] = std::to_string(planned.Content.FireTime.Ticks());
+Node PlannedToJson(const PlannedNotification& planned) {
+    Node node = Node::Object();
+    node.Set("id", Node::Integer(planned.Id));
+    node.Set("channel", Node::String(planned.ChannelId));
+    node.Set("title", Node::String(planned.Content.Title));
+    node.Set("text", Node::String(planned.Content.Text));
+    node.Set("small_icon", Node::String(planned.Content.SmallIcon));
+    node.Set("fire_time", Node::String(FormatLocal(planned.Content.FireTime)));
+    node.Set("fire_ticks", Node::String(std::to_string(planned.Content.FireTime.Ticks())));
     return node;
 }
 
-std::optional<PlannedNotification> PlannedFromJson(const Json& node) {
-    if (!node.is_object()) {
+std::optional<PlannedNotification> PlannedFromJson(const Node& node) {
+    if (!node.IsObject()) {
         return std::nullopt;
     }
     PlannedNotification planned;
-    const auto id = node.find("id");
-    if (id == node.end() || !id->is_number_integer()) {
+    const Node id = node["id"];
+    if (!id.IsInteger()) {
         return std::nullopt;
     }
-    const auto value = id->get<std::int64_t>();
+    const auto value = id.AsLong();
     if (value <= 0 || value > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     planned.Id = static_cast<std::int32_t>(value);
-    const auto ticks = node.contains("fire_ticks") ? ParseTicks(node["fire_ticks"]) : std::nullopt;
+    const auto ticks = ParseTicks(node["fire_ticks"]);
     if (!ticks || !ReadString(node, "channel", planned.ChannelId)) {
         return std::nullopt;
     }
@@ -131,16 +130,16 @@ std::optional<PlannedNotification> PlannedFromJson(const Json& node) {
 
 // Reads the entries of one array member; answers how many could not be read.
 template <class T, class Read>
-int ReadArray(const Json& document, const char* key, std::vector<T>& out, Read read) {
-    const auto it = document.find(key);
-    if (it == document.end()) {
+int ReadArray(const Node& document, const char* key, std::vector<T>& out, Read read) {
+    const Node list = document[key];
+    if (list.IsMissing()) {
         return 0;
     }
-    if (!it->is_array()) {
+    if (!list.IsArray()) {
         return 1;
     }
     int dropped = 0;
-    for (const auto& element : *it) {
+    for (const Node& element : list.Elements()) {
         if (auto entry = read(element)) {
             out.push_back(std::move(*entry));
         } else {
@@ -265,8 +264,8 @@ void LocalNotifications::Load() {
     if (!text) {
         return;  // first run, or refused (logged)
     }
-    Json document = Json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Node document = Platform::Json::Parse(*text, _file.string());
+    if (!document.IsObject()) {
         std::error_code error;
         auto aside = _file;
         aside += ".damaged";
@@ -288,9 +287,9 @@ void LocalNotifications::Load() {
         }
     }
     _nextId = highest == std::numeric_limits<std::int32_t>::max() ? 1 : highest + 1;
-    const auto next = document.find("next_id");
-    if (next != document.end() && next->is_number_integer()) {
-        const auto value = next->get<std::int64_t>();
+    const Node next = document["next_id"];
+    if (next.IsInteger()) {
+        const auto value = next.AsLong();
         if (value > highest && value <= std::numeric_limits<std::int32_t>::max()) {
             _nextId = static_cast<std::int32_t>(value);
         }
@@ -308,23 +307,24 @@ void LocalNotifications::Save() {
 void LocalNotifications::Write() {
     _unsaved = false;
     ++_writeCount;
-    Json document = Json::object();
-    document["next_id"] = _nextId;
-    Json channels = Json::array();
+    Node document = Node::Object();
+    document.Set("next_id", Node::Integer(_nextId));
+    Node channels = Node::Array();
     for (const auto& channel : _channels) {
-        channels.push_back(ChannelToJson(channel));
+        channels.Append(ChannelToJson(channel));
     }
-    document["channels"] = std::move(channels);
+    document.Set("channels", std::move(channels));
     for (const auto& [key, list] : {std::pair{"scheduled", &_scheduled}, std::pair{"displayed", &_displayed}}) {
-        Json entries = Json::array();
+        Node entries = Node::Array();
         for (const auto& planned : *list) {
-            entries.push_back(PlannedToJson(planned));
+            entries.Append(PlannedToJson(planned));
         }
-        document[key] = std::move(entries);
+        document.Set(key, std::move(entries));
     }
 
     std::string error;
-    if (!Platform::Core::WriteFileReplacing(_file, document.dump(2) + "\n", error)) {
+    if (!Platform::Core::WriteFileReplacing(_file, document.ToString(Platform::Json::TextStyle{.indent = 2}) + "\n",
+                                            error)) {
         LOG_ERROR("notifications: {}; the planned reminders will not outlive this run", error);
     }
 }

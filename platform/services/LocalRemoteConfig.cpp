@@ -2,9 +2,8 @@
 
 #include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/json/Json.hpp"
 #include "platform/net/WebClient.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <optional>
@@ -15,41 +14,49 @@ namespace Platform::Services {
 namespace {
 
 using Platform::Core::ReadFile;
+using Platform::Json::Kind;
+using Platform::Json::Node;
 
 using Values = std::map<std::string, std::string>;
 
 // The text the service holds for one JSON member; nullopt for null (no value).
-std::optional<std::string> RawText(const nlohmann::json& value) {
-    switch (value.type()) {
-        case nlohmann::json::value_t::null:
+std::optional<std::string> RawText(const Node& value) {
+    switch (value.GetKind()) {
+        case Kind::Missing:
+        case Kind::Null:
             return std::nullopt;
-        case nlohmann::json::value_t::string:
-            return value.get<std::string>();
-        case nlohmann::json::value_t::boolean:
-            return value.get<bool>() ? "true" : "false";
+        case Kind::String:
+        case Kind::Boolean:
+            return value.AsString();  // booleans as "true" / "false"
         default:
-            return value.dump();  // numbers as written, arrays and objects as compact JSON
+            // Numbers as written ("3.0" stays a floating-point text), arrays and objects compact.
+            return value.ToString(Platform::Json::TextStyle{.floatsWithPoint = true});
     }
+}
+
+// The values of a JSON object, leaving out nulls.
+Values ValuesOf(const Node& document) {
+    Values values;
+    for (const auto& member : document.Members()) {
+        if (auto raw = RawText(member.value)) {
+            values[member.key] = std::move(*raw);
+        }
+    }
+    return values;
 }
 
 // Parses a JSON object of values; nullopt (and a log line naming `origin`) when it is not one.
 std::optional<Values> ParseValues(const std::string& text, const std::string& origin) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    Node document = Platform::Json::Parse(text, origin);
+    if (document.IsMissing()) {
         LOG_ERROR("remote config: {} is not valid JSON; keeping the active values", origin);
         return std::nullopt;
     }
-    if (!document.is_object()) {
+    if (!document.IsObject()) {
         LOG_ERROR("remote config: {} must hold a JSON object of key/value pairs; keeping the active values", origin);
         return std::nullopt;
     }
-    Values values;
-    for (const auto& [key, value] : document.items()) {
-        if (auto raw = RawText(value)) {
-            values[key] = std::move(*raw);
-        }
-    }
-    return values;
+    return ValuesOf(document);
 }
 
 }  // namespace
@@ -189,8 +196,8 @@ void LocalRemoteConfig::LoadActive() {
     if (!text) {
         return;  // none yet, or refused (logged)
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Node document = Platform::Json::Parse(*text, _activeFile.string());
+    if (!document.IsObject()) {
         // Damaged: set it aside for inspection rather than reading garbage; the next
         // successful fetch writes a fresh one.
         std::error_code error;
@@ -201,20 +208,17 @@ void LocalRemoteConfig::LoadActive() {
                   aside.string());
         return;
     }
-    for (const auto& [key, value] : document.items()) {
-        if (auto raw = RawText(value)) {
-            _active[key] = std::move(*raw);
-        }
-    }
+    _active = ValuesOf(document);
 }
 
 void LocalRemoteConfig::SaveActive() const {
-    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    Node document = Node::Object();
     for (const auto& [key, value] : _active) {
-        document[key] = value;
+        document.Set(key, Node::String(value));
     }
     std::string error;
-    if (!Platform::Core::WriteFileReplacing(_activeFile, document.dump(2) + "\n", error)) {
+    if (!Platform::Core::WriteFileReplacing(_activeFile,
+                                            document.ToString(Platform::Json::TextStyle{.indent = 2}) + "\n", error)) {
         LOG_ERROR("remote config: {}; activated values will not outlive this run", error);
     }
 }

@@ -9,6 +9,7 @@
 using Platform::Json::Kind;
 using Platform::Json::Node;
 using Platform::Json::Parse;
+using Platform::Json::TextStyle;
 
 TEST(JsonParse, MalformedTextGivesTheMissingNode) {
     const char* cases[] = {
@@ -152,6 +153,41 @@ TEST(JsonNode, ObjectsKeepInsertionOrder) {
     EXPECT_EQ(built["k6"].AsInt(), 1);
     EXPECT_TRUE(built["k3"].IsMissing());
     EXPECT_EQ(built.Count(), 10u);
+}
+
+TEST(JsonNode, StyledOutputIndentsAndKeepsFloatsApart) {
+    Node doc = Parse(R"({"a":[1,{"b":true}],"e":[],"o":{},"s":"x"})");
+    const std::string indented = doc.ToString(TextStyle{.indent = 2});
+    EXPECT_EQ(indented,
+              "{\n"
+              "  \"a\": [\n"
+              "    1,\n"
+              "    {\n"
+              "      \"b\": true\n"
+              "    }\n"
+              "  ],\n"
+              "  \"e\": [],\n"
+              "  \"o\": {},\n"
+              "  \"s\": \"x\"\n"
+              "}");
+    EXPECT_TRUE(Parse(indented).Equals(doc));
+    EXPECT_EQ(doc.ToString(TextStyle{}), doc.ToString());
+
+    struct Case {
+        Node value;
+        const char* compact;
+        const char* withPoint;
+    };
+    const Case cases[] = {
+            {Node::Float(3.0), "3", "3.0"},         {Node::Float(-2.0), "-2", "-2.0"},
+            {Node::Integer(3), "3", "3"},           {Node::Float(0.5), "0.5", "0.5"},
+            {Node::Float(1e20), "1e+20", "1e+20"},  {Node::Float(std::nan("")), "null", "null"},
+            {Parse("[1,2.0]"), "[1,2]", "[1,2.0]"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value.ToString(), c.compact);
+        EXPECT_EQ(c.value.ToString(TextStyle{.floatsWithPoint = true}), c.withPoint);
+    }
 }
 
 TEST(JsonNode, CompactOutputIsByteExact) {
