@@ -1,5 +1,6 @@
 #include "platform/engine/Component.hpp"
 
+#include "platform/core/Check.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -41,7 +42,8 @@ void Component::CallAwake() {
 }
 
 void Component::CallEnable() {
-    if (_enableCalled || !_enabled || _destroyed || !_awake)
+    // Its own Awake (or a sibling's) may have switched the object off again just before.
+    if (_enableCalled || !_enabled || _destroyed || !_awake || !_object->ActiveInHierarchy())
         return;
     _enableCalled = true;
     OnEnable();
@@ -75,6 +77,7 @@ void Component::CallDestroy() {
 Component::RoutineId Component::StartRoutine(Routine routine) {
     if (!routine.Valid())
         return 0;
+    CHECK_OR_RETURN_MSG(_object != nullptr, 0, "a routine started on a component that is on no object");
     if (!_enableCalled) {
         LOG_WARN("routine not started: component on '{}' is not active", _object ? _object->Path() : "?");
         return 0;

@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.hpp"
 
+#include "platform/core/Check.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/Scene.hpp"
@@ -7,6 +8,22 @@
 #include <algorithm>
 
 namespace Platform::Engine {
+
+namespace {
+
+// Marks an object's children list as being walked for the life of the walk.
+class ChildrenWalk {
+public:
+    explicit ChildrenWalk(int& busy) : _busy(busy) { ++_busy; }
+    ~ChildrenWalk() { --_busy; }
+    ChildrenWalk(const ChildrenWalk&) = delete;
+    ChildrenWalk& operator=(const ChildrenWalk&) = delete;
+
+private:
+    int& _busy;
+};
+
+}  // namespace
 
 GameObject::GameObject(std::string name, Scene& scene)
         : _name(std::move(name)), _scene(&scene), _lifetime(scene.App().Lifetimes().Acquire()), _transform(*this) {}
@@ -37,14 +54,19 @@ GameObject& GameObject::AddChild(std::string name) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     if (_parent) {
+        CHECK_OR_RETURN_MSG(_parent->_childrenBusy == 0, nullptr,
+                            "'{}' taken from its parent while it walks its children", Path());
         auto& list = _parent->_children;
         auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+        CHECK_OR_RETURN_MSG(it != list.end(), nullptr, "'{}' is not among its parent's children", Path());
         std::unique_ptr<GameObject> self = std::move(*it);
         list.erase(it);
         _parent = nullptr;
         return self;
     }
-    return _scene->ReleaseRoot(*this);
+    std::unique_ptr<GameObject> self = _scene->ReleaseRoot(*this);
+    CHECK_OR_RETURN_MSG(self != nullptr, nullptr, "'{}' is not among its scene's roots", Path());
+    return self;
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -57,6 +79,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     bool wasActive = ActiveInHierarchy();
     Vector3 world = _transform.Position();
     std::unique_ptr<GameObject> self = DetachFromParent();
+    if (!self)
+        return;  // refused (a failed check): it stays where it is
     if (parent) {
         _parent = parent;
         if (parent->_scene != _scene) {
@@ -91,6 +115,8 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    CHECK_OR_RETURN_VOID_MSG(!_parent || _parent->_childrenBusy == 0,
+                             "'{}' reordered while its parent walks its children", Path());
     auto& list = _parent ? _parent->_children : _scene->_roots;
     int from = SiblingIndex();
     if (from < 0)
@@ -181,6 +207,7 @@ void GameObject::PropagateActivation(bool nowActive) {
             c.CallDisable();
         }
     }
+    ChildrenWalk walk(_childrenBusy);
     for (std::size_t i = 0; i < _children.size(); ++i) {
         if (ActiveInHierarchy() != nowActive)
             return;
@@ -249,6 +276,7 @@ void GameObject::NotifyDimensions() {
         if (c.IsActiveAndEnabled())
             c.OnRectTransformDimensionsChange();
     }
+    ChildrenWalk walk(_childrenBusy);
     for (std::size_t i = 0; i < _children.size(); ++i) {
         if (_children[i]->_activeSelf)
             _children[i]->NotifyDimensions();

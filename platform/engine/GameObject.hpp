@@ -157,6 +157,10 @@ private:
     RectTransform _transform;
     bool _activeSelf = true;
     bool _destroyPending = false;
+    // Above zero while this object walks its own children running their hooks (activation,
+    // size changes). Taking a child out of the list or reordering it then would make the walk
+    // skip or repeat siblings, so both are refused with a failed check.
+    int _childrenBusy = 0;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 };

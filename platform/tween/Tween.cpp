@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.hpp"
 
+#include "platform/core/Check.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/RectTransform.hpp"
@@ -11,7 +12,13 @@
 namespace Platform::Tween {
 
 Engine::LifetimeHandle Detail::LinkOf(const Engine::Component* component) {
-    return component != nullptr ? component->Lifetime() : Engine::LifetimeHandle{};
+    if (component == nullptr) {
+        return {};
+    }
+    // Only an attached component has an identity; a tween bound to one that is on no object
+    // would silently stay unbound.
+    CHECK_OR_RETURN_MSG(!component->Lifetime().Empty(), {}, "a tween bound to a component that is on no object");
+    return component->Lifetime();
 }
 
 Engine::LifetimeHandle Detail::LinkOf(const Engine::GameObject* object) {

@@ -179,7 +179,7 @@ Sequence LetterFieldComponent::AnimationOpen(float duration) {
     Data::LetterData* letter = _letterData;
     const std::uint64_t use = _use;
     SetText();
-    Sequence sequence = _tweens->CreateSequence();
+    Sequence sequence = _tweens->CreateSequence().SetLink(this);  // its callback reads this cell
     if (_letter != nullptr) {
         _letter->Transform().SetLocalScale({0, 0, 1});
         sequence.Append(

@@ -89,7 +89,8 @@ Sequence WordFieldComponent::CreateTweenAnimationCorrect() {
     if (_tweens == nullptr) {
         return {};
     }
-    Sequence sequence = TweenHelper::SpecialSequence(*_tweens);
+    // Bound to this word: the callers' callbacks read it.
+    Sequence sequence = TweenHelper::SpecialSequence(*_tweens).SetLink(this);
     if (Env() != nullptr && Env()->Sound() != nullptr && !correctSound.empty()) {
         sequence.InsertCallback(0, Env()->Sound()->PlayForTween(Env()->Sound()->Clip(correctSound)));
     }

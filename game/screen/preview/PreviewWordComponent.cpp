@@ -117,7 +117,7 @@ Sequence PreviewWordComponent::AnimationExtra(TempLettersSpawner::TempLettersSpa
     if (_tweens == nullptr) {
         return {};
     }
-    Sequence sequence = TweenHelper::SpecialSequence(*_tweens);
+    Sequence sequence = TweenHelper::SpecialSequence(*_tweens).SetLink(this);  // its callback uses this
     std::string sound = extraSound;
     sequence.InsertCallback(0, [this, sound] { PlaySound(sound); });
     // The copies are made now, on top of the letters, which then go at once.

@@ -157,3 +157,36 @@ TEST(EventSystem, DestroyedObjectsAreForgotten) {
     f.Frames(1);  // must not touch the freed object
     EXPECT_EQ(f.app.Events().Pointer().pointerPress, nullptr);
 }
+
+TEST(EventSystem, ADragBeginsOnceThePointerHasMovedTheThresholdAndNotBefore) {
+    // Distances straight from the press, in screen pixels; the threshold itself counts.
+    struct Case {
+        float threshold;
+        Vector2 move;
+        bool begins;
+    };
+    const Case cases[] = {
+            {10, {6, 8}, true},      // exactly 10
+            {10, {6, 7.9f}, false},  // just short
+            {10, {0, -10}, true},    // straight down, exactly 10
+            {25, {15, 20}, true},    // exactly 25
+            {25, {15, 19.9f}, false}, {25, {6, 8}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.threshold << " px, moved " << c.move.x << "," << c.move.y);
+        std::vector<std::string> log;  // outlives the application, whose teardown logs
+        Fixture f;
+        f.app.Events().SetDragThreshold(c.threshold);
+        GameObject& area = f.Box(*f.canvas, "Area", {0, 0}, {300, 300});
+        area.AddComponent<Solid>();
+        area.AddComponent<DragListener>(log);
+        const Vector2 press = Fixture::Px({0, 0});
+        f.app.QueuePointerDown(press);
+        f.app.QueuePointerMove({press.x + c.move.x, press.y + c.move.y});
+        f.Frames(1);
+        EXPECT_EQ(f.app.Events().Pointer().dragging, c.begins);
+        const std::vector<std::string> expected =
+                c.begins ? std::vector<std::string>{"begin", "drag"} : std::vector<std::string>{};
+        EXPECT_EQ(log, expected);
+    }
+}

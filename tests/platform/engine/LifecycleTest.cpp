@@ -168,3 +168,143 @@ TEST(Lifecycle, ScenesLoadByNameAndPersistentObjectsSurvive) {
     EXPECT_EQ(log, (std::vector<std::string>{"old.OnDisable", "old.OnDestroy", "first.Awake", "first.OnEnable",
                                              "second.Awake", "second.OnEnable", "first.Start", "second.Start"}));
 }
+
+namespace {
+
+// Switches its own object (or its parent) off from inside one of its activation hooks.
+class SwitchesOff : public Component {
+public:
+    SwitchesOff(std::vector<std::string>& log, bool inAwake, bool parent)
+            : _log(log), _inAwake(inAwake), _parent(parent) {}
+
+protected:
+    void Awake() override {
+        _log.push_back("s.Awake");
+        if (_inAwake)
+            Off();
+    }
+    void OnEnable() override {
+        _log.push_back("s.OnEnable");
+        if (!_inAwake)
+            Off();
+    }
+    void OnDisable() override { _log.push_back("s.OnDisable"); }
+
+private:
+    void Off() {
+        GameObject& o = _parent ? *Object().Parent() : Object();
+        o.SetActive(false);
+    }
+    std::vector<std::string>& _log;
+    bool _inAwake;
+    bool _parent;
+};
+
+}  // namespace
+
+TEST(Lifecycle, AComponentThatSwitchesItsObjectOffWhileActivatingStopsTheActivation) {
+    // Object O holds [s, after]; O's child C holds [child]. O (or its parent P) is switched on;
+    // s switches it off again from Awake or OnEnable. Nothing after s may wake or enable, and
+    // nothing may stay enabled on an object that ends inactive.
+    struct Case {
+        const char* name;
+        bool inAwake;
+        bool parent;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+            {"own object, in OnEnable", false, false, {"s.Awake", "s.OnEnable", "s.OnDisable"}},
+            {"own object, in Awake", true, false, {"s.Awake"}},
+            {"parent, in OnEnable", false, true, {"s.Awake", "s.OnEnable", "s.OnDisable"}},
+            {"parent, in Awake", true, true, {"s.Awake"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;  // outlives the application, whose teardown logs
+        Fixture f;
+        GameObject& p = f.canvas->AddChild("P");
+        p.SetActive(false);
+        GameObject& o = p.AddChild("O");
+        o.AddComponent<SwitchesOff>(log, c.inAwake, c.parent);
+        auto& after = o.AddComponent<Recorder>(log, "after");
+        auto& child = o.AddChild("C").AddComponent<Recorder>(log, "child");
+        p.SetActive(true);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_FALSE(o.ActiveInHierarchy());
+        EXPECT_FALSE(after.IsAwake());
+        EXPECT_FALSE(child.IsAwake());
+        for (Component* x : std::vector<Component*>{&after, &child, o.Components().front().get()})
+            EXPECT_FALSE(x->IsActiveAndEnabled());
+        f.Frames(1);
+        EXPECT_EQ(after.updates, 0);
+        EXPECT_EQ(child.updates, 0);
+    }
+}
+
+namespace {
+
+// Writes each phase of the frame it takes part in to a shared log.
+class PhaseProbe : public Component, public IPointerDownHandler {
+public:
+    explicit PhaseProbe(std::vector<std::string>& log) : _log(log) {}
+    GameObject* destroyInUpdate = nullptr;
+
+protected:
+    void OnEnable() override { StartRoutine(Loop()); }
+    void Start() override { _log.push_back("start"); }
+    void Update() override {
+        _log.push_back("update");
+        if (destroyInUpdate != nullptr) {
+            destroyInUpdate->Destroy();
+            destroyInUpdate = nullptr;
+        }
+    }
+    void LateUpdate() override { _log.push_back("late-update"); }
+    void OnPointerDown(PointerEventData&) override { _log.push_back("input"); }
+
+private:
+    Routine Loop() {
+        for (;;) {
+            co_await NextFrame{};
+            _log.push_back("routine");
+        }
+    }
+    std::vector<std::string>& _log;
+};
+
+class DestroyProbe : public Component {
+public:
+    explicit DestroyProbe(std::vector<std::string>& log) : _log(log) {}
+
+protected:
+    void OnDestroy() override { _log.push_back("destroy"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+}  // namespace
+
+TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
+    // Scene load, input, BeforeUpdate hooks, Start, Update, routines, AfterRoutines hooks (the
+    // tweens), LateUpdate, Layout hooks, end-of-frame destruction.
+    std::vector<std::string> log;  // outlives the application, whose teardown logs
+    Fixture f;
+    f.app.AddFrameHook(FramePhase::Layout, [&](const Time&) { log.push_back("layout-hooks"); });
+    f.app.AddFrameHook(FramePhase::AfterRoutines, [&](const Time&) { log.push_back("after-routines-hooks"); });
+    f.app.AddFrameHook(FramePhase::BeforeUpdate, [&](const Time&) { log.push_back("before-update-hooks"); });
+    f.app.RegisterScene("Next", {{[&](Scene&) { log.push_back("scene-load"); }}});
+    GameObject& box = f.Box(*f.canvas, "Box", {0, 0}, {100, 100});
+    box.AddComponent<Solid>();
+    auto& probe = box.AddComponent<PhaseProbe>(log);
+    f.canvas->AddChild("Victim").AddComponent<DestroyProbe>(log);
+    probe.destroyInUpdate = f.app.Find("Canvas/Victim");
+    f.app.QueuePointerDown(Fixture::Px({0, 0}));
+    f.app.LoadScene("Next");  // replaces the scene with this frame's objects only at its start
+    // The load replaces the scene: keep this frame's objects by moving them to the persistent
+    // scene first.
+    f.app.DontDestroyOnLoad(*f.canvas);
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"scene-load", "input", "before-update-hooks", "start", "update", "routine",
+                                             "after-routines-hooks", "late-update", "layout-hooks", "destroy"}));
+}

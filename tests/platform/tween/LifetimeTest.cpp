@@ -312,5 +312,14 @@ TEST(Lifetime, ApplicationAndManagerMayGoInEitherOrder) {
     }
 }
 
+TEST(LifetimeDeathTest, BindingToAComponentOnNoObjectFailsACheck) {
+    // It has no identity yet, so the tween could not die with it.
+    TweenManager tweens;
+    std::vector<std::string> log;
+    Animated loose(tweens, log);
+    EXPECT_DEATH(loose.Grow(1).SetLink(&loose), "check failed at Tween.cpp:[0-9]+: .*on no object");
+    EXPECT_DEATH(loose.Grow(1).SetTarget(&loose), "check failed at Tween.cpp:[0-9]+: .*on no object");
+}
+
 }  // namespace
 }  // namespace Platform::Tween

@@ -242,3 +242,58 @@ TEST(Sequence, PrependPushesEverythingLater) {
 
 }  // namespace
 }  // namespace Platform::Tween
+
+namespace Platform::Tween {
+namespace {
+
+TEST(Sequence, PausingActsOnTheOutermostSequenceOnly) {
+    // outer > inner > tween, all targeting `tag`: pausing the outer one stops the value and every
+    // nested handle reports it; pausing a nested handle, or the target (only nested tweens have
+    // it), changes nothing; playing the outer one resumes where it stood.
+    TweenManager m;
+    m.SetWarnings(false);
+    int tag = 0;
+    float x = 0;
+    Tween t = m.To<float>([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    t.SetTarget(&tag);
+    Sequence inner = m.CreateSequence().Append(t).SetTarget(&tag);
+    Sequence outer = m.CreateSequence().AppendInterval(0.5f).Append(inner);
+    m.Update(0.75f, 0.75f);
+    EXPECT_NEAR(x, 0.25f, 1e-5f);
+
+    outer.Pause();
+    for (int i = 0; i < 4; ++i)
+        m.Update(0.25f, 0.25f);
+    EXPECT_NEAR(x, 0.25f, 1e-5f);
+    EXPECT_FALSE(outer.IsPlaying());
+    EXPECT_FALSE(inner.IsPlaying());
+    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_FALSE(m.IsTweening(&tag));  // nested tweens do not count for their target
+    EXPECT_EQ(m.Play(&tag), 0);
+    m.Update(0.25f, 0.25f);
+    EXPECT_NEAR(x, 0.25f, 1e-5f);
+    t.Play();
+    inner.Play();
+    m.Update(0.25f, 0.25f);
+    EXPECT_NEAR(x, 0.25f, 1e-5f);
+
+    outer.Play();
+    m.Update(0.25f, 0.25f);
+    EXPECT_NEAR(x, 0.5f, 1e-5f);  // from where it stood: the paused time did not count
+    EXPECT_TRUE(t.IsPlaying());
+    EXPECT_TRUE(inner.IsPlaying());
+
+    t.Pause();
+    inner.Pause();
+    EXPECT_EQ(m.Pause(&tag), 0);
+    m.Update(0.25f, 0.25f);
+    EXPECT_NEAR(x, 0.75f, 1e-5f);
+    EXPECT_TRUE(t.IsPlaying());
+    EXPECT_TRUE(outer.IsPlaying());
+    m.Update(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(x, 1.0f);
+    EXPECT_FALSE(outer.IsActive());
+}
+
+}  // namespace
+}  // namespace Platform::Tween
