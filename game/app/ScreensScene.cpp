@@ -6,6 +6,14 @@
 #include "framework/screens/ScreensController.hpp"
 #include "game/dialogs/SimpleDialogScene.hpp"
 #include "game/level/GameController.hpp"
+#include "game/level/GameInstaller.hpp"
+#include "game/screen/GameScreenLayout.hpp"
+#include "game/screen/controls/GameControlsScene.hpp"
+#include "game/screen/controls/HintGameButtonComponent.hpp"
+#include "game/screen/dial/DialPanelBuilder.hpp"
+#include "game/screen/field/WordsFieldBuilder.hpp"
+#include "game/screen/preview/PreviewWordBuilder.hpp"
+#include "platform/di/ContextComponent.hpp"
 #include "game/select/SelectLevelController.hpp"
 #include "game/system/ClickComponent.hpp"
 #include "game/system/ContainerDialogComponents.hpp"
@@ -77,6 +85,64 @@ constexpr ColorPaletteType PanelColor = ColorPaletteType::SimpleBackground;
 
 }  // namespace
 
+// The game screen: its context (the screen's signal, the open level), the regions placed by
+// the screen's layout, and in them the title badge and top controls, the word field, the
+// preview word, the dial and the bottom controls; the letter flights and hint tokens fly on
+// top of everything.
+void BuildGameScreen(GameObject& screens) {
+    namespace GameScreen = Screens::Game;
+    namespace Pieces = Screens::Game::Components;
+    GameObject& game = screens.AddChild("Game");
+    game.Transform().Stretch();
+    Background(game, GameBackgroundColor);
+    auto& installer = game.AddComponent<GameScreen::GameInstaller>();
+    game.AddComponent<::Platform::DI::ObjectContext>().AddInstaller(installer);
+    auto& gameController = game.AddComponent<GameScreen::GameController>();
+    gameController._music = "sounds/music_dreamy.ogg";
+
+    GameObject& regions = game.AddChild("Regions");
+    regions.Transform().Stretch();
+    auto& layout = regions.AddComponent<GameScreen::GameScreenLayout>();
+    auto region = [&regions](const char* name) -> GameObject& {
+        GameObject& child = regions.AddChild(name);
+        child.Transform().SetAnchors({0, 1}, {0, 1});
+        child.Transform().SetPivot({0, 1});
+        return child;
+    };
+    GameObject& top = region("Top");
+    GameObject& field = region("Field");
+    GameObject& preview = region("Preview");
+    GameObject& dial = region("Dial");
+    GameObject& left = region("LeftControls");
+    GameObject& right = region("RightControls");
+    layout.top = &top.Transform();
+    layout.field = &field.Transform();
+    layout.preview = &preview.Transform();
+    layout.dial = &dial.Transform();
+    layout.leftControls = &left.Transform();
+    layout.rightControls = &right.Transform();
+
+    GameScreen::GameScreenParts parts;
+    parts.wordsList = &Pieces::WordsField::BuildWordsList(field);
+    Pieces::DialPanel::BuildPreviewWord(preview);
+    parts.dialPanel = &Pieces::DialPanel::BuildDialPanel(dial);
+
+    GameObject& flights = game.AddChild("Flights");
+    flights.Transform().Stretch();
+    Pieces::DialPanel::BuildTempLettersSpawner(flights);
+    Pieces::GameControls controls;
+    Pieces::BuildBottomControls(left, right, flights, controls);
+    Pieces::BuildTopControls(top, false, controls);
+    parts.hintButton = controls.hint;
+    parts.badge = controls.badge;
+    parts.extra = controls.extra;
+    parts.hideAnimations = controls.hideAnimations;
+    gameController.SetParts(std::move(parts));
+
+    GameObject& gameBack = Button(game, "Back", {-400, 820}, {200, 120}, "<", ButtonColor);
+    gameBack.AddComponent<OpenSelectLevelScreenByClickComponent>()._openByBack = true;
+}
+
 void BuildScreens(GameObject& screens) {
     screens.AddComponent<Tindrel::GameSystem::ScreensController>();
     screens.AddComponent<ScreensOpenerComponent>();
@@ -91,13 +157,7 @@ void BuildScreens(GameObject& screens) {
     GameObject& back = select.AddChild("Close");
     back.AddComponent<CloseApplicationByClickComponent>()._openByBack = true;
 
-    GameObject& game = screens.AddChild("Game");
-    game.Transform().Stretch();
-    Background(game, GameBackgroundColor);
-    auto& gameController = game.AddComponent<Screens::Game::GameController>();
-    gameController._music = "sounds/music_dreamy.ogg";
-    GameObject& gameBack = Button(game, "Back", {-400, 820}, {200, 120}, "<", ButtonColor);
-    gameBack.AddComponent<OpenSelectLevelScreenByClickComponent>()._openByBack = true;
+    BuildGameScreen(screens);
 }
 
 void BuildDialogs(GameObject& dialogs) {

@@ -14,13 +14,14 @@ namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel {
 
 namespace {
 
-// The component below `in`'s object, else the one the context binds.
+// The component the context binds (the game screen binds the preview and the flights, which
+// sit elsewhere in its tree), else the one below this object.
 template <class T>
 T* FindBelowOrBound(::Platform::DI::Injector& in) {
-    if (T* below = Tindrel::Components::InjectFromChildren<T>(in)) {
-        return below;
+    if (T* bound = in.TryGet<T>()) {
+        return bound;
     }
-    return in.TryGet<T>();
+    return Tindrel::Components::InjectFromChildren<T>(in);
 }
 
 }  // namespace
