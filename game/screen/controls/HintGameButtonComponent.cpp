@@ -7,6 +7,7 @@
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "game/screen/IGameController.hpp"
 #include "game/screen/controls/CountHintsComponent.hpp"
+#include "game/screen/tutorial/TutorialComponent.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/WeakRef.hpp"
@@ -54,6 +55,12 @@ void HintGameButtonComponent::ResetTutorial() {
     if (_tutorial == nullptr || _currentGameData == nullptr || _currentGameData->WithTutorial() ||
         _currentGameData->IsStartedCompletingLevel()) {
         return;
+    }
+    // Every game action restarts the tap, so the hand shows only after a pause of the player.
+    if (NeedTutorialClick()) {
+        _tutorial->StartTutorialClick();
+    } else {
+        _tutorial->StopTutorial();
     }
 }
 

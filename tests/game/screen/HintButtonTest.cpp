@@ -6,6 +6,8 @@
 #include "game/screen/controls/CountHintsComponent.hpp"
 #include "game/screen/controls/GameControlsScene.hpp"
 #include "game/screen/controls/HintGameButtonComponent.hpp"
+#include "game/screen/tutorial/TutorialBuilder.hpp"
+#include "game/screen/tutorial/TutorialComponent.hpp"
 #include "platform/engine/Text.hpp"
 
 #include <gtest/gtest.h>
@@ -204,6 +206,48 @@ TEST(HintButtonTest, TheTutorialTapIsForAPlayerWithHintsWhoNeverSpentOne) {
         SCOPED_TRACE(std::to_string(c.hints) + " " + std::to_string(c.spentBefore) + " " + std::to_string(c.usedHere));
         EXPECT_EQ(scene.button->NeedTutorialClick(), c.expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct TutorialScene {
+    ControlsScene s;
+    HintGameButtonComponent* button = nullptr;
+    Lantrove::GameSystem::Screens::Common::TutorialComponent* tutorial = nullptr;
+
+    TutorialScene(int hints, int level) : s({{"hints", HintsRecord(hints)}}) {
+        EXPECT_TRUE(s.OpenLevel(Lantrove::GameSystem::Screens::Game::GameMode::Pack, 0, level));
+        s.Build([&](Platform::Engine::GameObject& screen) {
+            button = &BuildHintButton(screen);
+            tutorial = &Lantrove::GameSystem::Screens::Common::BuildTutorialPointer(screen);
+            button->SetTutorial(tutorial);
+        });
+        s.ConnectSignals();
+        s.Reshow();
+        s.Frame();
+    }
+};
+
+TEST(HintButtonTest, TheTutorialHandTapsOnTheButtonUntilTheFirstHintIsSpent) {
+    TutorialScene scene(3, 1);  // level 1 has no dial tutorial
+    EXPECT_TRUE(scene.tutorial->IsRunning());
+    // The player takes a hint through the button: at the next action the hand goes.
+    scene.button->AnimationSubHint(0.5f);
+    scene.s.Player().Stat().AddSpentHints();
+    scene.s.FireGameAction();
+    scene.s.Run(5.5f);  // the round in progress (3 s wait, show, two taps, hide: 5 s) finishes first
+    EXPECT_FALSE(scene.tutorial->IsRunning());
+    scene.s.Reshow();  // the next level: the player has spent a hint
+    EXPECT_FALSE(scene.tutorial->IsRunning());
+}
+
+TEST(HintButtonTest, NoTapOnLevelsWithTheDialTutorialOrWithoutHints) {
+    TutorialScene withDialTutorial(3, 0);  // level 0 carries the tutorial flag
+    EXPECT_FALSE(withDialTutorial.tutorial->IsRunning());
+    TutorialScene withoutHints(0, 1);
+    EXPECT_FALSE(withoutHints.tutorial->IsRunning());
 }
 
 }  // namespace
