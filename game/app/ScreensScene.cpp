@@ -139,7 +139,24 @@ void BuildGameScreen(GameObject& screens) {
     parts.hideAnimations = controls.hideAnimations;
     gameController.SetParts(std::move(parts));
 
-    GameObject& gameBack = Button(game, "Back", {-400, 820}, {200, 120}, "<", ButtonColor);
+    // Back: a round icon button in the top bar's left end, as tall as the bar.
+    GameObject& gameBack = top.AddChild("Back");
+    gameBack.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
+    gameBack.Transform().SetPivot({0, 0.5f});
+    gameBack.Transform().SetSizeDelta({Pieces::IconButtonSize * 0.75f, Pieces::IconButtonSize * 0.75f});
+    gameBack.AddComponent<Image>("art/ui/dial.svg").SetPreserveAspect(true);
+    gameBack.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ButtonColor);
+    GameObject& backIcon = gameBack.AddChild("Icon");
+    backIcon.Transform().SetAnchors({0.22f, 0.22f}, {0.78f, 0.78f});
+    backIcon.Transform().SetSizeDelta({0, 0});
+    auto& icon = backIcon.AddComponent<Image>("art/ui/back.svg");
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    backIcon.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::AccentElement);
+    GameObject& backPress = gameBack.AddChild("Image");
+    backPress.Transform().Stretch();
+    backPress.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
+    backPress.AddComponent<ClickComponent>();
     gameBack.AddComponent<OpenSelectLevelScreenByClickComponent>()._openByBack = true;
 }
 

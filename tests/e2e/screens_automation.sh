@@ -50,7 +50,7 @@ check 2 "1 0 1 0"   # select-level screen, language dialog asking, cover gone
 colours 2 dialog.png Canvas/Dialogs/Language/Container=simpleBackground@0.3 \
   Canvas/Dialogs/Language/Container/de=accent Canvas/Dialogs/Language/Container/Close=accent
 check 10 "0 1 0 0"  # Play: the game screen
-colours 10 game.png Canvas/Screens/Game=topBackground Canvas/Screens/Game/Back=accent
+colours 10 game.png Canvas/Screens/Game=topBackground Canvas/Screens/Game/Regions/Top/Back=accent@0.3
 check 14 "1 0 0 0"  # back key: the select-level screen again; a language is chosen, so no dialog
 colours 14 select.png Canvas/Screens/SelectLevel=simpleBackground Canvas/Screens/SelectLevel/Play=accent
 echo "$answers" | sed -n 14p | grep -q '"path":"Canvas/Screens/SelectLevel/Play/Label","active":true,"rect":\[[^]]*\],"text":"Spielen"' ||
