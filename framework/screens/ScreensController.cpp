@@ -39,9 +39,14 @@ void ScreensController::FirstInitialisation() {
     }
 }
 
-void ScreensController::PostSwitchScreen(Vector2 viewPosition, ScreenGetter screenGetter,
+bool ScreensController::PostSwitchScreen(Vector2 viewPosition, ScreenGetter screenGetter,
                                          std::optional<std::int32_t> placeInterstitial) {
+    if (Switching()) {
+        LOG_INFO("screen switch: ignored, another switch is running");
+        return false;
+    }
     StartRoutine(SwitchRoutine(viewPosition, std::move(screenGetter), placeInterstitial));
+    return true;
 }
 
 void ScreensController::OnResumeAfterDialog() {

@@ -9,6 +9,8 @@
 // screen hides; every dialog closes at once; a splash interstitial plays behind the cover; the
 // new screen is obtained (told whether an interstitial was shown) and switched on; the cover
 // opens while the screen shows, then is switched off.
+// A request made while a switch runs is ignored: a second switch would find no current screen
+// and take the first-screen path, flashing the cover.
 #include "framework/components/BaseEnvTindrelComponent.hpp"
 #include "framework/environment/BaseEnvironmentComponent.hpp"
 #include "platform/engine/Math.hpp"
@@ -37,7 +39,8 @@ public:
     // Gets the screen to show; the argument tells whether an interstitial was shown just before.
     using ScreenGetter = std::function<IScreenController*(bool interstitialShown)>;
 
-    void PostSwitchScreen(Platform::Engine::Vector2 viewPosition, ScreenGetter screenGetter,
+    // Returns false (and does nothing) while another switch runs.
+    bool PostSwitchScreen(Platform::Engine::Vector2 viewPosition, ScreenGetter screenGetter,
                           std::optional<std::int32_t> placeInterstitial = std::nullopt);
     void OnResumeAfterDialog();
 
@@ -49,6 +52,8 @@ public:
 protected:
     void Construct(Platform::DI::Injector& in) override;
     void FirstInitialisation() override;
+    // Disabling stops the switch routine wherever it is.
+    void OnDisabled() override { _switches = 0; }
 
 private:
     Platform::Engine::Routine SwitchRoutine(Platform::Engine::Vector2 viewPosition, ScreenGetter screenGetter,

@@ -28,7 +28,14 @@ void ScreensOpenerComponent::HideBanner() {
     }
 }
 
+bool ScreensOpenerComponent::Switching() const {
+    return _screensController != nullptr && _screensController->Switching();
+}
+
 void ScreensOpenerComponent::OpenSelectLevel(Vector2 viewPosition) {
+    if (Switching()) {
+        return;
+    }
     Helpers::MetricaHelper::Event("open_select_level_screen");
     HideBanner();
     if (_screensController == nullptr || _selectLevelController == nullptr) {
@@ -42,6 +49,9 @@ void ScreensOpenerComponent::OpenSelectLevel(Vector2 viewPosition) {
 void ScreensOpenerComponent::OpenGameScreen(Vector2 viewPosition, Screens::Game::GameMode mode, std::int32_t param1,
                                             std::int32_t param2,
                                             std::optional<Environment::Ads::PlaceInterstitial> placeInterstitial) {
+    if (Switching()) {
+        return;
+    }
     Helpers::MetricaHelper::Event("open_game_screen");
     HideBanner();
     if (_screensController == nullptr || _gameController == nullptr) {

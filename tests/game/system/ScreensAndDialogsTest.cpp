@@ -19,6 +19,8 @@
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
+#include "game/GameTestSupport.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/AudioClip.hpp"
 #include "platform/engine/AudioSource.hpp"
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -260,6 +263,39 @@ TEST_F(ScreensTest, TwoDialogsResumeTheScreenOnceWhenTheLastClosesAndAFixedShade
     Language().AnimationHide();
     Frames(40);
     EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(ScreensTest, BackKeyPressedTwiceQuicklySwitchesOnceAndLaterSwitchesStillRun) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    Language().FastHide();
+    auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
+    opener->OpenGameScreen({0.5f, 0.5f}, Screens::Game::GameMode::Pack, 0, 0);
+    Frames(60);
+    ASSERT_EQ(Screens().CurrentScreen(), &GameScreen());
+    GameTest::RecordingAnalytics analytics;
+    Helpers::MetricaHelper::Binding binding{{&analytics, nullptr, nullptr}};
+
+    // The second press lands while the cover closes over the game screen.
+    PressBack();
+    Frames(2);
+    PressBack();
+    bool coverTookTheFirstScreenPath = false;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        coverTookTheFirstScreenPath |= Cover().Object().ActiveSelf() && Cover().FirstScreen();
+    }
+    EXPECT_FALSE(coverTookTheFirstScreenPath);
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "open_select_level_screen"), 1);
+    EXPECT_FALSE(Screens().Switching());
+    EXPECT_EQ(Screens().CurrentScreen(), &SelectLevelScreen());
+    EXPECT_FALSE(Cover().Object().ActiveSelf());
+
+    // Once the switch has ended, the next request is honoured.
+    opener->OpenGameScreen({0.5f, 0.5f}, Screens::Game::GameMode::Pack, 0, 0);
+    Frames(60);
+    EXPECT_EQ(Screens().CurrentScreen(), &GameScreen());
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "open_game_screen"), 1);
 }
 
 TEST_F(ScreensTest, BackKeyWithADialogThatIsNotSimpleOnTopSwitchesTheScreenAndClosesAllAtOnce) {
