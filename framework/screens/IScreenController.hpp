@@ -1,6 +1,7 @@
 #pragma once
 // What the screens controller needs of a full screen: its object, the show and hide animations
-// played behind the cover, and the call that tells it the last dialog over it has closed.
+// played behind the cover, the call that tells it the switch that showed it has ended (the cover
+// is gone), and the call that tells it the last dialog over it has closed.
 #include "platform/tween/Tween.hpp"
 
 namespace Platform::Engine {
@@ -15,6 +16,7 @@ public:
     virtual Platform::Engine::GameObject& ScreenObject() const = 0;
     virtual Platform::Tween::Tween AnimationShow(float duration) = 0;
     virtual Platform::Tween::Tween AnimationHide(float duration) = 0;
+    virtual void OnShown() {}
     virtual void OnResumeAfterDialog() = 0;
 };
 

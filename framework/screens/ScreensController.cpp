@@ -115,6 +115,9 @@ Routine ScreensController::SwitchRoutine(Vector2 viewPosition, ScreenGetter scre
     });
     co_await both;
     --_switches;
+    if (screen != nullptr && _currentScreenController == screen) {
+        screen->OnShown();
+    }
 }
 
 }  // namespace Tindrel::GameSystem

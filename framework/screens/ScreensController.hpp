@@ -8,7 +8,7 @@
 // splash; the cover closes over the current screen from the tapped viewport point while the
 // screen hides; every dialog closes at once; a splash interstitial plays behind the cover; the
 // new screen is obtained (told whether an interstitial was shown) and switched on; the cover
-// opens while the screen shows, then is switched off.
+// opens while the screen shows, then is switched off; the new screen is then told it is shown.
 // A request made while a switch runs is ignored: a second switch would find no current screen
 // and take the first-screen path, flashing the cover.
 #include "framework/components/BaseEnvTindrelComponent.hpp"

@@ -11,13 +11,11 @@ void SelectLevelController::Construct(::Platform::DI::Injector& in) {
     _dialogs = in.TryGet<DialogsOpenerComponent>();
 }
 
-::Platform::Tween::Tween SelectLevelController::AnimationShow(float duration) {
-    auto tween = BaseScreenController::AnimationShow(duration);
+void SelectLevelController::OnShown() {
     auto* storage = Env() != nullptr ? Env()->Storage() : nullptr;
     if (storage != nullptr && storage->Player().AskLocale() && _dialogs != nullptr) {
         _dialogs->OpenLanguageDialog(&Object().Transform());
     }
-    return tween;
 }
 
 }  // namespace Lantrove::GameSystem::Screens::SelectLevel

@@ -1,7 +1,8 @@
 #pragma once
 // The select-level screen's controller. For now a shell holding a play button; the pack list
 // and the calendar come with their own components. While the player has never chosen a
-// language, showing the screen opens the language dialog.
+// language, the language dialog opens once the switch to the screen has ended (opened during the
+// reveal, it would fade in with the screen showing through it).
 #include "game/system/BaseScreenController.hpp"
 #include "game/system/ISelectLevelScreen.hpp"
 
@@ -14,7 +15,7 @@ namespace Lantrove::GameSystem::Screens::SelectLevel {
 class SelectLevelController final : public BaseScreenController, public ISelectLevelScreen {
 public:
     Tindrel::GameSystem::IScreenController& Screen() override { return *this; }
-    ::Platform::Tween::Tween AnimationShow(float duration) override;
+    void OnShown() override;
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;

@@ -180,6 +180,18 @@ TEST_F(ScreensTest, FirstScreenIsRevealedFromTheCentreWithTheFirstColourAndThePr
     EXPECT_TRUE(Language().Shown());
 }
 
+TEST_F(ScreensTest, OnFirstStartTheLanguageDialogOpensOnlyOnceTheRevealHasEnded) {
+    ASSERT_TRUE(RunToGameScene());
+    int frames = 0;
+    for (; frames < 120 && Cover().Object().ActiveSelf(); ++frames) {
+        EXPECT_FALSE(Language().Object().ActiveSelf()) << "frame " << frames;
+        Frames(1);
+    }
+    ASSERT_LT(frames, 120);
+    Frames(40);
+    EXPECT_TRUE(Language().Shown());
+}
+
 TEST_F(ScreensTest, SwitchWithADialogOpenClosesItAtOnceWithoutTheClosedSignal) {
     ASSERT_TRUE(RunToGameScene());
     Frames(40);
