@@ -22,6 +22,8 @@
 #include "game/screen/extra/TextExtraBadgeComponent.hpp"
 #include "game/screen/hide/MoveYHideAnimationGameComponent.hpp"
 #include "game/screen/hide/ScaleHideAnimationGameComponent.hpp"
+#include "game/screen/tutorial/TutorialBuilder.hpp"
+#include "game/screen/tutorial/TutorialComponent.hpp"
 #include "game/system/ClickComponent.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LocaleText.hpp"
@@ -276,6 +278,8 @@ void BuildBottomControls(GameObject& left, GameObject& right, GameObject& flight
     controls.shuffle = &Place(BuildShuffleButton(left), LowerMin, LowerMax);
     controls.videoHint = &Place(BuildVideoHintButton(right), UpperMin, UpperMax);
     controls.hint = &Place(BuildHintButton(right), LowerMin, LowerMax);
+    // The tutorial hand over the hint button, its fingertip on the button's centre.
+    controls.hint->SetTutorial(&Common::BuildTutorialPointer(controls.hint->Object()));
     for (const Component* control :
          {static_cast<const Component*>(controls.extra), static_cast<const Component*>(controls.shuffle),
           static_cast<const Component*>(controls.videoHint), static_cast<const Component*>(controls.hint)}) {

@@ -80,8 +80,8 @@ struct GameControls {
 
 // The bottom controls in the two lower-corner strips of the screen (each two square cells
 // stacked): on the left the extra meter above the shuffle button, on the right the video hint
-// above the hint button. Each control is stretched over its cell. The hint tokens fly in
-// `flights`.
+// above the hint button, with the tutorial hand that taps on it. Each control is stretched
+// over its cell. The hint tokens fly in `flights`.
 void BuildBottomControls(::Platform::Engine::GameObject& left, ::Platform::Engine::GameObject& right,
                          ::Platform::Engine::GameObject& flights, GameControls& controls);
 // The title badge stretched over the middle of the top bar (the ends are left to the back and

@@ -16,6 +16,8 @@
 #include "game/screen/extra/ExtraBadgeContainerComponent.hpp"
 #include "game/screen/hide/MoveYHideAnimationGameComponent.hpp"
 #include "game/screen/hide/ScaleHideAnimationGameComponent.hpp"
+#include "game/screen/tutorial/PointerComponent.hpp"
+#include "game/screen/tutorial/TutorialComponent.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
@@ -236,6 +238,14 @@ TEST(GameControlsBuilderTest, TheCornerStripsAndTheTopBarHoldEveryControlInItsSh
         }
         bodies.push_back(body);
     }
+    // The hint button's tutorial hand points at its centre.
+    auto* tutorial =
+            controls.hint->Object().GetComponentInChildren<Lantrove::GameSystem::Screens::Common::TutorialComponent>(
+                    true);
+    ASSERT_NE(tutorial, nullptr);
+    const auto fingertip = tutorial->Pointer()->Transform().Position();
+    EXPECT_NEAR(fingertip.x, controls.hint->Transform().Position().x, 1e-3f);
+    EXPECT_NEAR(fingertip.y, controls.hint->Transform().Position().y, 1e-3f);
     // The meter sits above the shuffle button, the video hint above the hint button.
     EXPECT_GT(controls.extra->Transform().Position().y, controls.shuffle->Transform().Position().y);
     EXPECT_GT(controls.videoHint->Transform().Position().y, controls.hint->Transform().Position().y);
