@@ -42,8 +42,9 @@ GameScreenGeometry ComputeGameScreenGeometry(Vector2 size, const GameScreenLayou
     const float cell = std::min(columnWidth * s.controlsShare, s.controlsMax);
     const float stripHeight = cell * 2.25f;
     const float bottom = height - m;
-    g.leftControls = {g.column.x + gap, bottom - stripHeight, cell, stripHeight};
-    g.rightControls = {g.column.Right() - gap - cell, bottom - stripHeight, cell, stripHeight};
+    // The safe margin on the sides too: the hint counter's badge stands out of its button.
+    g.leftControls = {g.column.x + m, bottom - stripHeight, cell, stripHeight};
+    g.rightControls = {g.column.Right() - m - cell, bottom - stripHeight, cell, stripHeight};
 
     // The dial: as large as the width share, the inner width and the height left after the
     // smallest field allow, then smaller until it clears the corner controls.

@@ -1,0 +1,454 @@
+// The game controller on the real game screen, headless: the real scene with its field, dial,
+// preview, meter and buttons, the real tweens stepped by the frames, a fixed clock, and words
+// spelled on the dial (through its façade, and once by pointer drags over the tiles).
+#include "framework/screens/ScreensController.hpp"
+#include "game/core/EnvironmentComponent.hpp"
+#include "game/app/GameRoot.hpp"
+#include "game/app/GameScenes.hpp"
+#include "game/content/Utf16.hpp"
+#include "game/data/Storage.hpp"
+#include "game/dialogs/SimpleDialogController.hpp"
+#include "game/level/data/CurrentGameData.hpp"
+#include "game/level/GameController.hpp"
+#include "game/online/analytics/MetricaHelper.hpp"
+#include "game/screen/controls/CountHintsComponent.hpp"
+#include "game/screen/controls/HintGameButtonComponent.hpp"
+#include "game/screen/dial/DialPanelComponent.hpp"
+#include "game/screen/dial/LetterWordDialPanelComponent.hpp"
+#include "game/screen/extra/ExtraBadgeContainerComponent.hpp"
+#include "game/screen/field/LetterFieldComponent.hpp"
+#include "game/screen/field/WordFieldComponent.hpp"
+#include "game/screen/field/WordsListComponent.hpp"
+#include "game/system/DialogsOpenerComponent.hpp"
+#include "game/system/ScreensOpenerComponent.hpp"
+#include "game/theme/LocaleText.hpp"
+#include "platform/engine/Application.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/ResourceCache.hpp"
+#include "platform/store/PreferencesStore.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Lantrove::GameSystem::Screens::Game {
+namespace {
+
+using namespace Platform::Engine;
+using Platform::Services::AnalyticsParams;
+
+// Every event with its parameters.
+struct EventLog final : Platform::Services::IEventProfileAnalytics {
+    struct Event {
+        std::string name;
+        AnalyticsParams params;
+    };
+    std::vector<Event> events;
+    void ReportEvent(const std::string& name, const AnalyticsParams* params) override {
+        events.push_back({name, params != nullptr ? *params : AnalyticsParams{}});
+    }
+    void ReportProfileAttribute(const std::string&, double) override {}
+    void ReportProfileAttribute(const std::string&, const std::string&) override {}
+    void ReportProfileAttribute(const std::string&, bool) override {}
+
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : events) {
+            n += e.name == name ? 1 : 0;
+        }
+        return n;
+    }
+    // The text parameter `key` of every event `name`, in order.
+    std::vector<std::string> Texts(const std::string& name, const std::string& key) const {
+        std::vector<std::string> out;
+        for (const auto& e : events) {
+            if (e.name != name) {
+                continue;
+            }
+            const auto* v = e.params.Find(key);
+            out.push_back(v != nullptr && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : "-");
+        }
+        return out;
+    }
+};
+
+struct GameControllerTest : ::testing::Test {
+    TempDir data;
+    Platform::Store::PreferencesStore prefs{""};
+    std::unique_ptr<Application> application = std::make_unique<Application>(540, 960);
+    std::unique_ptr<ResourceCache> assets;
+    std::unique_ptr<App::GameRoot> root;
+    EventLog log;
+    std::unique_ptr<Helpers::MetricaHelper::Binding> binding;
+
+    // Starts the game with `records` (key, JSON text) in the store.
+    void Start(const std::vector<std::pair<std::string, std::string>>& records = {}) {
+        data.Write("remote_config.json", R"({"group": "b"})");
+        prefs.SetString("lang", "en");
+        for (const auto& [key, value] : records) {
+            prefs.SetString(key, value);
+        }
+        App::GameRootSettings settings;
+        settings.dataDir = data.Path();
+        const char* env = std::getenv("LANTROVE_ASSETS");
+        settings.assetsRoot = env ? env : "assets";
+        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
+        settings.resources = assets.get();
+        root = std::make_unique<App::GameRoot>(Engine(), prefs, settings);
+        root->Clock().Set(Platform::Core::DateTime(2026, 12, 24, 12, 0, 0));
+        root->Start();
+        for (int i = 0; i < 600 && Engine().ActiveScene().Name() != App::GameSceneName; ++i) {
+            Frames(1);
+        }
+        ASSERT_EQ(Engine().ActiveScene().Name(), App::GameSceneName);
+        Frames(40);
+        binding = std::make_unique<Helpers::MetricaHelper::Binding>(Helpers::MetricaServices{&log, nullptr, nullptr});
+    }
+    void TearDown() override { Stop(); }
+    void Stop() {
+        binding.reset();
+        if (application != nullptr) {
+            Engine().ActiveScene().DestroyAll();
+        }
+        root.reset();
+    }
+    // A fresh game over an emptied store, started with `records`.
+    void Restart(const std::vector<std::pair<std::string, std::string>>& records) {
+        Stop();
+        log.events.clear();
+        application = std::make_unique<Application>(540, 960);
+        prefs.DeleteAll();
+        Start(records);
+    }
+    Application& Engine() { return *application; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Engine().Step(1.0 / 60.0);
+        }
+    }
+    GameObject& Find(const char* path) {
+        GameObject* o = Engine().ActiveScene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    Lantrove::Data::Player::PlayerData& Player() {
+        return Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->Player();
+    }
+    ScreensOpenerComponent& Opener() { return *Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>(); }
+    GameController& Controller() { return *Find("Canvas/Screens/Game").GetComponent<GameController>(); }
+    Data::CurrentGameData& Game() { return *Controller().CurrentGame(); }
+    Components::DialPanel::DialPanelComponent& Dial() {
+        return *Find("Canvas/Screens/Game").GetComponentInChildren<Components::DialPanel::DialPanelComponent>();
+    }
+    Components::WordsField::List::WordsListComponent& Field() {
+        return *Find("Canvas/Screens/Game").GetComponentInChildren<Components::WordsField::List::WordsListComponent>();
+    }
+    Dialogs::SimpleDialogController& SimpleDialog() {
+        return *dynamic_cast<Dialogs::SimpleDialogController*>(
+                Find("Canvas/Dialogs").GetComponent<DialogsOpenerComponent>()->SimpleDialog());
+    }
+    bool OnGameScreen() {
+        return Find("Canvas/Screens").GetComponent<Tindrel::GameSystem::ScreensController>()->CurrentScreen() ==
+               static_cast<Tindrel::GameSystem::IScreenController*>(&Controller());
+    }
+
+    void Open(int pack, int level) {
+        Opener().OpenGameScreen({0.5f, 0.5f}, GameMode::Pack, pack, level);
+        Frames(60);
+        ASSERT_TRUE(OnGameScreen());
+        ASSERT_NE(Game().LevelPresetData(), nullptr);
+    }
+    // Spells `word` on the dial and lets it go (the dial's own submission path).
+    void Spell(const std::u16string& word) {
+        Dial().ChangeWord(word);
+        Dial().CompleteWord();
+    }
+    const Data::WordData& Word(const std::u16string& text) { return *Game().List().FindWord(text); }
+
+    // The screen point of the first free tile carrying each letter of `word`, in order.
+    std::vector<Vector2> TilePoints(const std::u16string& word) {
+        auto tiles = Find("Canvas/Screens/Game")
+                             .GetComponentsInChildren<Components::DialPanel::Panel::LetterWordDialPanelComponent>();
+        std::vector<bool> used(tiles.size(), false);
+        std::vector<Vector2> points;
+        for (char16_t c : word) {
+            for (std::size_t i = 0; i < tiles.size(); ++i) {
+                if (!used[i] && tiles[i]->Letter() == c) {
+                    used[i] = true;
+                    points.push_back(
+                            Engine().MainCamera().WorldToScreen(tiles[i]->Object().Transform().WorldBounds().Center()));
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(points.size(), word.size());
+        return points;
+    }
+    // Presses on the first tile, drags through the others in small steps and releases.
+    void Drag(const std::u16string& word) {
+        const auto points = TilePoints(word);
+        if (points.empty()) {
+            return;
+        }
+        Engine().QueuePointerDown(points[0]);
+        Frames(1);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            for (int step = 1; step <= 4; ++step) {
+                const float t = step / 4.0f;
+                Engine().QueuePointerMove(points[i - 1] + (points[i] - points[i - 1]) * t);
+                Frames(1);
+            }
+        }
+        Engine().QueuePointerUp(points.back());
+        Frames(1);
+    }
+};
+
+TEST_F(GameControllerTest, DraggingOverTheTilesFindsTheWordsAndTheLastFoundAnimationCompletesTheLevel) {
+    Start();
+    Open(0, 0);
+    ASSERT_EQ(Game().List().Words().size(), 3u);
+    EXPECT_EQ(log.Texts("game_start_level", "type_start"), std::vector<std::string>{"new"});
+    EXPECT_EQ(Player().Stat().PacksLevelsStat().CountStartedLevels(), 1);
+
+    Drag(u"OUR");
+    Frames(120);
+    EXPECT_TRUE(Word(u"OUR").IsSelected()) << ::testing::PrintToString(log.Texts("game_select_word", "result"));
+    Drag(u"YOU");
+    Frames(120);
+    EXPECT_TRUE(Word(u"YOU").IsSelected());
+    EXPECT_TRUE(Player().HasInfoLevelProgress(GameMode::Pack, 0, 0));
+
+    Drag(u"YOUR");
+    // Decided and saved at once; the level completes only when the found animation has ended.
+    EXPECT_FALSE(Word(u"YOUR").CanSelect());
+    EXPECT_FALSE(Game().IsStartedCompletingLevel());
+    Frames(90);
+    EXPECT_TRUE(Game().IsStartedCompletingLevel());
+    EXPECT_EQ(log.Texts("game_select_word", "result"), (std::vector<std::string>{"select", "select", "select"}));
+    EXPECT_EQ(log.Count("game_complete_first_level"), 1);
+    EXPECT_EQ(log.Count("game_complete_level"), 1);
+    EXPECT_EQ(Player().PacksProgress().GetCurrentLevel(0), 1);
+    EXPECT_EQ(Player().Stat().PacksLevelsStat().CountCompletedLevels(), 1);
+    EXPECT_EQ(Player().Stat().PacksLevelsStat().CountFoundWords(), 3);
+    EXPECT_FALSE(Player().GetLevelProgress(GameMode::Pack, 0, 0).IsObject());
+    EXPECT_TRUE(Player().Common().IsNotCylon());
+    // The screen clears and the level list comes back, which now offers the next level.
+    Frames(120);
+    EXPECT_FALSE(OnGameScreen());
+    EXPECT_FALSE(Player().GetLevelProgress(GameMode::Pack, 0, 0).IsObject());
+}
+
+TEST_F(GameControllerTest, AHintAndAFoundWordFinishingTogetherCompleteTheLevelOnce) {
+    Start();
+    Open(0, 0);
+    Spell(u"OUR");
+    Spell(u"YOU");
+    Frames(60);
+    // Three hints open Y, O, U of YOUR; the fourth reveals its last letter while the word is
+    // spelled in the same frame.
+    for (int i = 0; i < 3; ++i) {
+        Controller().Hint();
+        Frames(40);
+    }
+    EXPECT_EQ(Word(u"YOUR").FindFirstIndexCanOpen(), 3);
+    Controller().Hint();
+    Spell(u"YOUR");
+    Frames(120);
+    EXPECT_EQ(log.Count("game_complete_level"), 1);
+    EXPECT_EQ(Player().Stat().PacksLevelsStat().CountCompletedLevels(), 1);
+    EXPECT_EQ(Player().PacksProgress().GetCurrentLevel(0), 1);
+    EXPECT_EQ(log.Count("game_hint"), 4);
+    EXPECT_EQ(Player().Stat().CountSpentHints(), 4);
+    EXPECT_EQ(Player().Hints().CountSimpleHints(), 1);  // 5 to start with
+}
+
+TEST_F(GameControllerTest, AHintThatRevealsTheLastHiddenLetterFindsTheWordAndCanCompleteTheLevel) {
+    Start();
+    Open(0, 0);
+    Spell(u"YOUR");
+    Spell(u"YOU");
+    Frames(60);
+    for (int i = 0; i < 3; ++i) {
+        Controller().Hint();
+        Frames(40);
+    }
+    Frames(60);
+    EXPECT_TRUE(Word(u"OUR").IsSelected());
+    EXPECT_TRUE(Game().IsStartedCompletingLevel());
+    EXPECT_EQ(log.Count("game_complete_level"), 1);
+    // Nothing left to reveal: a hint spends nothing.
+    Controller().Hint();
+    EXPECT_EQ(Player().Stat().CountSpentHints(), 3);
+}
+
+TEST_F(GameControllerTest, InAReplayedLevelADictionaryWordGivesTheExtraWarningAndAddsNothing) {
+    Start({{"packs_progress", R"({"0":5})"}, {"extra", R"({"current":4,"max":100,"shown":1,"dialog_shown":1})"}});
+    Open(0, 1);  // HIT, SIT, THIS, already completed
+    ASSERT_TRUE(Game().IsReplay());
+    Spell(u"HIS");
+    Frames(60);
+    EXPECT_EQ(log.Texts("game_select_word", "result"), std::vector<std::string>{"extra_warning"});
+    EXPECT_TRUE(Game().Extra().Words().empty());
+    EXPECT_EQ(Player().Extra().CurrentValue(), 4);
+    EXPECT_EQ(Player().Stat().PacksLevelsStat().CountFoundExtraWords(), 0);
+}
+
+TEST_F(GameControllerTest, ANewExtraWordFliesToTheMeterOnceAndTheFirstOneExplainsItself) {
+    Start({{"packs_progress", R"({"0":1})"}});
+    Open(0, 1);
+    ASSERT_FALSE(Game().IsReplay());
+    Spell(u"HIS");
+    Frames(180);
+    EXPECT_EQ(Player().Extra().CurrentValue(), 3);
+    EXPECT_EQ(Player().Stat().PacksLevelsStat().CountFoundExtraWords(), 1);
+    EXPECT_EQ(Game().Extra().Words().size(), 1u);
+    EXPECT_TRUE(Player().Extra().DialogShown());
+    EXPECT_TRUE(SimpleDialog().Object().ActiveSelf());
+    ASSERT_NE(SimpleDialog().Text(), nullptr);
+    EXPECT_EQ(SimpleDialog().Text()->Key(), "DIALOG.FIND_EXTRA_WORD.TEXT");
+    // The same word again: the warning, nothing more.
+    Spell(u"HIS");
+    Frames(60);
+    EXPECT_EQ(log.Texts("game_select_word", "result"), (std::vector<std::string>{"extra", "extra_warning"}));
+    EXPECT_EQ(Player().Extra().CurrentValue(), 3);
+}
+
+TEST_F(GameControllerTest, TheNonWordDialogOpensOnlyWhenTheSameNonWordIsRejectedAgain) {
+    struct Case {
+        std::vector<std::u16string> spelled;
+        bool dialog;
+    };
+    const Case cases[] = {
+            {{u"YR"}, false},          {{u"YR", u"YR"}, true}, {{u"YRU", u"OUR", u"YRU"}, true},
+            {{u"YRU", u"RYU"}, false}, {{u"Y", u"Y"}, false},
+    };
+    Start();
+    for (const Case& c : cases) {
+        Open(0, 0);
+        log.events.clear();
+        for (const auto& word : c.spelled) {
+            Spell(word);
+            Frames(40);
+        }
+        const bool shown = SimpleDialog().Object().ActiveSelf();
+        EXPECT_EQ(shown, c.dialog) << Text::ToUtf8(c.spelled.front()) << " x" << c.spelled.size();
+        if (shown) {
+            EXPECT_EQ(SimpleDialog().Text()->Key(), "DIALOG.NO_WORD.TEXT");
+        }
+        // A single letter only clears the preview, with no event.
+        for (const auto& e : log.events) {
+            if (e.name == "game_select_word" && e.params.Find("word") != nullptr) {
+                EXPECT_GE(std::get<std::string>(*e.params.Find("word")).size(), 2u);
+            }
+        }
+        Opener().OpenSelectLevel({0.5f, 0.5f});
+        Frames(60);
+    }
+}
+
+TEST_F(GameControllerTest, EightPlusAFiveLetterExtraWordOnAMeterOfTenGivesOneHintAndLeavesThree) {
+    Start({{"packs_progress", R"({"0":40,"1":8})"}, {"extra", R"({"current":8,"max":10,"shown":1,"dialog_shown":1})"}});
+    Open(1, 8);  // CHI, ICE, CHEF, CHIEF
+    const int hints = Player().Hints().CountSimpleHints();
+    Spell(u"FICHE");
+    Frames(300);
+    EXPECT_EQ(Player().Hints().CountSimpleHints(), hints + 1);
+    EXPECT_EQ(Player().Extra().CurrentValue(), 3);
+    EXPECT_EQ(log.Count("get_hint"), 1);
+    EXPECT_EQ(log.Texts("get_hint", "source"), std::vector<std::string>{"extra_word"});
+    EXPECT_EQ(Player().Stat().CountReceivedHints(), 1);
+}
+
+TEST_F(GameControllerTest, ARestoredLevelShowsItsFoundWordsAtOnceAndDoesNotCountAsStarted) {
+    Start();
+    Open(0, 0);
+    Spell(u"OUR");
+    Frames(60);
+    Opener().OpenSelectLevel({0.5f, 0.5f});
+    Frames(60);
+    log.events.clear();
+
+    Opener().OpenGameScreen({0.5f, 0.5f}, GameMode::Pack, 0, 0);
+    Frames(24);  // the cover has closed and the screen is switched in: the level is shown
+    ASSERT_TRUE(Game().IsContinue());
+    auto* field = Field().FindWord(&Word(u"OUR"));
+    ASSERT_NE(field, nullptr);
+    for (auto* cell : field->Letters()) {
+        EXPECT_EQ(cell->BackgroundType(), Theme::ColorPaletteType::CorrectLetterFieldBackground);
+    }
+    Frames(60);
+    EXPECT_TRUE(Word(u"OUR").IsSelected());
+    EXPECT_FALSE(Word(u"YOU").IsSelected());
+    EXPECT_EQ(log.Texts("game_start_level", "type_start"), std::vector<std::string>{"restore"});
+    EXPECT_EQ(Player().Stat().PacksLevelsStat().CountStartedLevels(), 1);
+}
+
+TEST_F(GameControllerTest, TheLastLevelOfPackTwelveSendsThePackEventButNoNumberedOne) {
+    struct Case {
+        int pack;
+        const char* numbered;
+    };
+    for (const Case& c : {Case{12, nullptr}, Case{0, "game_complete_pack_0"}, Case{9, "game_complete_pack_9"}}) {
+        std::string progress = "{";
+        for (int p = 0; p < c.pack; ++p) {
+            progress += "\"" + std::to_string(p) + "\":40,";
+        }
+        progress += "\"" + std::to_string(c.pack) + "\":39}";
+        Restart({{"packs_progress", progress}});
+        Open(c.pack, 39);
+        for (const auto& word : Game().List().Words()) {
+            Spell(word->Value());
+            Frames(10);
+        }
+        Frames(120);
+        EXPECT_EQ(log.Count("game_complete_pack"), 1) << c.pack;
+        int numbered = 0;
+        for (const auto& e : log.events) {
+            numbered += e.name.rfind("game_complete_pack_", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(numbered, c.numbered != nullptr ? 1 : 0) << c.pack;
+        if (c.numbered != nullptr) {
+            EXPECT_EQ(log.Count(c.numbered), 1);
+        }
+    }
+}
+
+TEST_F(GameControllerTest, PausingSavesTheLevelAndAShuffleIsCounted) {
+    Start();
+    Open(0, 0);
+    Game().List().FindWord(u"YOU")->Select();
+    Engine().SetPaused(true);
+    const auto saved = Player().GetLevelProgress(GameMode::Pack, 0, 0);
+    ASSERT_TRUE(saved.IsObject());
+    EXPECT_TRUE(saved["words_list"]["words"][1]["selected"].AsBool(false));
+    Engine().SetPaused(false);
+    Controller().Shuffle();
+    Frames(60);
+    EXPECT_EQ(log.Count("game_shuffle"), 1);
+    EXPECT_EQ(Player().Stat().PacksLevelsStat().CountShuffles(), 1);
+}
+
+TEST_F(GameControllerTest, ChangingTheLanguageReopensTheLevelInTheNewLanguage) {
+    Start();
+    Open(0, 0);
+    Spell(u"OUR");
+    Frames(60);
+    Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->ChangeLanguage("de");
+    Frames(90);
+    EXPECT_TRUE(OnGameScreen());
+    EXPECT_EQ(Game().Lang(), "de");
+    EXPECT_EQ(Game().ModeParam1(), 0);
+    EXPECT_EQ(Game().ModeParam2(), 0);
+    for (const auto& word : Game().List().Words()) {
+        EXPECT_FALSE(word->IsSelected()) << Text::ToUtf8(word->Value());
+    }
+}
+
+}  // namespace
+}  // namespace Lantrove::GameSystem::Screens::Game
