@@ -35,6 +35,15 @@ void WordDialPanelComponent::Construct(::Platform::DI::Injector& in) {
 
 void WordDialPanelComponent::FirstInitialisation() {
     AddLocalSubscriber<Tindrel::GameSystem::SomeGameActionSignal>([this] { ResetTutorial(); });
+    // The trace follows the tiles when an enclosing layout resizes the dial after it was started
+    // (a screen laid out in the frames after it became active).
+    if (_layout != nullptr) {
+        _layout->SetRebuiltListener([this] {
+            if (IsActiveAndEnabled() && !_pressed && !_typing) {
+                ResetTutorial();
+            }
+        });
+    }
 }
 
 void WordDialPanelComponent::Reinitialise() {

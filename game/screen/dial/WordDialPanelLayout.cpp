@@ -70,6 +70,9 @@ void WordDialPanelLayout::RebuildGroupLayout() {
         ::Platform::Engine::RectTransform& child = *_rectChildren[static_cast<std::size_t>(_indexes[i])];
         SetChildSize(child, c.x - _childRadius, c.y - _childRadius, 2 * _childRadius, 2 * _childRadius);
     }
+    if (_rebuilt) {
+        _rebuilt();
+    }
 }
 
 ::Platform::Tween::Sequence WordDialPanelLayout::AnimationShuffle() {

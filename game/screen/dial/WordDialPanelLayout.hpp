@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Platform::Core {
@@ -41,6 +42,9 @@ public:
     float Angle() const { return _angle; }
     ::Platform::Engine::Vector2 Center() const { return _center; }
     const std::vector<std::int32_t>& Indexes() const { return _indexes; }
+    // Called after every rebuild that placed tiles (the tiles' positions may have changed).
+    void SetRebuiltListener(std::function<void()> listener) { _rebuilt = std::move(listener); }
+
     // The centre of slot `slot` by the last rebuild, measured like Center().
     ::Platform::Engine::Vector2 SlotCenter(int slot) const;
 
@@ -63,6 +67,7 @@ private:
     float _angle = 0;
     ::Platform::Engine::Vector2 _center{};
     std::vector<std::int32_t> _indexes;
+    std::function<void()> _rebuilt;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel::Panel

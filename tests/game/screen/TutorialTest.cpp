@@ -49,6 +49,15 @@ TEST(TutorialTest, ATutorialLevelTracesItsFirstWordAfterAThreeSecondWait) {
     EXPECT_LT(Vector3::Distance(s.HandPosition(), second), Vector3::Distance(first, second));
 }
 
+TEST(TutorialTest, TheTraceFollowsTheTilesWhenTheDialIsResizedAfterItStarted) {
+    TutorialScene s(4);
+    // An enclosing layout gives the dial its place a few frames late.
+    s.dial->Object().Parent()->Transform().SetSizeDelta({500, 500});
+    s.dial->Object().Parent()->Transform().SetAnchoredPosition({100, -300});
+    s.Seconds(3.1f);
+    EXPECT_LT(Vector3::Distance(s.HandPosition(), s.Tile(u'A')->Transform().Position()), 0.05f);
+}
+
 TEST(TutorialTest, ALevelWithoutTheFlagShowsNoPointer) {
     TutorialScene s(0);
     EXPECT_FALSE(s.Tutorial().IsRunning());
