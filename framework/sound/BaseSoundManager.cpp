@@ -71,6 +71,7 @@ void BaseSoundManager::Play(const AudioClipPtr& clip) {
     if (source == nullptr) {
         return;
     }
+    source->SetVolume(EffectVolume);
     source->Play();
     _effects.push_back(source);
     StartRoutine(EffectRoutine(source, clip->Length()));

@@ -6,8 +6,9 @@
 //
 //   Effects: Play(clip) takes a source from the pool with the clip on it, starts it, and a
 //   routine returns it when the clip's length has passed; overlapping effects each get a
-//   source of their own and the pool grows when needed. No clip, a silent (missing) clip or
-//   sound switched off: nothing happens.
+//   source of their own and the pool grows when needed. Effects play at EffectVolume, below
+//   full: a few quick clicks over the music then still keep clear of full scale. No clip, a
+//   silent (missing) clip or sound switched off: nothing happens.
 //
 //   Music: one source taken from the pool when the manager wakes (volume 0, looping), never
 //   returned. StartMusic / ResumeMusic / StopMusic each first complete whatever music tween
@@ -48,6 +49,7 @@ using AudioClipPtr = std::shared_ptr<Platform::Engine::AudioClip>;
 class BaseSoundManager : public Components::BaseTindrelComponent {
 public:
     static constexpr float MusicVolume = 0.5f;
+    static constexpr float EffectVolume = 0.8f;
     static constexpr float MusicFadeSeconds = 0.25f;
 
     ~BaseSoundManager() override;

@@ -3,7 +3,7 @@
 
 Everything is made from sines, a little filtered noise and envelopes, in plain Python, written
 as 16-bit WAV and encoded to Ogg Vorbis with sox. Each effect starts with a short attack and
-ends with a fade to silence, so nothing clicks; every file is normalised to the same peak.
+ends with a fade to silence, so nothing clicks; every effect is normalised to the same peak.
 The music loops are rendered into a circular buffer whose length is a whole number of bars:
 note tails that run past the end continue at the start, so the loop joins without a seam.
 
@@ -19,7 +19,7 @@ import tempfile
 import wave
 
 RATE = 22050
-PEAK_EFFECT = 0.89   # -1 dBFS
+PEAK_EFFECT = 0.63   # -4 dBFS, so that the encoded files stay below -3 dBFS
 PEAK_MUSIC = 0.70    # about -3 dBFS; the game plays music at half volume on top
 TAU = 2 * math.pi
 PAD_START = int(0.004 * RATE)

@@ -16,9 +16,13 @@
 #include "platform/store/PreferencesStore.hpp"
 #include "support/TempDir.hpp"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace Lantrove::App {
 namespace {
@@ -69,6 +73,75 @@ struct SoundTest : ::testing::Test {
         return Platform::Json::Parse(prefs.GetString("settings", "{}"), "settings")["sound"].AsBool(true);
     }
 };
+
+// A clip's samples as the open mixer plays them (interleaved, full scale at 1); empty when the
+// mixer's format is not 16-bit.
+std::vector<float> MixerSamples(Platform::Engine::AudioClip& clip) {
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_Chunk* chunk = clip.Chunk();
+    std::vector<float> out;
+    if (chunk == nullptr || format != AUDIO_S16SYS) {
+        return out;
+    }
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+    for (Uint32 i = 0; i < chunk->alen / 2; ++i) {
+        out.push_back(static_cast<float>(samples[i]) / 32768.0f);
+    }
+    return out;
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0;
+    for (float v : samples) {
+        peak = std::max(peak, std::fabs(v));
+    }
+    return peak;
+}
+
+TEST_F(SoundTest, ThreeQuickButtonClicksOverTheLoudestMusicStayBelowFullScale) {
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    float musicPeak = 0;
+    for (const char* music : {"sounds/music_calm.ogg", "sounds/music_dreamy.ogg"}) {
+        auto samples = MixerSamples(*assets.GetAudioClip(music));
+        ASSERT_FALSE(samples.empty()) << music;
+        musicPeak = std::max(musicPeak, Peak(samples));
+    }
+    for (const char* click : {"sounds/click.ogg", "sounds/click_up.ogg"}) {
+        const auto clip = assets.GetAudioClip(click);
+        const auto one = MixerSamples(*clip);
+        ASSERT_FALSE(one.empty()) << click;
+        // The volume the sound manager plays an effect at, read from the source playing it.
+        sound->Play(clip);
+        float effectVolume = -1;
+        for (const auto& rootObject : app.ActiveScene().Roots()) {
+            for (auto* source : rootObject->GetComponentsInChildren<Platform::Engine::AudioSource>(true)) {
+                if (source->Clip() == clip && source->IsPlaying()) {
+                    effectVolume = source->Volume();
+                }
+            }
+        }
+        ASSERT_GT(effectVolume, 0.0f) << click;
+        for (double gap : {0.02, 0.04, 0.1}) {
+            SCOPED_TRACE(testing::Message() << click << " every " << gap << " s");
+            const std::size_t step = static_cast<std::size_t>(gap * rate) * static_cast<std::size_t>(channels);
+            std::vector<float> three(one.size() + 2 * step, 0.0f);
+            for (std::size_t k = 0; k < 3; ++k) {
+                for (std::size_t i = 0; i < one.size(); ++i) {
+                    three[i + k * step] += one[i];
+                }
+            }
+            // The clicks' loudest moment meeting the music's, each at the volume it is played at.
+            const float mixed = Peak(three) * effectVolume + musicPeak * Tindrel::Sound::BaseSoundManager::MusicVolume;
+            EXPECT_LT(mixed, 0.95f);
+        }
+    }
+}
 
 TEST_F(SoundTest, SwitchesOfTheSettingsRecordAreReadAtEachUse) {
     auto click = sound->Clip("sounds/click.ogg");
