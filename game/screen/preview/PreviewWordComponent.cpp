@@ -127,31 +127,25 @@ Sequence PreviewWordComponent::AnimationExtra(TempLettersSpawner::TempLettersSpa
 }
 
 Sequence PreviewWordComponent::AnimationWarning() {
-    if (_tweens == nullptr) {
-        return {};
-    }
-    Sequence sequence = OutcomeSequence(warningSound);
-    float at = 0;
-    for (LetterPreviewWordComponent* letter : Letters()) {
-        Sequence one = _tweens->CreateSequence();
-        one.Append(letter->AnimationWarning(LetterDuration));
-        one.Insert(HideStart, letter->AnimationHide(HideDuration));
-        sequence.Insert(at, one);
-        at += LetterStagger;
-    }
-    sequence.AppendCallback([this] { ChangeWord(u""); });
-    return sequence;
+    return StaggeredOutcome(warningSound,
+                            [](LetterPreviewWordComponent& letter) { return letter.AnimationWarning(LetterDuration); });
 }
 
 Sequence PreviewWordComponent::AnimationExtraWarning() {
+    return StaggeredOutcome(warningSound,
+                            [](LetterPreviewWordComponent& letter) { return letter.AnimationExtra(LetterDuration); });
+}
+
+Sequence PreviewWordComponent::StaggeredOutcome(const std::string& sound,
+                                                const std::function<Sequence(LetterPreviewWordComponent&)>& animate) {
     if (_tweens == nullptr) {
         return {};
     }
-    Sequence sequence = OutcomeSequence(warningSound);
+    Sequence sequence = OutcomeSequence(sound);
     float at = 0;
     for (LetterPreviewWordComponent* letter : Letters()) {
         Sequence one = _tweens->CreateSequence();
-        one.Append(letter->AnimationExtra(LetterDuration));
+        one.Append(animate(*letter));
         one.Insert(HideStart, letter->AnimationHide(HideDuration));
         sequence.Insert(at, one);
         at += LetterStagger;

@@ -93,6 +93,10 @@ private:
     // A sequence tagged with this component that starts with an empty step, plays `sound` and
     // ends by emptying the preview.
     Sequence OutcomeSequence(const std::string& sound);
+    // Each letter plays `animate`, then hides, the letters one after another; the word is then
+    // cleared (the warning and extra-warning outcomes).
+    Sequence StaggeredOutcome(const std::string& sound,
+                              const std::function<Sequence(LetterPreviewWordComponent&)>& animate);
     void PlaySound(const std::string& sound);
 
     ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's; outlives the scene
