@@ -44,6 +44,15 @@ void Then(Tw::Sequence sequence, std::function<void()> next) {
     }
 }
 
+// Tags `tween` with the controller, so that disabling the screen completes it.
+template <class T>
+T TagWith(T tween, const GameController* controller) {
+    if (tween.IsActive()) {
+        tween.SetTarget(controller);
+    }
+    return tween;
+}
+
 // The middle of the view, where a switch that no tap started grows from.
 constexpr ::Platform::Engine::Vector2 ViewCentre{0.5f, 0.5f};
 
@@ -170,9 +179,7 @@ void GameController::SelectWord(Components::DialPanel::Preview::PreviewWordCompo
                 dial->AnimationWarning();
             }
             if (field != nullptr) {
-                if (Tw::Sequence warning = field->AnimationWarning(); warning.IsActive()) {
-                    warning.SetTarget(this);
-                }
+                TagWith(field->AnimationWarning(), this);
             }
             Event("game_select_word", {{"result", "warning"}});
         }
@@ -201,9 +208,7 @@ void GameController::SelectWord(Components::DialPanel::Preview::PreviewWordCompo
             dial->AnimationExtraWarning();
         }
         if (_parts.extra != nullptr) {
-            if (Tw::Sequence warning = _parts.extra->AnimationWarning(_durationExtraWarning); warning.IsActive()) {
-                warning.SetTarget(this);
-            }
+            TagWith(_parts.extra->AnimationWarning(_durationExtraWarning), this);
         }
         Event("game_select_word", {{"result", "extra_warning"}});
     } else if (text.size() >= 2) {
@@ -235,10 +240,7 @@ void GameController::CheckExtra() {
     if (_parts.extra == nullptr || _parts.hintButton == nullptr || !_parts.extra->HasCompletedHint()) {
         return;
     }
-    Tw::Sequence addHint = _parts.extra->AnimationAddHint(_parts.hintButton->CountHints());
-    if (addHint.IsActive()) {
-        addHint.SetTarget(this);
-    }
+    Tw::Sequence addHint = TagWith(_parts.extra->AnimationAddHint(_parts.hintButton->CountHints()), this);
     // A meter can hold enough for several hints: look again when this one has been paid.
     Then(addHint, [this] { CheckExtra(); });
     if (auto* player = Player()) {
@@ -305,10 +307,7 @@ void GameController::Hint() {
 void GameController::Shuffle() {
     FireGameAction();
     if (_parts.dialPanel != nullptr) {
-        Tw::Sequence shuffle = _parts.dialPanel->AnimationShuffle();
-        if (shuffle.IsActive()) {
-            shuffle.SetTarget(this);
-        }
+        Tw::Sequence shuffle = TagWith(_parts.dialPanel->AnimationShuffle(), this);
         Then(shuffle, [this] { RunInUpdate([this] { FireGameAction(); }); });
     }
     auto* player = Player();
@@ -342,9 +341,7 @@ void GameController::CompleteLevel() {
         if (hide == nullptr) {
             continue;
         }
-        if (Tw::Tween tween = hide->AnimationHide(_durationHide); tween.IsActive()) {
-            tween.SetTarget(this);
-        }
+        TagWith(hide->AnimationHide(_durationHide), this);
     }
     auto* player = Player();
     if (player == nullptr) {
