@@ -3,6 +3,11 @@
 #include "game/app/GameRoot.hpp"
 #include "game/data/PlayerData.hpp"
 #include "game/data/Storage.hpp"
+#include "framework/focus/FocusNavigatorComponent.hpp"
+#include "framework/focus/IFocusable.hpp"
+#include "platform/engine/Application.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/host/Host.hpp"
 #include "platform/host/AutomationDriver.hpp"
 #include "platform/json/Json.hpp"
 
@@ -41,7 +46,28 @@ std::optional<std::string> RecordText(Data::Player::PlayerData& p, const std::st
     return std::nullopt;
 }
 
-void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& driver) {
+void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& driver,
+                           ::Platform::Engine::Application& app) {
+    // The keyboard focus: the scope the keys work in, the focused button, whether its ring shows.
+    driver.AddCommand("focus", "focus", [&app](const auto&, const std::string&, Node& answer) {
+        Tindrel::GameSystem::FocusNavigatorComponent* navigator = nullptr;
+        app.ForEachComponent([&navigator](::Platform::Engine::Component& c) {
+            if (navigator == nullptr) {
+                navigator = dynamic_cast<Tindrel::GameSystem::FocusNavigatorComponent*>(&c);
+            }
+        });
+        if (navigator == nullptr)
+            throw std::runtime_error("no focus navigator (the game scene is not loaded)");
+        auto* scope = navigator->Scope();
+        auto* focused = navigator->Focused();
+        answer.Set("scope", scope != nullptr ? Node::String(scope->Path()) : Node::Null());
+        answer.Set("focused", focused != nullptr ? Node::String(focused->FocusTarget().Path()) : Node::Null());
+        answer.Set("ring", Node::Boolean(navigator->RingShown()));
+        Node items = Node::Array();
+        for (auto* item : navigator->Focusables())
+            items.Append(Node::String(item->FocusTarget().Path()));
+        answer.Set("items", items);
+    });
     driver.AddCommand("record", "record NAME", [&root](const auto& args, const std::string&, Node& answer) {
         if (args.size() != 1)
             throw std::runtime_error("record needs one record name");

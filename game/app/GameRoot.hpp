@@ -37,6 +37,8 @@ namespace Lantrove::App {
 
 struct GameRootSettings {
     std::filesystem::path dataDir;
+    // Where what can be fetched or made again goes (downloaded pictures); not made until used.
+    std::filesystem::path cacheDir;
     std::filesystem::path assetsRoot;
     GameSystem::DeviceHooks device;
     // The program's tween manager, stepped by the program; null: the root owns and steps one.

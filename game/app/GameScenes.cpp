@@ -5,6 +5,7 @@
 #include "framework/sound/SoundInstaller.hpp"
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/app/EnvironmentInstaller.hpp"
+#include "game/app/FocusRingScene.hpp"
 #include "game/core/GameConfigAsset.hpp"
 #include "game/app/LoadingComponent.hpp"
 #include "game/app/SoundManager.hpp"
@@ -110,6 +111,7 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
         dialogs.Transform().Stretch();
         GameSystem::BuildDialogs(dialogs);
         GameSystem::BuildChangeScreen(canvas);
+        GameSystem::BuildKeyboardFocus(canvas);
     });
     return def;
 }

@@ -3,6 +3,7 @@
 #include "game/app/GalleryScene.hpp"
 #include "game/app/GameAutomation.hpp"
 #include "game/app/GameRoot.hpp"
+#include "game/data/PlayerData.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/ResourceCache.hpp"
@@ -10,6 +11,7 @@
 #include "platform/host/AutomationDriver.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Host.hpp"
+#include "platform/host/QuitSignals.hpp"
 #include "platform/store/PreferencesStore.hpp"
 #include "platform/tween/TweenManager.hpp"
 
@@ -66,6 +68,16 @@ int RunProgram(const std::vector<std::string>& args) {
         return 0;
     }
     ::Platform::Log::SetLevel(options->logLevel);
+    if (!options->lang.empty() && !Data::Player::PlayerData::IsGameLanguage(options->lang)) {
+        std::fprintf(stderr, "%s: --lang needs one of ru, en, fr, it, es, pt, pl, de; got '%s'\n", program.c_str(),
+                     options->lang.c_str());
+        return 2;
+    }
+    // A data folder named on the command line keeps its cache beside it (tests and separate
+    // profiles stay self-contained); the default ones are the XDG folders.
+    std::filesystem::path cacheDir = options->dataDir.empty()
+                                             ? std::filesystem::path(::Platform::Host::DefaultCacheDir())
+                                             : std::filesystem::path(options->dataDir) / "cache";
     if (options->dataDir.empty())
         options->dataDir = ::Platform::Host::DefaultDataDir();
     std::error_code ec;
@@ -78,6 +90,10 @@ int RunProgram(const std::vector<std::string>& args) {
     // What the run owns, in the order it is torn down in reverse: the player's preferences,
     // the host (window and engine), the tweens and the assets of the renderer.
     ::Platform::Store::PreferencesStore prefs(std::filesystem::path(options->dataDir) / "prefs.db");
+    if (!options->lang.empty()) {
+        // As if chosen in the language dialog: the game starts in it and does not ask.
+        Data::Player::PlayerData::StoreLanguageChoice(prefs, options->lang);
+    }
     ::Platform::Host::Host host(*options);
     if (!host.Init())
         return 1;
@@ -98,6 +114,7 @@ int RunProgram(const std::vector<std::string>& args) {
     } else {
         GameRootSettings settings;
         settings.dataDir = options->dataDir;
+        settings.cacheDir = cacheDir;
         settings.assetsRoot = assets.Root();
         settings.tweens = &tweens;
         settings.resources = &assets;
@@ -112,9 +129,9 @@ int RunProgram(const std::vector<std::string>& args) {
         ::Platform::Host::AutomationDriver driver(host);
         AddProgramCommands(driver, prefs);
         if (game)
-            InstallGameAutomation(*game, driver);
+            InstallGameAutomation(*game, driver, app);
         if (options->headless) {
-            driver.RunBlocking(std::cin, std::cout);
+            driver.RunBlocking(0, std::cout);
         } else {
             host.SetBeforeFrame([&] { driver.PollStdin(std::cout); });
             rc = host.Run();
@@ -122,6 +139,8 @@ int RunProgram(const std::vector<std::string>& args) {
     } else {
         rc = host.Run();
     }
+    if (int signal = ::Platform::Host::QuitSignalReceived(); signal != 0)
+        LOG_INFO("quitting on signal {}: saving and closing", signal);
     // The scenes go first, while the tweens and assets they use are still there.
     app.ActiveScene().DestroyAll();
     app.PersistentScene().DestroyAll();

@@ -1,5 +1,7 @@
 #include "game/app/ScreensScene.hpp"
 
+#include "framework/focus/FocusGroupComponent.hpp"
+#include "framework/focus/FocusTabOnlyComponent.hpp"
 #include "framework/screens/ChangeScreenComponent.hpp"
 #include "framework/screens/ContainerProgressbarChangeScreenComponent.hpp"
 #include "framework/screens/DialogsController.hpp"
@@ -98,6 +100,7 @@ void BuildGameScreen(GameObject& screens) {
     auto& installer = game.AddComponent<GameScreen::GameInstaller>();
     game.AddComponent<::Platform::DI::ObjectContext>().AddInstaller(installer);
     auto& gameController = game.AddComponent<GameScreen::GameController>();
+    game.AddComponent<Tindrel::GameSystem::FocusTabOnlyComponent>();
     gameController._music = "sounds/music_dreamy.ogg";
 
     GameObject& regions = game.AddChild("Regions");
@@ -194,6 +197,7 @@ void BuildDialogs(GameObject& dialogs) {
     container.AddComponent<CanvasGroup>();
     Background(container, PanelColor);
     container.AddComponent<MovableScalableContainerDialogComponent>();
+    container.AddComponent<Tindrel::GameSystem::FocusGroupComponent>();
     const std::pair<const char*, const char*> languages[] = {{"ru", "Русский"},  {"en", "English"}, {"fr", "Français"},
                                                              {"it", "Italiano"}, {"es", "Español"}, {"pt", "Português"},
                                                              {"pl", "Polski"},   {"de", "Deutsch"}};

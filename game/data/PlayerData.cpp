@@ -126,6 +126,15 @@ bool PlayerData::IsGameLanguage(const std::string& code) {
                        [&](const Locale& locale) { return code == locale.code; });
 }
 
+bool PlayerData::StoreLanguageChoice(Preferences& prefs, const std::string& code) {
+    if (!IsGameLanguage(code)) {
+        LOG_WARN("player: \"{}\" is none of the game's languages; not stored", Printable(code));
+        return false;
+    }
+    prefs.SetString(KeyLang, code);
+    return prefs.Save();
+}
+
 bool PlayerData::AskLocale() const { return !_prefs->HasKey(KeyLang); }
 
 bool PlayerData::ChangeLangAndSave(const std::string& lang) {

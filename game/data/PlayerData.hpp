@@ -58,6 +58,9 @@ public:
     bool AskLocale() const;
     // One of the languages the game ships (its code, as stored: "en", "de", ...).
     static bool IsGameLanguage(const std::string& code);
+    // Stores a language as the player's choice before any record is made (a language given on
+    // the command line); false, and nothing stored, for a code that is none of the game's.
+    static bool StoreLanguageChoice(Preferences& prefs, const std::string& code);
 
     // False (and nothing changes) for the current language once stored, and for a code that is
     // none of the game's.

@@ -2,6 +2,7 @@
 
 #include "framework/screens/ScreenSounds.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
+#include "platform/engine/Application.hpp"
 #include "platform/engine/EventSystem.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -38,12 +39,54 @@ void ClickComponent::OnPointerDown(::Platform::Engine::PointerEventData& /*e*/) 
 
 void ClickComponent::OnPointerUp(::Platform::Engine::PointerEventData& /*e*/) {
     if (_enable || _pressed) {
-        TintTo(_unpressedColor);
+        TintTo(_hovered && _enable ? _hoverColor : _unpressedColor);
         _pressed = false;
     }
 }
 
-void ClickComponent::OnPointerExit(::Platform::Engine::PointerEventData& e) { OnPointerUp(e); }
+void ClickComponent::OnPointerEnter(::Platform::Engine::PointerEventData& e) {
+    _hovered = true;
+    // A finger or a held button dragging across is no hover.
+    if (_enable && !_pressed && !e.pressed) {
+        TintTo(_hoverColor);
+    }
+}
+
+void ClickComponent::OnPointerExit(::Platform::Engine::PointerEventData& e) {
+    _hovered = false;
+    OnPointerUp(e);
+}
+
+void ClickComponent::OnDisabled() {
+    _hovered = false;
+    _pressed = false;
+    if (_image != nullptr) {
+        if (_tweens != nullptr) {
+            _tweens->Kill(_image);
+        }
+        _image->SetColor(_unpressedColor);
+    }
+}
+
+bool ClickComponent::CanFocus() const {
+    return _enable && _image != nullptr && _image->RaycastTarget() && IsActiveAndEnabled() &&
+           ::Platform::Engine::FindHandler<::Platform::Engine::IPointerClickHandler>(&Object()) != nullptr;
+}
+
+void ClickComponent::Activate() {
+    // A click at the button's centre, as a tap there would make: openers read the point.
+    ::Platform::Engine::PointerEventData e;
+    const auto centre = Object().Transform().WorldBounds().Center();
+    e.worldPosition = centre;
+    e.pressWorldPosition = centre;
+    e.position = App().MainCamera().WorldToScreen(centre);
+    e.pressPosition = e.position;
+    e.pointerPress = &Object();
+    e.rawPointerPress = &Object();
+    e.eligibleForClick = true;
+    _pressed = false;
+    OnPointerClick(e);
+}
 
 void ClickComponent::OnPointerClick(::Platform::Engine::PointerEventData& e) {
     if (!_enable || _pressed) {

@@ -1,7 +1,9 @@
 #pragma once
-// The press feedback of every button, on the button's image: a dark tint while pressed, the
-// pointer sounds, an optional analytics event, and the click passed on to the parent object,
-// where the button's behaviour sits.
+// The press feedback of every button, on the button's image: a dark tint while pressed (a
+// lighter one while the mouse hovers), the pointer sounds, an optional analytics event, and
+// the click passed on to the parent object, where the button's behaviour sits. It is also what
+// the keyboard focuses: Enter or Space on a focused button clicks it at its centre.
+#include "framework/focus/IFocusable.hpp"
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/PointerEvents.hpp"
@@ -20,22 +22,32 @@ namespace Lantrove::GameSystem {
 class ClickComponent final : public BaseGameComponent,
                              public ::Platform::Engine::IPointerDownHandler,
                              public ::Platform::Engine::IPointerUpHandler,
+                             public ::Platform::Engine::IPointerEnterHandler,
                              public ::Platform::Engine::IPointerExitHandler,
-                             public ::Platform::Engine::IPointerClickHandler {
+                             public ::Platform::Engine::IPointerClickHandler,
+                             public Tindrel::GameSystem::IFocusable {
 public:
     static constexpr float TintDuration = 0.1f;
 
     void OnPointerDown(::Platform::Engine::PointerEventData& e) override;
     void OnPointerUp(::Platform::Engine::PointerEventData& e) override;
+    void OnPointerEnter(::Platform::Engine::PointerEventData& e) override;
     void OnPointerExit(::Platform::Engine::PointerEventData& e) override;
     void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
 
     void SetInteractable(bool value);
     void SetEnable(bool value);
     bool Pressed() const { return _pressed; }
+    bool Hovered() const { return _hovered; }
+
+    ::Platform::Engine::GameObject& FocusTarget() override { return Object(); }
+    bool CanFocus() const override;
+    void Activate() override;
 
     ::Platform::Engine::Color _pressedColor{0, 0, 0, 0.3f};
     ::Platform::Engine::Color _unpressedColor{0, 0, 0, 0};
+    // Under a mouse that is not pressing: a hint of the pressed tint.
+    ::Platform::Engine::Color _hoverColor{0, 0, 0, 0.12f};
     bool _useDefaultSounds = true;
     std::string _pointerDownSound;
     std::string _pointerUpSound;
@@ -43,6 +55,9 @@ public:
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
+    // A button switched off (its screen hidden under the pointer) comes back unlit: no exit
+    // event will come for the hover or press it had.
+    void OnDisabled() override;
 
 private:
     void TintTo(::Platform::Engine::Color color);
@@ -50,6 +65,7 @@ private:
     ::Platform::Engine::Image* _image = nullptr;
     ::Platform::Tween::TweenManager* _tweens = nullptr;
     bool _pressed = false;
+    bool _hovered = false;
     bool _enable = true;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/host/Host.hpp"
 
 #include <poll.h>
+#include <cerrno>
 #include <unistd.h>
 
 #include <istream>
@@ -60,6 +61,9 @@ std::optional<Engine::Key> KeyByName(const std::string& name) {
             {"f3", Engine::Key::F3},
             {"f4", Engine::Key::F4},
             {"f5", Engine::Key::F5},
+            {"f11", Engine::Key::F11},
+            {"home", Engine::Key::Home},
+            {"end", Engine::Key::End},
     };
     std::string lower;
     for (char c : name)
@@ -68,6 +72,44 @@ std::optional<Engine::Key> KeyByName(const std::string& name) {
     if (it == keys.end())
         return std::nullopt;
     return it->second;
+}
+
+struct KeyChord {
+    Engine::Key key;
+    unsigned modifiers;
+};
+
+// "tab", "shift+tab", "alt+enter", "ctrl+shift+left".
+std::optional<KeyChord> ChordByName(const std::string& name) {
+    unsigned modifiers = Engine::ModNone;
+    std::string rest = name;
+    for (auto plus = rest.find('+'); plus != std::string::npos && plus + 1 < rest.size(); plus = rest.find('+')) {
+        std::string mod = rest.substr(0, plus);
+        for (char& c : mod)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (mod == "shift")
+            modifiers |= Engine::ModShift;
+        else if (mod == "ctrl")
+            modifiers |= Engine::ModCtrl;
+        else if (mod == "alt")
+            modifiers |= Engine::ModAlt;
+        else
+            return std::nullopt;
+        rest = rest.substr(plus + 1);
+    }
+    auto key = KeyByName(rest);
+    if (!key)
+        return std::nullopt;
+    return KeyChord{*key, modifiers};
+}
+
+Json::Node PlacementNode(const WindowPlacement& p) {
+    Json::Node n = Json::Node::Object();
+    n.Set("x", Json::Node::Integer(p.x));
+    n.Set("y", Json::Node::Integer(p.y));
+    n.Set("width", Json::Node::Integer(p.width));
+    n.Set("height", Json::Node::Integer(p.height));
+    return n;
 }
 
 }  // namespace
@@ -156,14 +198,23 @@ void AutomationDriver::AddBuiltins() {
         at.Append(Json::Node::Float(p.y));
         a.Set("at", at);
     });
-    AddCommand("key", "key NAME", [this](const auto& args, auto&, Json::Node&) {
+    AddCommand("key", "key [shift+|ctrl+|alt+]NAME", [this](const auto& args, auto&, Json::Node&) {
         if (args.empty())
             throw std::runtime_error("missing key name");
-        auto key = KeyByName(args[0]);
-        if (!key)
+        auto chord = ChordByName(args[0]);
+        if (!chord)
             throw std::runtime_error("unknown key '" + args[0] + "'");
-        _host.App().GetInput().PressKey(*key);
+        _host.PressKey(chord->key, chord->modifiers);
         Frames(1);
+    });
+    AddCommand("window", "window", [this](auto&, auto&, Json::Node& a) {
+        Host::WindowState w = _host.Window();
+        a.Set("window", Json::Node::Boolean(w.window));
+        a.Set("fullscreen", Json::Node::Boolean(w.fullscreen));
+        a.Set("current", PlacementNode(w.current));
+        a.Set("windowed", PlacementNode(w.windowed));
+        a.Set("pixelWidth", Json::Node::Integer(w.pixelWidth));
+        a.Set("pixelHeight", Json::Node::Integer(w.pixelHeight));
     });
     AddCommand("text", "text UTF8", [this](auto&, const std::string& rest, Json::Node&) {
         _host.App().GetInput().AddText(rest);
@@ -224,20 +275,43 @@ void AutomationDriver::RunBlocking(std::istream& in, std::ostream& out) {
     }
 }
 
+void AutomationDriver::RunBlocking(int fd, std::ostream& out) {
+    // Waits in short slices rather than for ever, so a quit signal ends the run at once.
+    constexpr int WaitMs = 100;
+    while (!_quit && !_host.Quitting()) {
+        pollfd p{fd, POLLIN, 0};
+        int ready = ::poll(&p, 1, WaitMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue;
+        if (!ReadAndExecute(fd, out))
+            break;
+    }
+}
+
+bool AutomationDriver::ReadAndExecute(int fd, std::ostream& out) {
+    char buf[4096];
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR)
+        return true;
+    if (n <= 0)
+        return false;  // end of input
+    _stdinBuffer.append(buf, static_cast<std::size_t>(n));
+    for (auto nl = _stdinBuffer.find('\n'); nl != std::string::npos && !_quit; nl = _stdinBuffer.find('\n')) {
+        std::string line = _stdinBuffer.substr(0, nl);
+        _stdinBuffer.erase(0, nl + 1);
+        if (!line.empty())
+            out << Execute(line) << '\n' << std::flush;
+    }
+    return true;
+}
+
 void AutomationDriver::PollStdin(std::ostream& out) {
     pollfd fd{0, POLLIN, 0};
     while (!_quit && ::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLIN | POLLHUP))) {
-        char buf[4096];
-        ssize_t n = ::read(0, buf, sizeof buf);
-        if (n <= 0)
+        if (!ReadAndExecute(0, out))
             break;
-        _stdinBuffer.append(buf, static_cast<std::size_t>(n));
-        for (auto nl = _stdinBuffer.find('\n'); nl != std::string::npos; nl = _stdinBuffer.find('\n')) {
-            std::string line = _stdinBuffer.substr(0, nl);
-            _stdinBuffer.erase(0, nl + 1);
-            if (!line.empty())
-                out << Execute(line) << '\n' << std::flush;
-        }
     }
 }
 

@@ -38,6 +38,9 @@ public:
     std::string Execute(const std::string& line);
     // Headless: reads commands until "quit" or end of input; frames advance only on commands.
     void RunBlocking(std::istream& in, std::ostream& out);
+    // The same over a file descriptor (standard input), waking every 100 ms so that the host's
+    // quit (SIGTERM, SIGINT) ends the wait.
+    void RunBlocking(int fd, std::ostream& out);
     // Windowed: handles whatever complete lines wait on standard input, without blocking.
     void PollStdin(std::ostream& out);
     bool QuitRequested() const { return _quit; }
@@ -46,6 +49,8 @@ private:
     void AddBuiltins();
     Json::Node Tree() const;
     void Frames(int n);
+    // Reads what waits on `fd` and runs every complete line; false at the end of input.
+    bool ReadAndExecute(int fd, std::ostream& out);
 
     Host& _host;
     struct Command {

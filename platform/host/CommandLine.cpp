@@ -45,6 +45,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.software = true;
         } else if (a == "--gallery") {
             o.gallery = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--reset-window") {
+            o.resetWindow = true;
+        } else if (a == "--lang") {
+            if (!value(o.lang))
+                return std::nullopt;
+            if (o.lang.empty()) {
+                error = "--lang needs a language code";
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir))
                 return std::nullopt;
@@ -73,6 +84,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;
@@ -93,7 +105,11 @@ std::string UsageText(const std::string& program) {
            "  --headless          no window: offscreen drawing, no sound, a fixed 60 Hz clock\n"
            "  --frames N          run N frames, then exit\n"
            "  --screenshot PATH   save the last frame as PNG before exiting\n"
-           "  --size WxH          window (or offscreen) size in pixels (default 540x960)\n"
+           "  --size WxH          window (or offscreen) size in pixels (default: the remembered\n"
+           "                      window, else 90% of the display's height; headless 540x960)\n"
+           "  --fullscreen        start fullscreen (F11 or Alt+Enter switches while playing)\n"
+           "  --reset-window      forget the remembered window size and place\n"
+           "  --lang CODE         play in this language: ru, en, fr, it, es, pt, pl or de\n"
            "  --software          draw with the software renderer even where a GPU is present\n"
            "  --automation        read commands on stdin, answer JSON lines on stdout\n"
            "  --gallery           show the engine gallery instead of the game\n"
@@ -106,6 +122,14 @@ std::string DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/lantrove";
     return "./lantrove-data";
+}
+
+std::string DefaultCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/lantrove";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.cache/lantrove";
+    return "./lantrove-cache";
 }
 
 }  // namespace Platform::Host

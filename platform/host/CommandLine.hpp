@@ -15,9 +15,13 @@ struct Options {
     std::string screenshot;  // save the last frame here before exiting
     int width = 540;
     int height = 960;
-    bool automation = false;  // line protocol on stdin/stdout
-    bool software = false;    // force the framebuffer (software) renderer
-    bool gallery = false;     // show the engine gallery instead of the game
+    bool sizeGiven = false;    // --size was given: it wins over the remembered window
+    bool fullscreen = false;   // start in desktop fullscreen
+    bool resetWindow = false;  // forget the remembered window: first size, centred
+    std::string lang;          // start in this language (a game language code), empty: as stored
+    bool automation = false;   // line protocol on stdin/stdout
+    bool software = false;     // force the framebuffer (software) renderer
+    bool gallery = false;      // show the engine gallery instead of the game
     std::string logLevel = "info";
 };
 
@@ -26,5 +30,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
 std::string UsageText(const std::string& program);
 // $XDG_DATA_HOME/lantrove, or ~/.local/share/lantrove.
 std::string DefaultDataDir();
+// $XDG_CACHE_HOME/lantrove, or ~/.cache/lantrove: what can be fetched or made again.
+std::string DefaultCacheDir();
 
 }  // namespace Platform::Host

@@ -3,12 +3,15 @@
 #include "platform/core/Log.hpp"
 #include "platform/engine/AudioDevice.hpp"
 #include "platform/engine/Screenshot.hpp"
+#include "platform/host/QuitSignals.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace Platform::Host {
 
@@ -59,9 +62,37 @@ Engine::Key MapKey(SDL_Keycode k) {
             return Engine::Key::F4;
         case SDLK_F5:
             return Engine::Key::F5;
+        case SDLK_F11:
+            return Engine::Key::F11;
+        case SDLK_HOME:
+            return Engine::Key::Home;
+        case SDLK_END:
+            return Engine::Key::End;
         default:
             return Engine::Key::Other;
     }
+}
+
+unsigned MapModifiers(Uint16 mod) {
+    unsigned m = Engine::ModNone;
+    if (mod & KMOD_SHIFT)
+        m |= Engine::ModShift;
+    if (mod & KMOD_CTRL)
+        m |= Engine::ModCtrl;
+    if (mod & KMOD_ALT)
+        m |= Engine::ModAlt;
+    return m;
+}
+
+std::vector<DisplayArea> Displays() {
+    std::vector<DisplayArea> list;
+    int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayBounds(i, &r) == 0)
+            list.push_back({r.x, r.y, r.w, r.h});
+    }
+    return list;
 }
 
 }  // namespace
@@ -70,6 +101,8 @@ Host::Host(const Options& options)
         : _options(options), _app(std::make_unique<Engine::Application>(options.width, options.height)) {}
 
 Host::~Host() {
+    if (_window)
+        SaveWindowSettings();
     // The scenes go first: their components may still hold textures or audio of SDL's.
     _app.reset();
     _audio.reset();
@@ -99,6 +132,10 @@ bool Host::Init() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     }
+    // SDL's handlers would turn the signals into a quit event that only a running frame loop
+    // reads; ours also wake a run that waits for automation input.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallQuitSignals();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         LOG_ERROR("SDL could not start: {}", SDL_GetError());
         return false;
@@ -114,12 +151,8 @@ bool Host::Init() {
         }
         _renderer = SDL_CreateSoftwareRenderer(_offscreen);
     } else {
-        _window = SDL_CreateWindow("Lantrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                                   _options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!_window) {
-            LOG_ERROR("window failed: {}", SDL_GetError());
+        if (!OpenWindow())
             return false;
-        }
         Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
         _renderer = SDL_CreateRenderer(_window, -1, flags);
         if (!_renderer && !software)
@@ -134,6 +167,7 @@ bool Host::Init() {
     int w = _options.width, h = _options.height;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     _app->SetScreenSize(w, h);
+    TrackWindow();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     LOG_INFO("renderer: {} ({}x{}){}", info.name ? info.name : "?", w, h, _options.headless ? ", headless" : "");
@@ -148,25 +182,30 @@ void Host::PollEvents() {
             case SDL_QUIT:
                 _quit = true;
                 break;
+            // Only the left button presses: a right or middle click does nothing at all.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    _app->QueuePointerDown({float(e.button.x), float(e.button.y)});
+                    _app->QueuePointerDown(ToPixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    _app->QueuePointerUp({float(e.button.x), float(e.button.y)});
+                    _app->QueuePointerUp(ToPixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                _app->QueuePointerMove({float(e.motion.x), float(e.motion.y)});
+                _app->QueuePointerMove(ToPixels(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                _app->QueueScroll({float(x), float(y)}, {e.wheel.preciseX, e.wheel.preciseY});
+                _app->QueueScroll(ToPixels(x, y), {e.wheel.preciseX, e.wheel.preciseY});
                 break;
             }
             case SDL_KEYDOWN:
-                _app->GetInput().PressKey(MapKey(e.key.keysym.sym));
+                // Held keys repeat for the keyboard's own navigation, but a held F11 must not
+                // flicker the window.
+                if (e.key.repeat && MapKey(e.key.keysym.sym) == Engine::Key::F11)
+                    break;
+                PressKey(MapKey(e.key.keysym.sym), MapModifiers(e.key.keysym.mod));
                 break;
             case SDL_TEXTINPUT:
                 _app->GetInput().AddText(e.text.text);
@@ -190,8 +229,13 @@ void Host::PollEvents() {
                         int w = 0, h = 0;
                         SDL_GetRendererOutputSize(_renderer, &w, &h);
                         _app->SetScreenSize(w, h);
+                        TrackWindow();
+                        _app->RequestRedraw();
                         break;
                     }
+                    case SDL_WINDOWEVENT_MOVED:
+                        TrackWindow();
+                        break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         _app->RequestRedraw();
                         break;
@@ -275,6 +319,126 @@ bool Host::SaveScreenshot(const std::string& path) {
 void Host::Minimise() {
     if (_window)
         SDL_MinimizeWindow(_window);
+}
+
+bool Host::Quitting() const { return _quit || _app->QuitRequested() || QuitSignalReceived() != 0; }
+
+bool Host::OpenWindow() {
+    std::filesystem::path file = _options.dataDir.empty()
+                                         ? std::filesystem::path()
+                                         : std::filesystem::path(_options.dataDir) / WindowSettings::FileName;
+    std::optional<WindowPlacement> remembered;
+    if (_options.resetWindow)
+        LOG_INFO("window settings: forgotten (--reset-window); the window opens at its first size");
+    else if (!file.empty())
+        remembered = WindowSettings::Load(file);
+    SDL_Rect usable{0, 0, 1920, 1080};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        SDL_GetDisplayBounds(0, &usable);
+    WindowPlacement p;
+    if (_options.sizeGiven) {
+        p.width = _options.width;
+        p.height = _options.height;
+        p.x = usable.x + (usable.w - p.width) / 2;
+        p.y = usable.y + (usable.h - p.height) / 2;
+        p.fullscreen = remembered && remembered->fullscreen;
+    } else {
+        p = WindowSettings::Choose(remembered, Displays(), {usable.x, usable.y, usable.w, usable.h});
+    }
+    if (_options.fullscreen)
+        p.fullscreen = true;
+    _window = SDL_CreateWindow("Lantrove", p.x, p.y, p.width, p.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!_window) {
+        LOG_ERROR("window failed: {}", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, WindowSettings::MinimumWidth, WindowSettings::MinimumHeight);
+    _windowed = p;
+    _windowed.fullscreen = false;
+    if (p.fullscreen)
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowWindow(_window);
+    LOG_INFO("window: {}x{} at {},{}{}", p.width, p.height, p.x, p.y, p.fullscreen ? ", fullscreen" : "");
+    return true;
+}
+
+void Host::TrackWindow() {
+    if (!_window)
+        return;
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    if (_renderer)
+        SDL_GetRendererOutputSize(_renderer, &pw, &ph);
+    if (w > 0 && h > 0 && pw > 0 && ph > 0) {
+        _pixelsPerPointX = float(pw) / float(w);
+        _pixelsPerPointY = float(ph) / float(h);
+    }
+    Uint32 flags = SDL_GetWindowFlags(_window);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0 && w > 0 && h > 0) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(_window, &x, &y);
+        _windowed = {x, y, w, h, false};
+    }
+}
+
+Engine::Vector2 Host::ToPixels(int x, int y) const {
+    return {float(x) * _pixelsPerPointX, float(y) * _pixelsPerPointY};
+}
+
+void Host::PressKey(Engine::Key key, unsigned modifiers) {
+    if ((key == Engine::Key::F11 && modifiers == Engine::ModNone) ||
+        (key == Engine::Key::Enter && modifiers == Engine::ModAlt)) {
+        ToggleFullscreen();
+        return;
+    }
+    _app->GetInput().PressKey(key, modifiers);
+}
+
+bool Host::Fullscreen() const { return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Host::SetFullscreen(bool on) {
+    if (!_window || on == Fullscreen())
+        return;
+    if (on)
+        TrackWindow();  // the windowed place to come back to
+    if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        LOG_WARN("window: fullscreen {} failed: {}", on ? "on" : "off", SDL_GetError());
+        return;
+    }
+    if (!on) {
+        // Some window managers forget the size; the remembered one comes back.
+        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+        SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _app->SetScreenSize(w, h);
+    _app->RequestRedraw();
+    LOG_INFO("window: fullscreen {}", on ? "on" : "off");
+}
+
+Host::WindowState Host::Window() const {
+    WindowState s;
+    s.window = _window != nullptr;
+    s.windowed = _windowed;
+    if (_window) {
+        s.fullscreen = Fullscreen();
+        SDL_GetWindowPosition(_window, &s.current.x, &s.current.y);
+        SDL_GetWindowSize(_window, &s.current.width, &s.current.height);
+        s.current.fullscreen = s.fullscreen;
+    }
+    if (_renderer)
+        SDL_GetRendererOutputSize(_renderer, &s.pixelWidth, &s.pixelHeight);
+    return s;
+}
+
+bool Host::SaveWindowSettings() const {
+    if (!_window || _options.dataDir.empty())
+        return false;
+    WindowPlacement p = _windowed;
+    p.fullscreen = Fullscreen();
+    return WindowSettings::Save(std::filesystem::path(_options.dataDir) / WindowSettings::FileName, p);
 }
 
 }  // namespace Platform::Host

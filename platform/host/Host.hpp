@@ -3,8 +3,15 @@
 // events into pointer, key and text input, steps frames at the target rate, pauses the game
 // when the window is minimised or loses focus, and draws and presents only when something
 // asked for a redraw. Headless runs use a fixed 60 Hz clock, so they are repeatable.
+//
+// The window is a desktop one: it opens where it was left (WindowSettings, in the data
+// folder) or phone-shaped at 90% of the display's height, keeps a minimum size, draws at the
+// display's real pixel size (pointer positions are scaled from window points to pixels), and
+// F11 or Alt+Enter switch desktop fullscreen on and off. SIGTERM and SIGINT end the run like
+// closing the window.
 #include "platform/engine/Application.hpp"
 #include "platform/host/CommandLine.hpp"
+#include "platform/host/WindowSettings.hpp"
 
 #include <functional>
 #include <memory>
@@ -53,14 +60,40 @@ public:
     long long FramesRun() const { return _framesRun; }
     long long FramesDrawn() const { return _framesDrawn; }
     void RequestQuit() { _quit = true; }
-    bool Quitting() const { return _quit || _app->QuitRequested(); }
+    // The run should end: a quit request, the window closed, or SIGTERM/SIGINT.
+    bool Quitting() const;
     // Sends the window to the background (what "close the app" does on the desktop).
     void Minimise();
+
+    // A key from the keyboard (or the automation driver): the window's own keys (F11,
+    // Alt+Enter) act on the window; every other key goes to the application's input.
+    void PressKey(Engine::Key key, unsigned modifiers);
+    // Switches desktop fullscreen (no mode change) on or off. Nothing without a window.
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
+    bool Fullscreen() const;
+
+    struct WindowState {
+        bool window = false;  // false when headless
+        bool fullscreen = false;
+        WindowPlacement current;   // where the window is now, in window coordinates
+        WindowPlacement windowed;  // what is remembered: the last windowed place and size
+        int pixelWidth = 0;        // the drawing surface in device pixels
+        int pixelHeight = 0;
+    };
+    WindowState Window() const;
+    // Writes the window's placement to the data folder's settings file (done when the host
+    // goes; public for the automation driver and tests).
+    bool SaveWindowSettings() const;
 
 private:
     void PollEvents();
     void Draw();
     void Present();
+    bool OpenWindow();
+    // Notes the window's windowed place (not while fullscreen) and the points-to-pixels scale.
+    void TrackWindow();
+    Engine::Vector2 ToPixels(int x, int y) const;
 
     Options _options;
     std::unique_ptr<Engine::Application> _app;
@@ -71,6 +104,9 @@ private:
     bool _sdlStarted = false;
     bool _quit = false;
     bool _minimised = false;
+    WindowPlacement _windowed;
+    float _pixelsPerPointX = 1;
+    float _pixelsPerPointY = 1;
     // Headless runs with LANTROVE_DRAW_NOTHING set skip the drawer (a test aid).
     bool _drawNothing = false;
     long long _framesRun = 0;

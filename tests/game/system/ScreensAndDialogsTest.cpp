@@ -459,5 +459,32 @@ TEST_F(ScreensTest, TheSceneUnloadedMidSwitchTakesTheSwitchsTweensWithIt) {
     }
 }
 
+TEST_F(ScreensTest, AHoveredButtonShowsAHintOfThePressTintAndEnterOnItSwitchesFromItsCentre) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    Language().FastHide();
+    Frames(2);
+    auto* tint = Find("Canvas/Screens/SelectLevel/Play/Image").GetComponent<Image>();
+    const Vector2 at = ScreenCentre("Canvas/Screens/SelectLevel/Play");
+    app.QueuePointerMove(at);
+    Frames(10);
+    EXPECT_NEAR(tint->GetColor().a, 0.12f, 1e-3f) << "hovered";
+    app.QueuePointerMove({5, 5});
+    Frames(10);
+    EXPECT_NEAR(tint->GetColor().a, 0.0f, 1e-3f) << "left";
+
+    app.GetInput().PressKey(Key::Tab);
+    Frames(1);
+    EXPECT_TRUE(Find("Canvas/FocusRing").ActiveInHierarchy());
+    app.GetInput().PressKey(Key::Enter);
+    Frames(1);
+    const Vector4 from = Cover().Object().GetComponent<Image>()->MaterialInstance().GetVector("_Position");
+    EXPECT_NEAR(from.x, at.x / 540.0f, 1e-3f);
+    EXPECT_NEAR(from.y, 1.0f - at.y / 960.0f, 1e-3f);
+    Frames(60);
+    EXPECT_EQ(Screens().CurrentScreen(), &GameScreen());
+    EXPECT_FALSE(Find("Canvas/FocusRing").ActiveInHierarchy()) << "the typing screen waits for Tab";
+}
+
 }  // namespace
 }  // namespace Lantrove::GameSystem

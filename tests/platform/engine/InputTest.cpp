@@ -22,4 +22,23 @@ TEST(InputTest, AUsedKeyIsGoneForLaterReadersOfTheFrameOnly) {
     EXPECT_TRUE(input.GetKeyDown(Key::Escape));
 }
 
+TEST(InputTest, ModifiersTellPressesOfOneKeyApart) {
+    using Platform::Engine::ModAlt;
+    using Platform::Engine::ModNone;
+    using Platform::Engine::ModShift;
+    Input input;
+    input.PressKey(Key::Tab, ModShift);
+    input.PressKey(Key::Enter, ModAlt);
+    EXPECT_TRUE(input.GetKeyDown(Key::Tab)) << "any modifiers";
+    EXPECT_FALSE(input.GetKeyDown(Key::Tab, ModNone));
+    EXPECT_TRUE(input.GetKeyDown(Key::Tab, ModShift));
+    EXPECT_FALSE(input.GetKeyDown(Key::Tab, ModShift | ModAlt)) << "exactly these";
+    input.PressKey(Key::Tab);
+    EXPECT_TRUE(input.UseKeyDown(Key::Tab, ModNone));
+    EXPECT_TRUE(input.GetKeyDown(Key::Tab, ModShift)) << "the other press stays";
+    EXPECT_FALSE(input.UseKeyDown(Key::Enter, ModNone));
+    EXPECT_TRUE(input.UseKeyDown(Key::Enter, ModAlt));
+    EXPECT_FALSE(input.GetKeyDown(Key::Enter));
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include "platform/engine/Canvas.hpp"
 #include "platform/engine/Graphic.hpp"
+#include "platform/engine/Input.hpp"
 #include "platform/host/AutomationDriver.hpp"
 #include "platform/host/Host.hpp"
 
 #include <sstream>
+#include <utility>
+#include <vector>
 
 using namespace Platform;
 using namespace Platform::Engine;
@@ -14,6 +17,20 @@ class Clicks : public Graphic, public IPointerClickHandler {
 public:
     int count = 0;
     void OnPointerClick(PointerEventData&) override { ++count; }
+};
+
+// Notes the keys the application saw, with their modifiers.
+class KeyRecorder : public Component {
+public:
+    std::vector<std::pair<Key, unsigned>> seen;
+    void Update() override {
+        for (Key k : {Key::Tab, Key::Enter, Key::F11, Key::Left}) {
+            for (unsigned m : {0u, 1u, 2u, 4u, 5u}) {
+                if (App().GetInput().GetKeyDown(k, m))
+                    seen.emplace_back(k, m);
+            }
+        }
+    }
 };
 
 struct DriverFixture {
@@ -63,6 +80,21 @@ TEST(AutomationDriver, ClickAndPointerCommandsReachTheScene) {
     EXPECT_TRUE(f.Run("press 10 10")["ok"].AsBool());
     EXPECT_TRUE(f.Run("release 10 10")["ok"].AsBool());
     EXPECT_EQ(f.button->count, 2);
+}
+
+TEST(AutomationDriver, KeysWithModifiersReachTheApplicationAndTheWindowKeysDoNot) {
+    DriverFixture f;
+    auto& recorder = f.host->App().ActiveScene().CreateObject("Keys").AddComponent<KeyRecorder>();
+    for (const char* line : {"key tab", "key shift+tab", "key Alt+Shift+Left", "key f11", "key alt+enter", "key enter"})
+        EXPECT_TRUE(f.Run(line)["ok"].AsBool()) << line;
+    const std::vector<std::pair<Key, unsigned>> expected = {
+            {Key::Tab, ModNone}, {Key::Tab, ModShift}, {Key::Left, ModAlt | ModShift}, {Key::Enter, ModNone}};
+    EXPECT_EQ(recorder.seen, expected) << "F11 and Alt+Enter are the window's keys";
+    EXPECT_FALSE(f.Run("key super+tab")["ok"].AsBool(true));
+    auto window = f.Run("window");
+    EXPECT_TRUE(window["ok"].AsBool());
+    EXPECT_FALSE(window["window"].AsBool(true)) << "headless: no window";
+    EXPECT_FALSE(window["fullscreen"].AsBool(true));
 }
 
 TEST(AutomationDriver, ErrorsAnswerALineAndTheDriverGoesOn) {

@@ -23,13 +23,29 @@ TEST(CommandLine, FlagsTable) {
     EXPECT_EQ(defaults->frames, -1);
     EXPECT_FALSE(defaults->headless);
     EXPECT_FALSE(defaults->gallery);
+    EXPECT_FALSE(defaults->sizeGiven);
+    EXPECT_FALSE(defaults->fullscreen);
+    EXPECT_FALSE(defaults->resetWindow);
+    EXPECT_EQ(defaults->lang, "");
+    EXPECT_TRUE(o->sizeGiven);
+}
+
+TEST(CommandLine, DesktopFlags) {
+    std::string error;
+    auto o = ParseCommandLine({"lantrove", "--fullscreen", "--reset-window", "--lang", "pl"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_TRUE(o->resetWindow);
+    EXPECT_EQ(o->lang, "pl");
+    EXPECT_FALSE(o->sizeGiven);
 }
 
 TEST(CommandLine, FaultsAreRefusedWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
             {"lantrove", "--frames"},      {"lantrove", "--frames", "ten"}, {"lantrove", "--frames", "-3"},
             {"lantrove", "--size", "100"}, {"lantrove", "--size", "10x10"}, {"lantrove", "--size", "axb"},
-            {"lantrove", "--what"},        {"lantrove", "--data-dir"},
+            {"lantrove", "--what"},        {"lantrove", "--data-dir"},      {"lantrove", "--lang"},
+            {"lantrove", "--lang", ""},
     };
     for (const auto& args : bad) {
         std::string error;

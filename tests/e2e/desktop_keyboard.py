@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""The game played with the keyboard alone, through the automation driver's `key` commands.
+
+  desktop_keyboard.py LANTROVE
+
+1. The language dialog of a first start: Tab and Shift+Tab go through its buttons in order and
+   wrap, the arrows move within the list of languages, Enter and Space choose, Escape closes it.
+2. The select-level screen: the keyboard player's ring moves onto Play; Enter opens the game.
+3. The game screen keeps its keys for typing: Tab shows the ring, the arrows do not move it,
+   typing hides it; Enter on the focused back button returns to the level list.
+4. A pointer press hides the ring; the next Tab brings it back where it was.
+5. --lang de starts in German without asking.
+Every run's log must hold no error line. Exit status 0 when all holds.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LANGUAGE = "Canvas/Dialogs/Language"
+BUTTONS = [f"{LANGUAGE}/Container/{code}/Image" for code in ("ru", "en", "fr", "it", "es", "pt", "pl", "de")]
+CLOSE = f"{LANGUAGE}/Container/Close/Image"
+SELECT = "Canvas/Screens/SelectLevel"
+PLAY = f"{SELECT}/Play/Image"
+GAME = "Canvas/Screens/Game"
+GAME_BACK = f"{GAME}/Regions/Top/Back/Image"
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+class Game:
+    def __init__(self, binary, data, log, *extra):
+        self._log = open(log, "ab")
+        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960",
+                                      *extra], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
+                                     text=True)
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        line = self.proc.stdout.readline()
+        if not line:
+            fail(f"the game ended while answering '{command}'")
+        answer = json.loads(line)
+        if not answer.get("ok"):
+            fail(f"'{command}' failed: {line.strip()}")
+        return answer
+
+    def frames(self, n):
+        self.send(f"frames {n}")
+
+    def focus(self):
+        return self.send("focus")
+
+    def expect(self, what, scope, focused, ring):
+        f = self.focus()
+        if f["scope"] != scope or f["focused"] != focused or f["ring"] != ring:
+            fail(f"{what}: expected scope {scope}, focus {focused}, ring {ring}; got {json.dumps(f)}")
+        return f
+
+    def key(self, name, frames=0):
+        self.send(f"key {name}")
+        if frames:
+            self.frames(frames)
+
+    def quit(self):
+        self.proc.stdin.write("quit\n")
+        self.proc.stdin.flush()
+        self.proc.wait(timeout=60)
+        self._log.close()
+
+
+def check_log(log):
+    if subprocess.run([sys.executable, os.path.join(HERE, "e2echeck.py"), "log", log]).returncode != 0:
+        with open(log, errors="replace") as f:
+            print(f.read()[-3000:])
+        fail("errors in the log")
+
+
+def main():
+    binary = sys.argv[1]
+    with tempfile.TemporaryDirectory() as work:
+        log = os.path.join(work, "keyboard.log")
+        game = Game(binary, os.path.join(work, "data"), log)
+        game.frames(240)
+
+        # 1. The language dialog.
+        f = game.expect("first start", LANGUAGE, None, False)
+        if f["items"] != BUTTONS + [CLOSE]:
+            fail(f"the language dialog's Tab order is {f['items']}")
+        game.key("tab")
+        game.expect("the first Tab", LANGUAGE, BUTTONS[0], True)
+        game.key("shift+tab")
+        game.expect("Shift+Tab wraps to the end", LANGUAGE, CLOSE, True)
+        game.key("tab")
+        game.expect("Tab wraps to the start", LANGUAGE, BUTTONS[0], True)
+        for i in range(1, 4):
+            game.key("down")
+            game.expect(f"Down {i}", LANGUAGE, BUTTONS[i], True)
+        game.key("up")
+        game.key("up")
+        game.expect("Up twice", LANGUAGE, BUTTONS[1], True)
+        game.key("left")
+        game.key("right")
+        game.expect("no button beside in a column", LANGUAGE, BUTTONS[1], True)
+        game.key("enter", 5)
+        if game.send("prefs lang").get("value") != "en":
+            fail("Enter on English did not choose English")
+        game.key("down")
+        game.key("space", 5)
+        if game.send("prefs lang").get("value") != "fr":
+            fail("Space on French did not choose French")
+        game.key("down")
+        game.key("down")
+        game.key("escape", 45)
+        if game.send("prefs lang").get("value") != "fr":
+            fail("Escape changed the language")
+
+        # 2. The select-level screen: a keyboard player's ring lands on Play.
+        game.expect("after the dialog closed by Escape", SELECT, PLAY, True)
+        game.key("enter", 60)
+
+        # 3. The game screen: Tab only.
+        game.expect("the game screen, before any Tab", GAME, None, False)
+        f = game.focus()
+        if GAME_BACK not in f["items"] or len(f["items"]) < 3:
+            fail(f"the game screen's buttons are {f['items']}")
+        game.key("tab")
+        game.expect("the first Tab on the game screen", GAME, GAME_BACK, True)
+        game.key("tab")
+        second = f["items"][1]
+        game.expect("the second Tab on the game screen", GAME, second, True)
+        game.key("right")
+        game.key("down")
+        game.expect("the arrows keep their meaning on the game screen", GAME, second, True)
+        game.send("text a")
+        game.expect("typing hides the ring", GAME, second, False)
+        game.key("backspace")
+        game.key("shift+tab")
+        game.expect("Shift+Tab shows the ring where it was", GAME, second, True)
+        game.key("shift+tab")
+        game.expect("Shift+Tab", GAME, GAME_BACK, True)
+        game.key("enter", 60)
+        game.expect("Enter on the back button", SELECT, PLAY, True)
+
+        # 4. A pointer press hides the ring; Tab brings it back.
+        game.send("press 20 20")
+        game.send("release 20 20")
+        game.expect("after a pointer press", SELECT, PLAY, False)
+        game.key("tab")
+        game.expect("Tab after a pointer press", SELECT, PLAY, True)
+        game.quit()
+        check_log(log)
+
+        # 5. --lang: no question, the language as given.
+        log = os.path.join(work, "lang.log")
+        game = Game(binary, os.path.join(work, "lang"), log, "--lang", "de")
+        game.frames(240)
+        game.expect("started with --lang de", SELECT, None, False)
+        if game.send("prefs lang").get("value") != "de":
+            fail("--lang de did not store German")
+        game.quit()
+        check_log(log)
+    print("desktop keyboard ok")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""SIGTERM and SIGINT during play end the game cleanly, with nothing lost.
+
+  quit_signal.py LANTROVE LANTROVE_CONTENT
+
+For each signal, from a fresh data folder: choose English, Play, type the first word of pack 0
+level 0, send the signal while the game waits for its next command; the game must exit by
+itself within a few seconds with status 0 and say in its log that it quit on the signal. Start
+it again: the word is still found. Every run's log must hold no error line.
+"""
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIELD_LETTER = "/Regions/Field/WordsList/Word/Letter/Text"
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+class Game:
+    def __init__(self, binary, data, log):
+        self._log = open(log, "ab")
+        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960"],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True)
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        line = self.proc.stdout.readline()
+        if not line:
+            fail(f"the game ended while answering '{command}'")
+        answer = json.loads(line)
+        if not answer.get("ok"):
+            fail(f"'{command}' failed: {line.strip()}")
+        return answer
+
+    def frames(self, n):
+        self.send(f"frames {n}")
+
+    def quit(self):
+        self.proc.stdin.write("quit\n")
+        self.proc.stdin.flush()
+        self.proc.wait(timeout=60)
+        self._log.close()
+
+    def stop_by(self, signum):
+        """Sends the signal with standard input still open; answers the exit status."""
+        self.proc.send_signal(signum)
+        try:
+            rc = self.proc.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            fail(f"the game did not quit within 20 s of signal {signum}")
+        self._log.close()
+        return rc
+
+
+def shown_letters(game):
+    tree = game.send("tree")["objects"]
+    return sum(1 for item in tree
+               if item.get("active") and item["path"].endswith(FIELD_LETTER) and item.get("text"))
+
+
+def check_log(log):
+    if subprocess.run([sys.executable, os.path.join(HERE, "e2echeck.py"), "log", log]).returncode != 0:
+        with open(log, errors="replace") as f:
+            print(f.read()[-3000:])
+        fail("errors in the log")
+
+
+def main():
+    binary, content = sys.argv[1], sys.argv[2]
+    level = json.loads(subprocess.run([content, "level", "en", "pack", "0", "0"], check=True,
+                                      capture_output=True, text=True).stdout)
+    word = level["words"][0].upper()
+    with tempfile.TemporaryDirectory() as work:
+        for signum in (signal.SIGTERM, signal.SIGINT):
+            data = os.path.join(work, f"data{int(signum)}")
+            log = os.path.join(work, f"run{int(signum)}.log")
+            game = Game(binary, data, log)
+            game.frames(240)
+            game.send("click Canvas/Dialogs/Language/Container/en/Image")
+            game.frames(5)
+            game.send("click Canvas/Dialogs/Language/Container/Close/Image")
+            game.frames(40)
+            game.send("click Canvas/Screens/SelectLevel/Play/Image")
+            game.frames(60)
+            game.send(f"text {word.lower()}")
+            game.send("key return")
+            game.frames(90)
+            if shown_letters(game) != len(word):
+                fail(f"{word} is not shown as found before signal {int(signum)}")
+            started = time.monotonic()
+            rc = game.stop_by(signum)
+            if rc != 0:
+                fail(f"signal {int(signum)}: the game exited with status {rc}, not 0")
+            with open(log, errors="replace") as f:
+                if f"quitting on signal {int(signum)}" not in f.read():
+                    fail(f"signal {int(signum)}: the log does not say the game quit on it")
+            print(f"signal {int(signum)}: quit in {time.monotonic() - started:.1f} s")
+            check_log(log)
+
+            game = Game(binary, data, log)
+            game.frames(240)
+            game.send("click Canvas/Screens/SelectLevel/Play/Image")
+            game.frames(60)
+            if shown_letters(game) != len(word):
+                fail(f"after signal {int(signum)} and a restart {word} is not shown as found")
+            game.quit()
+            check_log(log)
+    print("quit signal ok")
+
+
+if __name__ == "__main__":
+    main()
