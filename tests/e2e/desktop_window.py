@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""The desktop window under a virtual X server (Xvfb, 1920x1080): first size, fullscreen by F11
+and Alt+Enter and back, the place remembered between runs, a damaged or misplaced record
+ignored.
+
+  desktop_window.py LANTROVE
+
+Exits 77 (skipped) with a message only when no Xvfb can start here; 0 when all holds.
+"""
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SKIP = 77
+SCREEN = (1920, 1080)
+FIRST = (547, 972)  # 90% of 1080, 9:16
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+def start_xvfb(work):
+    xvfb = shutil.which("Xvfb")
+    if not xvfb:
+        print("skipped: Xvfb is not installed (scripts/deps.sh installs the xvfb package)")
+        sys.exit(SKIP)
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                             "-nolisten", "tcp", "-auth", os.path.join(work, "xauth")],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                            stderr=open(os.path.join(work, "xvfb.log"), "wb"))
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as r:
+        while not number.endswith(b"\n"):
+            chunk = r.read(1)
+            if not chunk:
+                break
+            number += chunk
+    if not number.strip():
+        proc.kill()
+        with open(os.path.join(work, "xvfb.log"), errors="replace") as f:
+            print("skipped: Xvfb could not start:\n" + f.read()[-2000:])
+        sys.exit(SKIP)
+    return proc, ":" + number.decode().strip()
+
+
+class Game:
+    def __init__(self, binary, data, log, display, *extra):
+        self._log = open(log, "ab")
+        env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+        self.proc = subprocess.Popen([binary, "--automation", "--data-dir", data, *extra], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=self._log, text=True, env=env)
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        line = self.proc.stdout.readline()
+        if not line:
+            fail(f"the game ended while answering '{command}'")
+        answer = json.loads(line)
+        if not answer.get("ok"):
+            fail(f"'{command}' failed: {line.strip()}")
+        return answer
+
+    def frames(self, n):
+        self.send(f"frames {n}")
+
+    def window(self):
+        return self.send("window")
+
+    def quit(self):
+        self.proc.stdin.write("quit\n")
+        self.proc.stdin.flush()
+        self.proc.wait(timeout=60)
+        self._log.close()
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        fail(f"{path} is no PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def size_of(placement):
+    return placement["width"], placement["height"]
+
+
+def expect_windowed(game, what, size, at=None):
+    w = game.window()
+    if w["fullscreen"] or size_of(w["current"]) != size:
+        fail(f"{what}: expected a {size} window, got {json.dumps(w)}")
+    if at is not None and (w["current"]["x"], w["current"]["y"]) != at:
+        fail(f"{what}: expected the window at {at}, got {json.dumps(w)}")
+    return w
+
+
+def expect_fullscreen(game, what, shot):
+    w = game.window()
+    if not w["fullscreen"] or size_of(w["current"]) != SCREEN or (w["pixelWidth"], w["pixelHeight"]) != SCREEN:
+        fail(f"{what}: expected fullscreen {SCREEN}, got {json.dumps(w)}")
+    game.send(f"screenshot {shot}")
+    if png_size(shot) != SCREEN:
+        fail(f"{what}: the frame drawn is {png_size(shot)}, not the screen's {SCREEN}")
+
+
+def check_log(log):
+    if subprocess.run([sys.executable, os.path.join(HERE, "e2echeck.py"), "log", log]).returncode != 0:
+        with open(log, errors="replace") as f:
+            print(f.read()[-3000:])
+        fail("errors in the log")
+
+
+def main():
+    binary = sys.argv[1]
+    with tempfile.TemporaryDirectory() as work:
+        xvfb, display = start_xvfb(work)
+        try:
+            data = os.path.join(work, "data")
+            settings = os.path.join(data, "window.json")
+            shot = os.path.join(work, "frame.png")
+
+            # 1. First run: 9:16 at 90% of the height, centred; F11 and Alt+Enter toggle.
+            log = os.path.join(work, "first.log")
+            game = Game(binary, data, log, display)
+            game.frames(30)
+            centred = ((SCREEN[0] - FIRST[0]) // 2, (SCREEN[1] - FIRST[1]) // 2)
+            expect_windowed(game, "the first window", FIRST, centred)
+            game.send(f"screenshot {shot}")
+            if png_size(shot) != FIRST:
+                fail(f"the first window draws {png_size(shot)}, not {FIRST}")
+            game.send("key f11")
+            game.frames(30)
+            expect_fullscreen(game, "after F11", shot)
+            game.send("key f11")
+            game.frames(30)
+            expect_windowed(game, "after F11 again", FIRST, centred)
+            game.send("key alt+enter")
+            game.frames(30)
+            expect_fullscreen(game, "after Alt+Enter", shot)
+            game.quit()
+            check_log(log)
+            with open(settings) as f:
+                saved = json.load(f)
+            if saved != {"x": centred[0], "y": centred[1], "width": FIRST[0], "height": FIRST[1], "fullscreen": True}:
+                fail(f"the window settings saved are {saved}")
+
+            # 2. Remembered: fullscreen again, and F11 goes back to the remembered window.
+            saved.update(x=100, y=40, width=600, height=900)
+            with open(settings, "w") as f:
+                json.dump(saved, f)
+            log = os.path.join(work, "remembered.log")
+            game = Game(binary, data, log, display)
+            game.frames(30)
+            expect_fullscreen(game, "the remembered fullscreen", shot)
+            game.send("key f11")
+            game.frames(30)
+            expect_windowed(game, "F11 from the remembered fullscreen", (600, 900), (100, 40))
+            game.quit()
+            check_log(log)
+
+            # 3. Damaged, or off every display: the first size, a log line for the damage.
+            for what, text, line in (("damaged", '{"x": 1, "width"', "is damaged"),
+                                     ("off the display", json.dumps({"x": 4000, "y": 0, "width": 600, "height": 900,
+                                                                     "fullscreen": False}), "fits no display")):
+                with open(settings, "w") as f:
+                    f.write(text)
+                log = os.path.join(work, f"{what}.log")
+                game = Game(binary, data, log, display)
+                game.frames(30)
+                expect_windowed(game, f"a {what} record", FIRST, centred)
+                game.quit()
+                check_log(log)
+                with open(log, errors="replace") as f:
+                    if line not in f.read():
+                        fail(f"a {what} record: no log line saying it {line}")
+
+            # 4. --reset-window forgets, --fullscreen starts fullscreen.
+            with open(settings, "w") as f:
+                json.dump({"x": 100, "y": 40, "width": 600, "height": 900, "fullscreen": False}, f)
+            log = os.path.join(work, "flags.log")
+            game = Game(binary, data, log, display, "--reset-window", "--fullscreen")
+            game.frames(30)
+            expect_fullscreen(game, "--fullscreen", shot)
+            game.send("key f11")
+            game.frames(30)
+            expect_windowed(game, "--reset-window", FIRST, centred)
+            game.quit()
+            check_log(log)
+        finally:
+            xvfb.terminate()
+            xvfb.wait(timeout=30)
+    print("desktop window ok")
+
+
+if __name__ == "__main__":
+    main()
