@@ -10,6 +10,8 @@
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
+#include "platform/engine/RectTransform.hpp"
+#include "platform/engine/ScrollRect.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,39 @@ namespace {
 Platform::Engine::Component* AsComponent(IFocusable* f) { return dynamic_cast<Component*>(f); }
 
 Vector2 Centre(IFocusable& f) { return f.FocusTarget().Transform().WorldBounds().Center(); }
+
+// Scrolls the nearest scroll view around the item so that the item lies wholly in its
+// viewport (as far as it fits), the least distance needed.
+void ScrollIntoView(GameObject& item) {
+    auto* scroll = item.GetComponentInParent<Platform::Engine::ScrollRect>();
+    if (scroll == nullptr || scroll->content == nullptr || !scroll->IsActiveAndEnabled()) {
+        return;
+    }
+    const auto* viewport = scroll->viewport != nullptr ? scroll->viewport : &scroll->Object().Transform();
+    const auto view = viewport->WorldBounds();
+    const auto box = item.Transform().WorldBounds();
+    // Along x the start is the left edge, along y (world y up) the top: an item longer than
+    // the view shows its start; otherwise the least move that brings it wholly inside.
+    const auto shift = [](float lo, float hi, float viewLo, float viewHi, bool startIsHigh) {
+        if (hi - lo > viewHi - viewLo) {
+            return startIsHigh ? viewHi - hi : viewLo - lo;
+        }
+        if (lo < viewLo) {
+            return viewLo - lo;
+        }
+        return hi > viewHi ? viewHi - hi : 0.0f;
+    };
+    const Vector2 delta{scroll->horizontal ? shift(box.x, box.x + box.width, view.x, view.x + view.width, false) : 0.0f,
+                        scroll->vertical ? shift(box.y, box.y + box.height, view.y, view.y + view.height, true) : 0.0f};
+    if (delta.x == 0 && delta.y == 0) {
+        return;
+    }
+    const auto* parent = scroll->content->Parent();
+    const float scale = parent != nullptr && parent->WorldScale() > 0 ? parent->WorldScale() : 1.0f;
+    scroll->StopMovement();
+    scroll->content->SetAnchoredPosition(scroll->content->AnchoredPosition() +
+                                         Vector2{delta.x / scale, delta.y / scale});
+}
 
 void Collect(GameObject& object, std::vector<IFocusable*>& out) {
     if (!object.ActiveInHierarchy()) {
@@ -140,6 +175,7 @@ void FocusNavigatorComponent::Focus(IFocusable* item) {
         _ringShown = true;
         if (item != before) {
             item->SetFocused(true);
+            ScrollIntoView(item->FocusTarget());
         }
         if (GameObject* scope = _scope.Get()) {
             _lastFocused[scope] = _focused;

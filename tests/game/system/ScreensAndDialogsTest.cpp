@@ -1,6 +1,9 @@
 // The real game scene, headless: the first screen's reveal, screen switches behind the cover,
 // dialogs opening and closing, and the back key.
 #include "framework/environment/Signals.hpp"
+#include "framework/focus/FocusGroupComponent.hpp"
+#include "framework/focus/FocusNavigatorComponent.hpp"
+#include "framework/focus/IFocusable.hpp"
 #include "framework/screens/ChangeScreenComponent.hpp"
 #include "framework/screens/DialogsController.hpp"
 #include "framework/screens/ScreensController.hpp"
@@ -28,6 +31,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/ResourceCache.hpp"
+#include "platform/engine/ScrollRect.hpp"
 #include "platform/store/PreferencesStore.hpp"
 #include "support/TempDir.hpp"
 
@@ -36,6 +40,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace Lantrove::GameSystem {
 namespace {
@@ -71,6 +76,39 @@ void AddSecondDialog(Scene& scene) {
     second.AddChild("Container").AddComponent<FastContainerDialogComponent>();
 }
 
+// A third dialog holding a 3 x 3 grid of buttons in a scroll view that shows about one and a
+// half rows, each button counting its clicks: "Canvas/Dialogs/Grid/Container/View/Content/Cell<r><c>".
+void AddGridDialog(Scene& scene) {
+    GameObject* dialogs = scene.Find("Canvas/Dialogs");
+    GameObject& grid = dialogs->AddChild("Grid");
+    grid.Transform().Stretch();
+    grid.AddComponent<SecondDialogController>();
+    GameObject& container = grid.AddChild("Container");
+    container.AddComponent<FastContainerDialogComponent>();
+    GameObject& view = container.AddChild("View");
+    view.Transform().SetSizeDelta({600, 300});
+    GameObject& content = view.AddChild("Content");
+    content.Transform().SetSizeDelta({600, 600});
+    content.Transform().SetAnchoredPosition({0, -150});
+    content.AddComponent<Tindrel::GameSystem::FocusGroupComponent>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &content.Transform();
+    scroll.horizontal = false;
+    scroll.movementType = ScrollRect::MovementType::Unrestricted;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            GameObject& cell = content.AddChild("Cell" + std::to_string(r) + std::to_string(c));
+            cell.Transform().SetAnchoredPosition({(c - 1) * 200.0f, (1 - r) * 200.0f});
+            cell.Transform().SetSizeDelta({180, 180});
+            cell.AddComponent<ClickCounter>();
+            GameObject& image = cell.AddChild("Image");
+            image.Transform().Stretch();
+            image.AddComponent<Image>();
+            image.AddComponent<ClickComponent>();
+        }
+    }
+}
+
 struct ScreensTest : ::testing::Test {
     TempDir data;
     Platform::Store::PreferencesStore prefs{""};
@@ -91,6 +129,7 @@ struct ScreensTest : ::testing::Test {
         // The game scene as the game builds it, plus one more dialog.
         SceneDefinition def = App::GameSceneDefinition(settings.assetsRoot);
         def.stages.push_back(AddSecondDialog);
+        def.stages.push_back(AddGridDialog);
         app.RegisterScene(App::GameSceneName, std::move(def));
     }
     void TearDown() override {
@@ -484,6 +523,58 @@ TEST_F(ScreensTest, AHoveredButtonShowsAHintOfThePressTintAndEnterOnItSwitchesFr
     Frames(60);
     EXPECT_EQ(Screens().CurrentScreen(), &GameScreen());
     EXPECT_FALSE(Find("Canvas/FocusRing").ActiveInHierarchy()) << "the typing screen waits for Tab";
+}
+
+TEST_F(ScreensTest, TheKeyboardFollowsADialogThroughAScrolledGridAndComesBackWhenItCloses) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(40);
+    Language().FastHide();
+    Frames(2);
+    auto& navigator = *Find("Canvas").GetComponent<Tindrel::GameSystem::FocusNavigatorComponent>();
+    const auto focused = [&navigator]() -> std::string {
+        auto* f = navigator.Focused();
+        return f != nullptr ? f->FocusTarget().Path() : "none";
+    };
+    const auto key = [this](Key k, unsigned modifiers = ModNone) {
+        app.GetInput().PressKey(k, modifiers);
+        Frames(1);
+    };
+    key(Key::Tab);
+    EXPECT_EQ(focused(), "Canvas/Screens/SelectLevel/Play/Image");
+
+    auto& grid = *Find("Canvas/Dialogs/Grid").GetComponent<SecondDialogController>();
+    Dialogs().PostOpenDialog(nullptr, [&grid]() -> Tindrel::GameSystem::IDialogController* { return &grid; });
+    Frames(40);
+    const std::string cells = "Canvas/Dialogs/Grid/Container/View/Content/Cell";
+    EXPECT_EQ(focused(), cells + "00/Image") << "a keyboard player's focus moves into the dialog";
+    EXPECT_TRUE(navigator.RingShown());
+
+    struct Step {
+        Key key;
+        const char* cell;
+    };
+    const Step steps[] = {{Key::Right, "01"}, {Key::Right, "02"}, {Key::Right, "02"}, {Key::Down, "12"},
+                          {Key::Left, "11"},  {Key::Down, "21"},  {Key::Left, "20"},  {Key::Up, "10"}};
+    const Rect view = Find("Canvas/Dialogs/Grid/Container/View").Transform().WorldBounds();
+    for (const auto& step : steps) {
+        key(step.key);
+        EXPECT_EQ(focused(), cells + step.cell + "/Image");
+        // Every focused cell is scrolled wholly into the view.
+        const Rect box = Find((cells + step.cell).c_str()).Transform().WorldBounds();
+        EXPECT_GE(box.y, view.y - 1e-3f) << step.cell;
+        EXPECT_LE(box.y + box.height, view.y + view.height + 1e-3f) << step.cell;
+    }
+    key(Key::Enter);
+    key(Key::Space);
+    EXPECT_EQ(Find((cells + "10").c_str()).GetComponent<ClickCounter>()->clicks, 2);
+    key(Key::Tab, ModShift);
+    EXPECT_EQ(focused(), cells + "02/Image") << "Shift+Tab: the one before in hierarchy order";
+
+    PressBack();
+    Frames(40);
+    EXPECT_FALSE(grid.Shown());
+    EXPECT_EQ(focused(), "Canvas/Screens/SelectLevel/Play/Image") << "back where it was on the screen";
+    EXPECT_TRUE(navigator.RingShown());
 }
 
 }  // namespace
