@@ -173,8 +173,8 @@ void FocusNavigatorComponent::Focus(IFocusable* item) {
     _focused = item != nullptr ? Platform::Engine::WeakRef<Component>(AsComponent(item)) : nullptr;
     if (item != nullptr) {
         _ringShown = true;
+        item->SetFocused(true);
         if (item != before) {
-            item->SetFocused(true);
             ScrollIntoView(item->FocusTarget());
         }
         if (GameObject* scope = _scope.Get()) {
@@ -356,7 +356,7 @@ void FocusNavigatorComponent::PlaceRing() {
         return;
     }
     IFocusable* f = _ringShown ? Focused() : nullptr;
-    if (f == nullptr) {
+    if (f == nullptr || f->DrawsOwnFocusRing()) {
         if (ring->ActiveInHierarchy()) {
             ring->SetActive(false);
             App().RequestRedraw();

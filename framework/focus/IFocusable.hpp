@@ -18,6 +18,9 @@ public:
     virtual void Activate() = 0;
     // Told when the focus comes or goes, for a button that shows its own focused state.
     virtual void SetFocused(bool /*focused*/) {}
+    // True for a button that draws a focus ring of its own: the navigator's ring then stays
+    // hidden while it has the focus.
+    virtual bool DrawsOwnFocusRing() const { return false; }
 };
 
 }  // namespace Tindrel::GameSystem

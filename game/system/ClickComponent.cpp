@@ -73,6 +73,25 @@ bool ClickComponent::CanFocus() const {
            ::Platform::Engine::FindHandler<::Platform::Engine::IPointerClickHandler>(&Object()) != nullptr;
 }
 
+::Platform::Engine::GameObject* ClickComponent::OwnFocusRing() const {
+    const ::Platform::Engine::GameObject* button = Object().Parent();
+    if (button == nullptr) {
+        return nullptr;
+    }
+    for (const auto& child : button->Children()) {
+        if (child->Name() == "FocusRing") {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+void ClickComponent::SetFocused(bool focused) {
+    if (auto* ring = OwnFocusRing(); ring != nullptr && ring->ActiveSelf() != focused) {
+        ring->SetActive(focused);
+    }
+}
+
 void ClickComponent::Activate() {
     // A click at the button's centre, as a tap there would make: openers read the point.
     ::Platform::Engine::PointerEventData e;

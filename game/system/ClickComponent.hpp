@@ -43,6 +43,10 @@ public:
     ::Platform::Engine::GameObject& FocusTarget() override { return Object(); }
     bool CanFocus() const override;
     void Activate() override;
+    // A button built with a ring of its own (an inactive child "FocusRing" of the button, this
+    // object's parent) shows that ring while focused.
+    void SetFocused(bool focused) override;
+    bool DrawsOwnFocusRing() const override { return OwnFocusRing() != nullptr; }
 
     ::Platform::Engine::Color _pressedColor{0, 0, 0, 0.3f};
     ::Platform::Engine::Color _unpressedColor{0, 0, 0, 0};
@@ -61,6 +65,7 @@ protected:
 
 private:
     void TintTo(::Platform::Engine::Color color);
+    ::Platform::Engine::GameObject* OwnFocusRing() const;
 
     ::Platform::Engine::Image* _image = nullptr;
     ::Platform::Tween::TweenManager* _tweens = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The desktop window under a virtual X server (Xvfb, 1920x1080): first size, fullscreen by F11
 and Alt+Enter and back, the place remembered between runs, a damaged or misplaced record
-ignored.
+ignored, and SIGTERM closing the window cleanly with its place saved.
 
   desktop_window.py LANTROVE
 
@@ -10,6 +10,7 @@ Exits 77 (skipped) with a message only when no Xvfb can start here; 0 when all h
 import json
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -194,8 +195,22 @@ def main():
             game.send("key f11")
             game.frames(30)
             expect_windowed(game, "--reset-window", FIRST, centred)
-            game.quit()
+
+            # 5. SIGTERM to the window: a clean exit that still saves where the window is.
+            game.proc.send_signal(signal.SIGTERM)
+            try:
+                rc = game.proc.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                game.proc.kill()
+                fail("the windowed game did not quit within 20 s of SIGTERM")
+            game._log.close()
+            if rc != 0:
+                fail(f"the windowed game exited with status {rc} on SIGTERM")
             check_log(log)
+            with open(settings) as f:
+                saved = json.load(f)
+            if saved != {"x": centred[0], "y": centred[1], "width": FIRST[0], "height": FIRST[1], "fullscreen": False}:
+                fail(f"after SIGTERM the window settings are {saved}")
         finally:
             xvfb.terminate()
             xvfb.wait(timeout=30)

@@ -105,6 +105,10 @@ void AddGridDialog(Scene& scene) {
             image.Transform().Stretch();
             image.AddComponent<Image>();
             image.AddComponent<ClickComponent>();
+            if (r == 0 && c == 1) {
+                // A button with a ring of its own, as the design's controls have.
+                cell.AddChild("FocusRing").SetActive(false);
+            }
         }
     }
 }
@@ -556,9 +560,16 @@ TEST_F(ScreensTest, TheKeyboardFollowsADialogThroughAScrolledGridAndComesBackWhe
     const Step steps[] = {{Key::Right, "01"}, {Key::Right, "02"}, {Key::Right, "02"}, {Key::Down, "12"},
                           {Key::Left, "11"},  {Key::Down, "21"},  {Key::Left, "20"},  {Key::Up, "10"}};
     const Rect view = Find("Canvas/Dialogs/Grid/Container/View").Transform().WorldBounds();
+    GameObject& ownRing = Find((cells + "01/FocusRing").c_str());
+    GameObject& ring = Find("Canvas/FocusRing");
+    EXPECT_TRUE(ring.ActiveSelf());
     for (const auto& step : steps) {
         key(step.key);
         EXPECT_EQ(focused(), cells + step.cell + "/Image");
+        // The cell with a ring of its own shows it instead of the navigator's.
+        const bool own = std::string(step.cell) == "01";
+        EXPECT_EQ(ownRing.ActiveSelf(), own) << step.cell;
+        EXPECT_EQ(ring.ActiveSelf(), !own) << step.cell;
         // Every focused cell is scrolled wholly into the view.
         const Rect box = Find((cells + step.cell).c_str()).Transform().WorldBounds();
         EXPECT_GE(box.y, view.y - 1e-3f) << step.cell;
