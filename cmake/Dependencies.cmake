@@ -6,15 +6,15 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
+# cpp-httplib: the development game server (tools/server) and the tests' local servers.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 if(LANTROVE_TESTS)
   find_package(GTest REQUIRED)
-  pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 endif()
 if(LANTROVE_BENCH)
   find_package(benchmark REQUIRED)
-  pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 endif()
 
 # Flags shared by every target of the project.
