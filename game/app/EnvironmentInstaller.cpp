@@ -31,6 +31,9 @@ void EnvironmentInstaller::InstallBindings(::Platform::DI::Container& c) {
 
     c.Bind<Data::Player::Storage>().FromSubContainer(&App::InstallStorage);
 
+    c.Bind<Network::Server::ServerSettings>().FromInstance(
+            std::make_unique<Network::Server::ServerSettings>(Network::Server::ServerSettings{
+                    .serverUrl = _settings.serverUrl, .crossPromoUrl = _settings.crossPromoUrl}));
     c.Bind<Network::Server::ServerHelper>();
     c.Bind<Network::Server::ServerRequestManager>().FromComponentInChildrenOf(environment).AsSingle();
 

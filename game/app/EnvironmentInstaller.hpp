@@ -7,7 +7,8 @@
 //   3. BaseSoundManager -> the one among the environment object's children;
 //   4. BaseAdvertisingComponent -> the one among the environment object's children;
 //   5. Storage, built in a sub-container (StorageInstaller);
-//   6. ServerHelper, and the ServerRequestManager among the environment object's children;
+//   6. ServerSettings (the two service addresses), ServerHelper, and the ServerRequestManager
+//      among the environment object's children;
 //   7. BasePlatform -> EmptyPlatform and BaseSocialNetwork -> NullSocialNetwork, each
 //      initialised at start (this build has no platform game services nor social network);
 //   8. WrapperNetworks.

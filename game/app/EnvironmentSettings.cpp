@@ -32,6 +32,8 @@ EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::strin
     read("bannerId", s.bannerId);
     read("interstitialId", s.interstitialId);
     read("rewardedId", s.rewardedId);
+    read("serverUrl", s.serverUrl);
+    read("crossPromoUrl", s.crossPromoUrl);
     const Node& c = root["firstScreenColor"];
     bool good = c.IsArray() && c.Count() == 4;
     float v[4] = {};

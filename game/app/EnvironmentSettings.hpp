@@ -1,6 +1,7 @@
 #pragma once
 // The settings of the environment configuration: the mediation-configuration endpoint, the
-// default ad units and the first-screen colour. Read from assets/config/Environment.json; the
+// default ad units, the first-screen colour and the game server's and cross-promotion
+// service's base addresses. Read from assets/config/Environment.json; the
 // shipped file names only local placeholder addresses and units. A missing or malformed member
 // keeps its built-in value (logged).
 #include "platform/engine/Math.hpp"
@@ -18,6 +19,10 @@ struct EnvironmentSettings {
     std::string bannerId = "mopub:00000000000000000000000000000001";
     std::string interstitialId = "mopub:00000000000000000000000000000002";
     std::string rewardedId = "mopub:00000000000000000000000000000003";
+    // The game server's base (ends in "/api/v1") and the cross-promotion service's (ends in
+    // "/v1/ads/w"); by default the development server on this machine (lantrove-server).
+    std::string serverUrl = "http://127.0.0.1:8490/api/v1";
+    std::string crossPromoUrl = "http://127.0.0.1:8490/v1/ads/w";
     // The cover's colour on the first screen of a run (35, 31, 32 out of 255, opaque).
     ::Platform::Engine::Color firstScreenColor{35.0f / 255.0f, 31.0f / 255.0f, 32.0f / 255.0f, 1.0f};
 

@@ -36,6 +36,8 @@ GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::Pref
     _notificationBinding = std::make_unique<Helpers::NotificationHelper::Binding>(
             Helpers::NotificationServices{.Notifications = _notifications.get(), .Clock = &_clock});
 
+    _web = std::make_unique<::Platform::Net::WebClient>();
+
     _project.Bind<Data::Player::Preferences>().FromInstance(prefs);
     _project.Bind<::Platform::Core::IClock>().FromInstance(_clock);
     _project.Bind<Tindrel::Components::SingletonRegistry>().FromInstance(_singletons);
@@ -47,12 +49,16 @@ GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::Pref
         _project.Bind<::Platform::Engine::ResourceCache>().FromInstance(*_settings.resources);
     }
     _project.Bind<::Platform::Services::IRemoteConfigService>().FromInstance(*_remote);
+    _project.Bind<::Platform::Net::WebClient>().FromInstance(*_web);
     _project.Bind<GameSystem::DeviceHooks>().FromInstance(_settings.device);
     _injector = std::make_unique<::Platform::DI::ComponentInjector>(_project, app);
 
     // The service's completions are delivered on its poll, once per frame on the main thread.
-    _pollHook =
-            app.AddFrameHook(FramePhase::BeforeUpdate, [this](const ::Platform::Engine::Time&) { _remote->Poll(); });
+    // The web client's transfers are moved on and completed there too.
+    _pollHook = app.AddFrameHook(FramePhase::BeforeUpdate, [this](const ::Platform::Engine::Time&) {
+        _remote->Poll();
+        _web->Poll();
+    });
     if (_ownTweens) {
         _tweenHook = app.AddFrameHook(FramePhase::AfterRoutines, [this](const ::Platform::Engine::Time& t) {
             _ownTweens->Update(t.deltaTime, t.unscaledDeltaTime);

@@ -1,7 +1,8 @@
 #pragma once
 // The composition root of a run: the project container with the services that outlive the
 // scenes (the preferences store, the clock, the random source, the device, the resources, the
-// tween manager, the remote-configuration service, analytics, local notifications) and the hooks that drive them
+// tween manager, the remote-configuration service, analytics, local notifications, the web
+// client of the online services) and the hooks that drive them
 // each frame, the component injector, and the two game scenes. The program (and tests) own
 // one, after the application and the preferences store, which must outlive it.
 #include "framework/components/BaseSingleton.hpp"
@@ -14,6 +15,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/di/ComponentInjector.hpp"
 #include "platform/di/Container.hpp"
+#include "platform/net/WebClient.hpp"
 #include "platform/services/LocalAnalytics.hpp"
 #include "platform/services/LocalNotifications.hpp"
 #include "platform/services/LocalRemoteConfig.hpp"
@@ -64,6 +66,7 @@ public:
     ::Platform::Tween::TweenManager& Tweens() { return *_tweens; }
     ::Platform::Services::LocalRemoteConfig& RemoteService() { return *_remote; }
     ::Platform::Services::LocalNotifications& Notifications() { return *_notifications; }
+    ::Platform::Net::WebClient& Web() { return *_web; }
     // The storage of the game scene, once it is the active scene; null before.
     Data::Player::Storage* ActiveStorage() const;
 
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<Helpers::MetricaHelper::Binding> _metrica;
     std::unique_ptr<::Platform::Services::LocalNotifications> _notifications;
     std::unique_ptr<Helpers::NotificationHelper::Binding> _notificationBinding;
+    std::unique_ptr<::Platform::Net::WebClient> _web;
     ::Platform::DI::Container _project;
     std::unique_ptr<::Platform::DI::ComponentInjector> _injector;
     int _pollHook = 0;

@@ -1,30 +1,47 @@
 #pragma once
-// The game server client as the rest of the game reaches it, and the scene component that
-// will carry its request queue. Saving the player record tells the client through
-// RestoreAndSaveData(), which does nothing: the game sends no data request on save.
-#include "framework/components/BaseTindrelComponent.hpp"
+// The game server client as the rest of the game uses it: the cross-promotion update, the
+// player data upload, and the sign-in with a social account that links it to the player's
+// profile. Saving the player record tells it through RestoreAndSaveData(), which does nothing:
+// the game sends no data request on save.
 #include "game/data/PlayerServices.hpp"
+#include "game/online/network/server/ServerRequestManager.hpp"
+
+#include <functional>
+#include <string>
 
 namespace Platform::DI {
+class Container;
 class Injector;
-}
+}  // namespace Platform::DI
 
 namespace Lantrove::Environment::Network::Server {
-
-// The scene component under the environment object on which the server's requests run
-// (their routines need a component). It holds no queue yet: the game server client is not
-// part of this build.
-class ServerRequestManager final : public Tindrel::Components::BaseTindrelComponent {};
 
 class ServerHelper final : public Lantrove::Data::Player::IServerSync {
 public:
     explicit ServerHelper(::Platform::DI::Injector& in);
+    // For a helper made outside a container (tests); neither is owned.
+    ServerHelper(ServerRequestManager* manager, Lantrove::Data::Player::Storage* storage);
 
+    // Asks for the cross-promotion of the player's language; an answer that is an object is
+    // stored in the cross-promotion cache record (which tells the icon) and saved.
+    void UpdateCrossPromo();
     void RestoreAndSaveData() override {}
+    // Uploads the short player data.
+    void SaveData();
+    // Signs in with a social account: success(true) when the server knew a profile for it (the
+    // player's code becomes that profile's), success(false) when the account was linked to the
+    // player's own profile, fail() when linking was refused. Other errors call neither.
+    void AuthOrLink(const std::string& platform, const std::string& token, std::function<void(bool)> success,
+                    std::function<void()> fail);
+
     ServerRequestManager* RequestManager() const { return _serverManager; }
 
 private:
+    Lantrove::Data::Player::Storage* GetStorage();
+
     ServerRequestManager* _serverManager = nullptr;
+    ::Platform::DI::Container* _context = nullptr;  // outlives this helper
+    Lantrove::Data::Player::Storage* _storage = nullptr;
 };
 
 }  // namespace Lantrove::Environment::Network::Server
