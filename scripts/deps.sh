@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libspdlog-dev libsqlite3-dev libcurl4-openssl-dev
   libfontconfig-dev fonts-dejavu-core python3
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format sox libsox-fmt-base
-  xvfb desktop-file-utils appstream
+  xvfb xdotool desktop-file-utils appstream
 )
 
 missing=()

@@ -5,7 +5,9 @@ ignored, and SIGTERM closing the window cleanly with its place saved.
 
   desktop_window.py LANTROVE
 
-Exits 77 (skipped) with a message only when no Xvfb can start here; 0 when all holds.
+The first run presses F11 and Alt+Enter through the X server with xdotool (scripts/deps.sh
+installs it; without it only the automation driver's keys are used, with a note). Exits 77
+(skipped) with a message only when no Xvfb can start here; 0 when all holds.
 """
 import json
 import os
@@ -139,6 +141,22 @@ def main():
             game.send(f"screenshot {shot}")
             if png_size(shot) != FIRST:
                 fail(f"the first window draws {png_size(shot)}, not {FIRST}")
+            if shutil.which("xdotool"):
+                # Real key presses through the X server, as a player's keyboard makes them.
+                env = dict(os.environ, DISPLAY=display)
+                subprocess.run(["xdotool", "mousemove", str(SCREEN[0] // 2), str(SCREEN[1] // 2)], env=env, check=True)
+                for keys, want in (("F11", True), ("alt+Return", False)):
+                    subprocess.run(["xdotool", "key", keys], env=env, check=True)
+                    for _ in range(50):
+                        game.frames(5)
+                        if game.window()["fullscreen"] == want:
+                            break
+                    if want:
+                        expect_fullscreen(game, f"after the X server's {keys}", shot)
+                    else:
+                        expect_windowed(game, f"after the X server's {keys}", FIRST, centred)
+            else:
+                print("note: xdotool is not installed; the keys go through the automation driver only")
             game.send("key f11")
             game.frames(30)
             expect_fullscreen(game, "after F11", shot)
