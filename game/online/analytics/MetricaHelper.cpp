@@ -68,7 +68,9 @@ std::vector<TypedParameter> MetricaHelper::ConvertParameters(const MetricaParams
         return converted;
     }
     converted.reserve(params->Size());
-    for (const auto& [key, value] : *params) {
+    for (const auto& entry : *params) {
+        // A named reference: structured bindings cannot be captured by lambdas on every compiler.
+        const auto& key = entry.first;
         std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -82,7 +84,7 @@ std::vector<TypedParameter> MetricaHelper::ConvertParameters(const MetricaParams
                         converted.push_back({key, std::string(v)});
                     }
                 },
-                value);
+                entry.second);
     }
     return converted;
 }

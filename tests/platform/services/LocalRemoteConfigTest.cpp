@@ -164,7 +164,9 @@ TEST(LocalRemoteConfig, AddressValuesAreOverriddenByTheFile) {
 
 TEST(LocalRemoteConfig, FailedAddressFailsTheFetch) {
     TempDir dir;
-    for (auto [ok, body] : {std::pair{false, std::string()}, std::pair{true, std::string("<html>")}}) {
+    for (const auto& answer : {std::pair{false, std::string()}, std::pair{true, std::string("<html>")}}) {
+        const bool ok = answer.first;
+        const std::string body = answer.second;
         LocalRemoteConfig config(
                 {dir.Path(), "http://127.0.0.1:1/config",
                  [ok, body](const std::string&, std::function<void(bool, std::string)> done) { done(ok, body); }});
