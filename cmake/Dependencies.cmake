@@ -30,3 +30,13 @@ if(LANTROVE_SANITIZE)
   target_compile_options(lantrove_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lantrove_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LANTROVE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "LANTROVE_FUZZ needs clang (libFuzzer); configure with CXX=clang++-14")
+  endif()
+  # The fuzzer's coverage goes only on the parsers' modules (tests/fuzz/CMakeLists.txt): clang-14
+  # cannot emit it for some coroutine code of the framework ("difference across sections").
+  target_compile_options(lantrove_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(lantrove_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and the address+undefined sanitizers, then runs the
-# whole test suite headless. Exit status is the suite's.
+# whole test suite headless; then builds the project a second time with clang and runs the fuzz
+# targets' corpora and a few seconds of fuzzing each (scripts/fuzz.sh). Arguments go to the
+# first suite's ctest (then the fuzz run is left out, as it is with LANTROVE_FUZZ_SUITE=0).
+# Exit status is the suites'.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -14,3 +17,6 @@ cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+if [ $# -eq 0 ] && [ "${LANTROVE_FUZZ_SUITE:-1}" != 0 ]; then
+  "$root/scripts/fuzz.sh"
+fi
