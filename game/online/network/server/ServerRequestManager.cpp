@@ -74,8 +74,12 @@ std::string ServerRequestManager::Address(const BaseRequest& request) const {
 void ServerRequestManager::AddRequest(std::shared_ptr<BaseRequest> request) {
     CHECK_OR_RETURN_VOID(request != nullptr);
     if (!IsMultiple(*request)) {
-        const auto& type = typeid(*request);
-        std::erase_if(_queue, [&](const std::shared_ptr<BaseRequest>& queued) { return typeid(*queued) == type; });
+        const BaseRequest& added = *request;
+        const auto& type = typeid(added);
+        std::erase_if(_queue, [&](const std::shared_ptr<BaseRequest>& queued) {
+            const BaseRequest& other = *queued;
+            return typeid(other) == type;
+        });
     }
     if (auto* session = dynamic_cast<ISessionRequest*>(request.get())) {
         session->SetSpecialCode(StoredSpecialCode());
