@@ -10,7 +10,6 @@ packages=(
   libfontconfig-dev fonts-dejavu-core python3
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format sox libsox-fmt-base
   xvfb xdotool desktop-file-utils appstream
-  xvfb desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
 )
 
