@@ -359,6 +359,10 @@ bool Host::OpenWindow() {
     if (p.fullscreen)
         SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(_window);
+    // Placed again once shown: a window manager's frame is known only then, and the position
+    // set at creation may count it, which would move the window a little on every run.
+    if (!p.fullscreen)
+        SDL_SetWindowPosition(_window, p.x, p.y);
     LOG_INFO("window: {}x{} at {},{}{}", p.width, p.height, p.x, p.y, p.fullscreen ? ", fullscreen" : "");
     return true;
 }
