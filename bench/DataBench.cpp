@@ -63,7 +63,7 @@ void BM_CheckWord(benchmark::State& state) {
     const bool hit = state.range(0) == 1;
     std::vector<std::u16string> probes;
     for (int i = 0; i < 1024; ++i) {
-        std::u16string w = *words.FindWord(i * 97);
+        std::u16string w(*words.FindWord(i * 97));
         if (!hit) {
             w.back() = u'#';
         }
@@ -80,7 +80,7 @@ void BM_FindIndex(benchmark::State& state) {
     static const WordsContainer words(WordList());
     std::vector<std::u16string> probes;
     for (int i = 0; i < 1024; ++i) {
-        probes.push_back(*words.FindWord(i * 89));
+        probes.emplace_back(*words.FindWord(i * 89));
     }
     std::size_t i = 0;
     for (auto _ : state) {

@@ -41,6 +41,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 std::u16string ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
+    AppendUtf16(out, utf8);
+    return out;
+}
+
+void AppendUtf16(std::u16string& out, std::string_view utf8) {
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t n = utf8.size();
     std::size_t i = 0;
@@ -88,7 +93,6 @@ std::u16string ToUtf16(std::string_view utf8) {
         AppendCodePoint(out, cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
-    return out;
 }
 
 std::string ToUtf8(std::u16string_view text) {

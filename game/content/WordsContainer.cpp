@@ -19,37 +19,46 @@ WordsContainer::WordsContainer(const IResourceReader& resources, const std::stri
 WordsContainer::WordsContainer(std::string_view listText) { Index(listText); }
 
 void WordsContainer::Index(std::string_view listText) {
-    // Line ends are single bytes in UTF-8, so the text is split first and each line decoded.
-    std::size_t lines = 1;
-    for (const char c : listText) {
-        lines += (c == '\n') ? 1 : 0;
+    // One pass sizes both buffers exactly for well-formed UTF-8: one 16-bit unit per lead byte,
+    // two for a four-byte sequence; line ends are single bytes and count as word breaks.
+    std::size_t units = 0, words = 0;
+    bool inWord = false;
+    for (const char ch : listText) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool lineEnd = c == '\n' || c == '\r';
+        words += (!lineEnd && !inWord) ? 1 : 0;
+        inWord = !lineEnd;
+        units += (!lineEnd && (c & 0xC0) != 0x80) ? 1 : 0;
+        units += (c & 0xF8) == 0xF0 ? 1 : 0;
     }
-    _words.reserve(lines);
+    _text.reserve(units);
+    _offsets.reserve(words + 1);
     std::size_t start = 0;
     const std::size_t n = listText.size();
     for (std::size_t i = 0; i <= n; ++i) {
         if (i == n || listText[i] == '\n' || listText[i] == '\r') {
             if (i > start) {
-                _words.push_back(Text::ToUtf16(listText.substr(start, i - start)));
+                Text::AppendUtf16(_text, listText.substr(start, i - start));
+                _offsets.push_back(static_cast<std::uint32_t>(_text.size()));
             }
             start = i + 1;
         }
     }
-    std::size_t size = 16;
-    while (size < _words.size() * 2) {
-        size *= 2;
+    if (_text.capacity() > _text.size() + _text.size() / 8) {
+        _text.shrink_to_fit();  // malformed bytes decode to fewer units than counted
     }
-    _slots.assign(size, -1);
-    _mask = size - 1;
+    const auto count = static_cast<std::size_t>(Count());
+    _slots.assign(count + count / 2 + 1, 0);
     std::size_t repeated = 0;
-    for (std::size_t i = 0; i < _words.size(); ++i) {
-        const std::size_t slot = Probe(_words[i], Hash(_words[i]));
-        if (_slots[slot] == -1) {
-            _slots[slot] = static_cast<std::int32_t>(i);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::u16string_view word = Word(i);
+        const std::size_t slot = Probe(word, Hash(word));
+        if (_slots[slot] == 0) {
+            _slots[slot] = i + 1;
         } else if (++repeated <= 5) {
             // A repeated word keeps its first index; the later line still answers FindWord.
-            LOG_WARN("word list: '{}' at line {} repeats index {}; the first is kept", Text::ToUtf8(_words[i]), i,
-                     _slots[slot]);
+            LOG_WARN("word list: '{}' at line {} repeats index {}; the first is kept", Text::ToUtf8(word), i,
+                     _slots[slot] - 1);
         }
     }
     if (repeated > 5) {
@@ -57,8 +66,13 @@ void WordsContainer::Index(std::string_view listText) {
     }
 }
 
+std::size_t WordsContainer::MemoryBytes() const {
+    return _text.capacity() * sizeof(char16_t) + _offsets.capacity() * sizeof(std::uint32_t) +
+           _slots.capacity() * sizeof(std::uint32_t);
+}
+
 std::uint64_t WordsContainer::Hash(std::u16string_view word) {
-    // FNV-1a over the characters, with a final mix so the low bits (the slot) depend on all.
+    // FNV-1a over the characters, with a final mix so the high bits (the slot) depend on all.
     std::uint64_t h = 14695981039346656037ULL;
     for (const char16_t c : word) {
         h = (h ^ static_cast<std::uint64_t>(c)) * 1099511628211ULL;
@@ -70,9 +84,12 @@ std::uint64_t WordsContainer::Hash(std::u16string_view word) {
 }
 
 std::size_t WordsContainer::Probe(std::u16string_view word, std::uint64_t hash) const {
-    std::size_t slot = static_cast<std::size_t>(hash) & _mask;
-    while (_slots[slot] != -1 && _words[static_cast<std::size_t>(_slots[slot])] != word) {
-        slot = (slot + 1) & _mask;
+    // The table's size is not a power of two: the hash scaled to it (the high half of a 64 x 64
+    // bit product) picks the first slot, then linear probing with wrap-round.
+    const std::size_t size = _slots.size();
+    auto slot = static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
+    while (_slots[slot] != 0 && Word(_slots[slot] - 1) != word) {
+        slot = slot + 1 == size ? 0 : slot + 1;
     }
     return slot;
 }
@@ -83,14 +100,14 @@ std::int32_t WordsContainer::FindIndex(std::u16string_view word) const {
     if (_slots.empty()) {
         return -1;
     }
-    return _slots[Probe(word, Hash(word))];
+    return static_cast<std::int32_t>(_slots[Probe(word, Hash(word))]) - 1;
 }
 
-const std::u16string* WordsContainer::FindWord(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= _words.size()) {
-        return nullptr;
+std::optional<std::u16string_view> WordsContainer::FindWord(std::int32_t index) const {
+    if (index < 0 || index >= Count()) {
+        return std::nullopt;
     }
-    return &_words[static_cast<std::size_t>(index)];
+    return Word(static_cast<std::uint32_t>(index));
 }
 
 }  // namespace Lantrove::Data::Preset
