@@ -10,6 +10,7 @@
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Line.hpp"
+#include "platform/engine/Material.hpp"
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/ResourceCache.hpp"
@@ -187,6 +188,44 @@ void BM_FrameDraw(benchmark::State& state) {
         f.target.SavePng(shot);
 }
 BENCHMARK(BM_FrameDraw)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+// The screen-switch cover alone over a full-view background at 540x960: its progress swept
+// through the growing disc (0..1) and the growing hole (1..2) in 60 steps, one drawn frame each.
+// Centre arg 0 is the view's centre, 1 a bottom corner (the cover grows from where the player
+// pressed).
+void BM_CoverDraw(benchmark::State& state) {
+    Application app{540, 960};
+    OffscreenTarget target{540, 960};
+    ResourceCache cache{std::filesystem::temp_directory_path()};
+    Renderer renderer{target.Renderer(), cache};
+    auto material = std::make_shared<Material>("cover");
+    material->SetVector("_Position", state.range(0) == 0 ? Vector4{0.5f, 0.5f, 0, 0} : Vector4{0.9f, 0.1f, 0, 0});
+    {
+        Scene& scene = app.ActiveScene();
+        Scene::BuildScope scope(scene);
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>(Vector2{1080, 1920}, 0.5f);
+        GameObject& background = canvas.AddChild("Background");
+        background.Transform().Stretch();
+        background.AddComponent<Image>().SetColor({0.12f, 0.14f, 0.2f, 1});
+        GameObject& cover = canvas.AddChild("Cover");
+        cover.Transform().Stretch();
+        Image& image = cover.AddComponent<Image>();
+        image.SetColor({0.3f, 0.6f, 0.9f, 1});
+        image.SetMaterial(material);
+    }
+    app.Step(1.0 / 60);
+    Percentiles p;
+    int step = 0;
+    for (auto _ : state) {
+        material->SetFloat("_Progress", 0.0333f * static_cast<float>(1 + step++ % 59));
+        double t0 = CpuSeconds();
+        renderer.Draw(app);
+        p.samples.push_back(CpuSeconds() - t0);
+    }
+    p.Report(state);
+}
+BENCHMARK(BM_CoverDraw)->ArgName("corner")->Arg(0)->Arg(1)->Iterations(590)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

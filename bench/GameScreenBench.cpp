@@ -9,7 +9,8 @@
 //   BM_FrameDraw/540, /1080  drawing that busy screen with the software renderer
 //   BM_IdleFrameAllocations  heap allocations per idle frame (counter "allocs_per_frame")
 //
-// LANTROVE_BENCH_SHOT=<file.png> saves one drawn busy frame for a look.
+// LANTROVE_BENCH_SHOT=<file> saves the drawn busy frame for a look, as <file>.<width>.png from the
+// first draw and <file>.<width>.warm.png from the last (the renderer's caches made).
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/content/Utf16.hpp"
@@ -306,6 +307,10 @@ void BM_FrameDraw(benchmark::State& state) {
         const double t0 = CpuSeconds();
         renderer.Draw(*screen->app);
         p.samples.push_back(CpuSeconds() - t0);
+    }
+    if (const char* shot = std::getenv("LANTROVE_BENCH_SHOT")) {
+        // The same frame once the renderer's prepared copies are made: it must look the same.
+        target.SavePng(std::string(shot) + "." + std::to_string(width) + ".warm.png");
     }
     screen->EndBusyMoment();
     p.Report(state);

@@ -5,6 +5,7 @@
 #include "platform/engine/RenderContext.hpp"
 #include "platform/engine/ResourceCache.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -151,7 +152,8 @@ void Image::RenderCover(RenderContext& context, const Material& material, Color 
     if (progress <= 0 || progress >= 2)
         return;
     const Camera& cam = context.GetCamera();
-    float w = static_cast<float>(cam.Width()), h = static_cast<float>(cam.Height());
+    const int width = cam.Width(), height = cam.Height();
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
     Vector4 pos = material.GetVector("_Position", {0.5f, 0.5f, 0, 0});
     Vector2 centre{pos.x * w, (1 - pos.y) * h};
     float far = 0;
@@ -159,33 +161,52 @@ void Image::RenderCover(RenderContext& context, const Material& material, Color 
         far = std::max(far, Vector2::Distance(centre, corner));
     }
     far += 2;
-    constexpr int Segments = 96;
-    std::vector<RenderVertex> v;
-    std::vector<int> idx;
-    auto ring = [&](float radius) {
-        for (int i = 0; i < Segments; ++i) {
-            float a = 2 * Pi * static_cast<float>(i) / Segments;
-            v.push_back({{centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius}, color, {0, 0}});
+    // A disc growing from the point until it covers the view, then the covered view with a hole
+    // growing from the point. Either is drawn as one run of pixels per row (two beside the
+    // hole), and rows with the same runs as the row above merge into one rectangle: a cover of
+    // the whole view is a single fill. Filled triangles reaching past the view cost SDL's
+    // software renderer 5-28 ms a frame for the same shape.
+    const bool growing = progress <= 1;
+    const float radius = far * EaseInOutSine(growing ? progress : progress - 1);
+    auto span = [&](int row, int& x0, int& x1) {
+        // The circle's pixels on this row: centres within the radius.
+        float dy = static_cast<float>(row) + 0.5f - centre.y;
+        if (std::fabs(dy) >= radius) {
+            x0 = x1 = 0;
+            return;
         }
+        float half = std::sqrt(radius * radius - dy * dy);
+        x0 = std::clamp(static_cast<int>(std::lround(centre.x - half)), 0, width);
+        x1 = std::clamp(static_cast<int>(std::lround(centre.x + half)), 0, width);
     };
-    if (progress <= 1) {
-        // A disc growing from the point until it covers the view.
-        float radius = far * EaseInOutSine(progress);
-        v.push_back({centre, color, {0, 0}});
-        ring(radius);
-        for (int i = 0; i < Segments; ++i)
-            idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % Segments});
-    } else {
-        // The covered view with a hole growing from the point: a ring out past the corners.
-        float inner = far * EaseInOutSine(progress - 1);
-        ring(inner);
-        ring(far * 1.5f + 2);
-        for (int i = 0; i < Segments; ++i) {
-            int j = (i + 1) % Segments;
-            idx.insert(idx.end(), {i, Segments + i, Segments + j, i, Segments + j, j});
+    struct Runs {
+        int a0, a1, b0, b1;  // up to two runs [a0, a1) and [b0, b1)
+        bool operator==(const Runs&) const = default;
+    };
+    auto fill = [&](int x0, int x1, int y0, int y1) {
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        const float fx0 = static_cast<float>(x0), fx1 = static_cast<float>(x1);
+        const float fy0 = static_cast<float>(y0), fy1 = static_cast<float>(y1);
+        context.DrawQuad({Vector2{fx0, fy1}, Vector2{fx0, fy0}, Vector2{fx1, fy0}, Vector2{fx1, fy1}}, color, nullptr,
+                         {0, 0}, {1, 1}, &material);
+    };
+    Runs current{};
+    int from = 0;
+    for (int row = 0; row <= height; ++row) {
+        Runs runs{};
+        if (row < height) {
+            int x0 = 0, x1 = 0;
+            span(row, x0, x1);
+            runs = growing ? Runs{x0, x1, 0, 0} : (x1 > x0 ? Runs{0, x0, x1, width} : Runs{0, width, 0, 0});
+        }
+        if (row == height || !(runs == current)) {
+            fill(current.a0, current.a1, from, row);
+            fill(current.b0, current.b1, from, row);
+            current = runs;
+            from = row;
         }
     }
-    context.DrawTriangles(v, idx, nullptr, &material);
 }
 
 void Image::RenderShine(RenderContext& context, const Material& material, const Affine2& toScreen, Rect r,

@@ -1,6 +1,7 @@
 #include "platform/engine/OffscreenTarget.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/engine/PixelFormat.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,7 +10,7 @@ namespace Platform::Engine {
 
 OffscreenTarget::OffscreenTarget(int width, int height)
         : _width(width > 0 ? width : 1), _height(height > 0 ? height : 1) {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, TargetPixelFormat);
     if (_surface)
         _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer)

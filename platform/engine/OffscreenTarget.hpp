@@ -1,6 +1,7 @@
 #pragma once
-// A drawing target without a window: an RGBA surface with SDL's software renderer on it. Tests
-// and the headless host render into it and read pixels back or save it as a PNG.
+// A drawing target without a window: a surface in the window's pixel format (PixelFormat.hpp)
+// with SDL's software renderer on it. Tests and benchmarks render into it and read pixels back
+// or save it as a PNG.
 #include <cstdint>
 #include <string>
 

@@ -95,6 +95,24 @@ void RenderContext::CopyRect(SDL_Texture* texture, int sx, int sy, int sw, int s
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
+bool RenderContext::CopyPrepared(Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, Color color) {
+    // The same whole pixels as SDL's software renderer picks for the float rectangle (it
+    // truncates each field), so the copy lands exactly where the plain one would.
+    const auto x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
+    const auto w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    const std::uint32_t rgba = (std::uint32_t{Byte(color.r)} << 24) | (std::uint32_t{Byte(color.g)} << 16) |
+                               (std::uint32_t{Byte(color.b)} << 8) | Byte(color.a);
+    if (w == src.w && h == src.h && rgba == 0xFFFFFFFFu)
+        return false;  // a plain copy is already the fast one
+    SDL_Texture* prepared = texture.Prepared(src, w, h, rgba, _cache.Frame());
+    _cache.NotePrepared(&texture);
+    if (!prepared)
+        return false;
+    SDL_Rect to{x0, y0, w, h};
+    SDL_RenderCopy(_renderer, prepared, nullptr, &to);
+    return true;
+}
+
 void RenderContext::DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                                   Texture* texture, const Material* material) {
     float gray = GrayAmount(material);
@@ -154,7 +172,7 @@ void RenderContext::DrawQuad(const std::array<Vector2, 4>& c, Color color, Textu
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, 255);
         };
-        if (gray < 1)
+        if (gray < 1 && !CopyPrepared(*texture, src, dst, color))
             copy(texture->Sdl(), color);
         if (gray > 0) {
             Color g = ToGray(color, 1);

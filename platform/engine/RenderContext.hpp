@@ -10,6 +10,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace Platform::Engine {
 
@@ -67,6 +69,10 @@ public:
                   Color color);
 
 private:
+    // Draws `src` of the texture at `dst` in `color` through a prepared copy (scaled and tinted
+    // once, then copied plainly); false when the caller must draw it itself.
+    bool CopyPrepared(Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, Color color);
+
     SDL_Renderer* _renderer;
     ResourceCache& _cache;
     const Camera& _camera;

@@ -50,6 +50,7 @@ void Renderer::Draw(Application& app) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (GlyphCache* glyphs = _cache.Glyphs())
         glyphs->EndFrame();
+    _cache.EndFrame();
 }
 
 void Renderer::DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip) {

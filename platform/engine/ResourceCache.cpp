@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/engine/AudioClip.hpp"
 #include "platform/engine/GlyphCache.hpp"
+#include "platform/engine/PixelFormat.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -31,7 +32,7 @@ bool EndsWith(const std::string& s, const char* suffix) {
 
 // An 8x8-cell magenta/black checker, unmistakable on screen.
 SDL_Surface* MakeChecker() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, TexturePixelFormat);
     if (!s)
         return nullptr;
     for (int y = 0; y < 32; ++y) {
@@ -89,6 +90,10 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder)
 }
 
 Texture::~Texture() {
+    for (const PreparedCopy& p : _prepared) {
+        if (p.texture)
+            SDL_DestroyTexture(p.texture);
+    }
     if (_gray)
         SDL_DestroyTexture(_gray);
     if (_texture)
@@ -97,17 +102,105 @@ Texture::~Texture() {
         SDL_FreeSurface(_surface);
 }
 
+bool Texture::PreparedCopy::Matches(const SDL_Rect& src, int ww, int hh, std::uint32_t c) const {
+    return sx == src.x && sy == src.y && sw == src.w && sh == src.h && w == ww && h == hh && rgba == c;
+}
+
+SDL_Texture* Texture::Prepared(const SDL_Rect& src, int w, int h, std::uint32_t rgba, std::uint64_t frame) {
+    // Bounded: a copy of a whole 1080x1920 screen is 8 MB; such images stay on the slow path.
+    constexpr int MaxPixels = 1024 * 1024;
+    constexpr std::size_t MaxCopies = 8;
+    if (!_surface || _placeholder || w <= 0 || h <= 0 || w * h > MaxPixels)
+        return nullptr;
+    for (PreparedCopy& p : _prepared) {
+        if (!p.Matches(src, w, h, rgba))
+            continue;
+        if (!p.texture && p.lastUsed + 1 == frame)
+            p.texture = Bake(src, w, h, rgba);
+        p.lastUsed = frame;
+        return p.texture;
+    }
+    if (_prepared.size() >= MaxCopies) {
+        auto oldest =
+                std::min_element(_prepared.begin(), _prepared.end(),
+                                 [](const PreparedCopy& a, const PreparedCopy& b) { return a.lastUsed < b.lastUsed; });
+        if (oldest->lastUsed == frame)
+            return nullptr;  // all eight in use this frame: the ninth draws the slow way
+        if (oldest->texture)
+            SDL_DestroyTexture(oldest->texture);
+        _prepared.erase(oldest);
+    }
+    _prepared.push_back({src.x, src.y, src.w, src.h, w, h, rgba, nullptr, frame});
+    return nullptr;
+}
+
+SDL_Texture* Texture::Bake(const SDL_Rect& src, int w, int h, std::uint32_t rgba) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, TexturePixelFormat);
+    if (!out)
+        return nullptr;
+    SDL_Rect from = src;
+    // The copy takes the pixels as they are (a surface with alpha would blend by default).
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(_surface, &mode);
+    SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE);
+    bool ok = (from.w == w && from.h == h) ? SDL_BlitSurface(_surface, &from, out, nullptr) == 0
+                                           : SDL_SoftStretchLinear(_surface, &from, out, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(_surface, mode);
+    if (ok && rgba != 0xFFFFFFFFu) {
+        const std::uint32_t mr = rgba >> 24, mg = (rgba >> 16) & 0xFF, mb = (rgba >> 8) & 0xFF, ma = rgba & 0xFF;
+        for (int y = 0; y < h; ++y) {
+            auto* p = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+            for (int x = 0; x < w; ++x, p += 4) {
+                // Bytes B, G, R, A (TexturePixelFormat); x * m / 255, rounded, in integers.
+                auto mul = [](std::uint32_t v, std::uint32_t m) {
+                    std::uint32_t t = v * m + 128;
+                    return static_cast<Uint8>((t + (t >> 8)) >> 8);
+                };
+                p[0] = mul(p[0], mb);
+                p[1] = mul(p[1], mg);
+                p[2] = mul(p[2], mr);
+                p[3] = mul(p[3], ma);
+            }
+        }
+    }
+    SDL_Texture* texture = ok ? SDL_CreateTextureFromSurface(_renderer, out) : nullptr;
+    SDL_FreeSurface(out);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+bool Texture::DropStalePrepared(std::uint64_t frame) {
+    // Kept for two seconds at 60 frames a second after their last draw: long enough for a
+    // screen that comes back, short enough that old sizes and colours do not pile up.
+    constexpr std::uint64_t KeepFrames = 120;
+    std::erase_if(_prepared, [frame](const PreparedCopy& p) {
+        bool stale = p.lastUsed + (p.texture ? KeepFrames : 2) < frame;
+        if (stale && p.texture)
+            SDL_DestroyTexture(p.texture);
+        return stale;
+    });
+    return !_prepared.empty();
+}
+
+std::size_t Texture::PreparedCopies() const {
+    return static_cast<std::size_t>(std::count_if(_prepared.begin(), _prepared.end(),
+                                                  [](const PreparedCopy& p) { return p.texture != nullptr; }));
+}
+
 SDL_Texture* Texture::Gray() {
     if (_gray || !_surface)
         return _gray ? _gray : _texture;
-    SDL_Surface* g = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // BGRA32 is TexturePixelFormat spelled in byte order: bytes B, G, R, A on every machine.
+    static_assert(SDL_PIXELFORMAT_BGRA32 == TexturePixelFormat);
+    SDL_Surface* g = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_BGRA32, 0);
     if (!g)
         return _texture;
     for (int y = 0; y < g->h; ++y) {
         auto* p = static_cast<Uint8*>(g->pixels) + y * g->pitch;
         for (int x = 0; x < g->w; ++x, p += 4) {
             // Rec. 601 luma, in integers.
-            auto l = static_cast<Uint8>((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+            auto l = static_cast<Uint8>((p[2] * 77 + p[1] * 150 + p[0] * 29) >> 8);
             p[0] = p[1] = p[2] = l;
         }
     }
@@ -132,6 +225,7 @@ ResourceCache::ResourceCache(std::filesystem::path root) : _root(std::move(root)
 ResourceCache::~ResourceCache() {
     _clips.clear();
     _glyphs.reset();
+    _withPrepared.clear();
     _textures.clear();
     _placeholder.reset();
     for (auto& [key, font] : _fonts) {
@@ -190,11 +284,22 @@ void ResourceCache::AttachRenderer(SDL_Renderer* renderer) {
     if (renderer == _renderer)
         return;
     _glyphs.reset();
+    _withPrepared.clear();
     _textures.clear();
     _placeholder.reset();
     _renderer = renderer;
     if (_renderer)
         _glyphs = std::make_unique<GlyphCache>(_renderer);
+}
+
+void ResourceCache::NotePrepared(Texture* texture) {
+    if (std::find(_withPrepared.begin(), _withPrepared.end(), texture) == _withPrepared.end())
+        _withPrepared.push_back(texture);
+}
+
+void ResourceCache::EndFrame() {
+    ++_frame;
+    std::erase_if(_withPrepared, [this](Texture* t) { return !t->DropStalePrepared(_frame); });
 }
 
 int ResourceCache::SizeBucket(int pixelSize) {
@@ -246,7 +351,7 @@ SDL_Surface* ResourceCache::LoadSurface(const std::string& path, int bucket, boo
             LOG_ERROR("Broken image '{}': {}", path, IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, TexturePixelFormat, 0);
     SDL_FreeSurface(s);
     return rgba;
 }

@@ -18,6 +18,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Platform::Engine {
@@ -25,7 +26,8 @@ namespace Platform::Engine {
 class AudioClip;
 class GlyphCache;
 
-// A texture and, made on first use, its greyscale twin (luminance), for the grayscale effects.
+// A texture and, made on first use, its greyscale twin (luminance), for the grayscale effects,
+// and its prepared copies (see Prepared).
 class Texture {
 public:
     Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder);
@@ -39,11 +41,34 @@ public:
     int Height() const { return _height; }
     bool IsPlaceholder() const { return _placeholder; }
 
+    // The source rectangle `src` of the texture scaled to w x h (linear filtering) with `rgba`
+    // (colour modulation, R in the top byte) multiplied in, for a plain same-size copy. SDL's
+    // software renderer blends an unscaled, unmodulated texture with its vectorised blitter
+    // but takes a generic per-pixel path, several times slower, for any scaled, tinted or faded
+    // copy: a dial disc in a palette colour cost 2 ms a frame that way. Null, and the caller
+    // draws the slow way, until the same request has come in two consecutive frames, so an
+    // animating size or colour is never baked anew every frame. `frame` counts drawn frames.
+    SDL_Texture* Prepared(const SDL_Rect& src, int w, int h, std::uint32_t rgba, std::uint64_t frame);
+    // Drops the prepared copies not drawn for a while; whether any are left.
+    bool DropStalePrepared(std::uint64_t frame);
+    // How many prepared copies are made (requests seen once do not count).
+    std::size_t PreparedCopies() const;
+
 private:
+    struct PreparedCopy {
+        int sx, sy, sw, sh, w, h;
+        std::uint32_t rgba;
+        SDL_Texture* texture;  // owned; null for a request seen but not baked yet
+        std::uint64_t lastUsed;
+        bool Matches(const SDL_Rect& src, int ww, int hh, std::uint32_t c) const;
+    };
+    SDL_Texture* Bake(const SDL_Rect& src, int w, int h, std::uint32_t rgba);
+
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;  // owned; kept to build the greyscale twin
     SDL_Texture* _texture = nullptr;
     SDL_Texture* _gray = nullptr;
+    std::vector<PreparedCopy> _prepared;
     int _width = 0;
     int _height = 0;
     bool _placeholder;
@@ -82,6 +107,13 @@ public:
     // Size buckets for rasterising vector images: steps of 16 px up to 256, then of 64.
     static int SizeBucket(int pixelSize);
 
+    // Drawn frames so far (for Texture::Prepared); EndFrame counts one and drops prepared
+    // copies that are no longer drawn.
+    std::uint64_t Frame() const { return _frame; }
+    void EndFrame();
+    // A texture with prepared copies, to be swept at EndFrame.
+    void NotePrepared(Texture* texture);
+
 private:
     std::filesystem::path Resolve(const std::string& path) const;
     SDL_Surface* LoadSurface(const std::string& path, int bucket, bool& isVector);
@@ -95,6 +127,8 @@ private:
     std::map<std::string, TTF_Font*> _fonts;        // file '#' px -> owned font
     std::unique_ptr<GlyphCache> _glyphs;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
+    std::vector<Texture*> _withPrepared;  // non-owning: textures of _textures or _placeholder
+    std::uint64_t _frame = 0;
     bool _ttfReady = false;
 };
 

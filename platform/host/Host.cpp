@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/engine/AudioDevice.hpp"
+#include "platform/engine/PixelFormat.hpp"
 #include "platform/engine/Screenshot.hpp"
 #include "platform/host/QuitSignals.hpp"
 
@@ -144,7 +145,7 @@ bool Host::Init() {
     IMG_Init(IMG_INIT_PNG);
 
     if (_options.headless) {
-        _offscreen = SDL_CreateRGBSurfaceWithFormat(0, _options.width, _options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        _offscreen = SDL_CreateRGBSurfaceWithFormat(0, _options.width, _options.height, 32, Engine::TargetPixelFormat);
         if (!_offscreen) {
             LOG_ERROR("offscreen surface failed: {}", SDL_GetError());
             return false;
@@ -250,10 +251,13 @@ void Host::PollEvents() {
 }
 
 void Host::Draw() {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    if (_drawer && !_drawNothing)
+    // The drawer clears the frame itself; clearing here too would fill every pixel twice.
+    if (_drawer && !_drawNothing) {
         _drawer(_renderer);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     ++_framesDrawn;
 }
 

@@ -45,8 +45,8 @@ public:
     // there is no device).
     Engine::AudioDevice* Audio() const { return _audio.get(); }
 
-    // Draws the application into the renderer; set by the composition root (the default only
-    // clears the screen).
+    // Draws the application into the renderer, the whole frame including its clear (the host
+    // does not clear under it); set by the composition root (the default only clears the screen).
     void SetDrawer(std::function<void(SDL_Renderer*)> drawer) { _drawer = std::move(drawer); }
     // Called once per frame before the application steps (the automation driver polls here).
     void SetBeforeFrame(std::function<void()> fn) { _beforeFrame = std::move(fn); }

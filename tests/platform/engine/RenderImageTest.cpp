@@ -193,6 +193,45 @@ TEST(ImageSprite, SvgDrawnAtItsSizeWithAspectKept) {
     EXPECT_TRUE(NearPixel(f.At({50, 0}), {29, 29, 29, 255})) << Describe(f.At({50, 0}));
 }
 
+// A tinted, translucent sprite drawn smaller than its texture is drawn through a prepared copy
+// (scaled and tinted once) from its second frame on: it must look as the first frame did. A
+// colour that changes every frame is never prepared, and a copy goes when it is no longer drawn.
+TEST(ImageSprite, TintedScaledSpriteLooksTheSameThroughItsPreparedCopy) {
+    RenderFixture f;
+    f.WriteAsset("ui/halves.svg", HalvesSvg);
+    Image& image = f.Box(*f.canvas, "Sprite", {0, 0}, {200, 200}).AddComponent<Image>("ui/halves.svg");
+    image.SetPreserveAspect(true);
+    image.SetColor({0.5f, 1, 1, 0.8f});
+    const std::vector<Vector2> probes{{-90, 0}, {-50, 0}, {-5, 20}, {5, -20}, {50, 0}, {95, 45}, {-50, 70}};
+    f.Render();
+    std::vector<Pixel> first;
+    for (Vector2 p : probes)
+        first.push_back(f.At(p));
+    Texture* texture = f.cache.GetTexture("ui/halves.svg", 200);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->PreparedCopies(), 0u);
+    f.Render();
+    f.Render();
+    EXPECT_EQ(texture->PreparedCopies(), 1u);
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        EXPECT_TRUE(NearPixel(f.At(probes[i]), first[i], 4))
+                << i << ": " << Describe(f.At(probes[i])) << " was " << Describe(first[i]);
+    }
+    // Red x 0.5 at 80 % over black; blue x 1 at 80 %.
+    EXPECT_TRUE(NearPixel(f.At({-50, 0}), {102, 0, 0, 255})) << Describe(f.At({-50, 0}));
+    EXPECT_TRUE(NearPixel(f.At({50, 0}), {0, 0, 204, 255})) << Describe(f.At({50, 0}));
+
+    for (int i = 0; i < 10; ++i) {
+        image.SetColor({0.5f, 1, 1, 0.5f + 0.04f * static_cast<float>(i)});
+        f.Render();
+    }
+    EXPECT_EQ(texture->PreparedCopies(), 1u) << "only the first colour's copy, none of the fading ones";
+    image.Object().SetActive(false);
+    for (int i = 0; i < 130; ++i)
+        f.Render();
+    EXPECT_EQ(texture->PreparedCopies(), 0u);
+}
+
 TEST(ImageSprite, MissingAssetIsLoggedOnceAndDrawnAsPlaceholder) {
     TestSupport::LogCapture log;
     RenderFixture f;
