@@ -37,7 +37,7 @@ Platform::Tween::Tween StartMusic(Platform::Tween::TweenManager& tweens, Sound::
     if (sound == nullptr) {
         return tweens.Interval(0);
     }
-    return sound->StartMusic(ClipOf(*sound, clip));
+    return sound->StartMusic(clip.empty() ? nullptr : sound->MusicClip(clip));
 }
 
 Platform::Tween::Tween StopMusic(Platform::Tween::TweenManager& tweens, Sound::BaseSoundManager* sound) {

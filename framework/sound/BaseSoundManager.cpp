@@ -39,6 +39,7 @@ void BaseSoundManager::Awake() {
     if (_music != nullptr) {
         _music->SetVolume(0);
         _music->SetLoop(true);
+        _music->SetStreamed(true);
     } else {
         LOG_WARN("sound: no pool of audio sources in this scene; sound and music stay silent");
     }
@@ -61,6 +62,10 @@ void BaseSoundManager::OnDestroy() {
 
 AudioClipPtr BaseSoundManager::Clip(const std::string& path) const {
     return _resources != nullptr ? _resources->GetAudioClip(path) : nullptr;
+}
+
+AudioClipPtr BaseSoundManager::MusicClip(const std::string& path) const {
+    return _resources != nullptr ? _resources->GetAudioClip(path, true) : nullptr;
 }
 
 void BaseSoundManager::Play(const AudioClipPtr& clip) {
@@ -119,6 +124,9 @@ Sequence BaseSoundManager::StartMusic(AudioClipPtr clip) {
         return EmptySequence();
     }
     CompleteMusicTweens();
+    if (clip != nullptr) {
+        clip->SetStreamed();  // from now on, not decoded whole by the cache's preparing pass
+    }
     Sequence sequence = _tweens->CreateSequence();
     AudioSource* music = _music;
     sequence.AppendCallback([music, clip = std::move(clip)] { music->SetClip(clip); });

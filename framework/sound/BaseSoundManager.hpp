@@ -10,8 +10,8 @@
 //   full: a few quick clicks over the music then still keep clear of full scale. No clip, a
 //   silent (missing) clip or sound switched off: nothing happens.
 //
-//   Music: one source taken from the pool when the manager wakes (volume 0, looping), never
-//   returned. StartMusic / ResumeMusic / StopMusic each first complete whatever music tween
+//   Music: one source taken from the pool when the manager wakes (volume 0, looping, streamed:
+//   a track plays through the mixer's music stream, decoded as it plays), never returned. StartMusic / ResumeMusic / StopMusic each first complete whatever music tween
 //   is running (with its callbacks), then return a sequence targeting the music source:
 //   ResumeMusic starts it and fades to 0.5 over 0.25 s (or, with music off, returns an empty
 //   sequence and the music stays silent); StopMusic fades to 0 over 0.25 s, then stops it;
@@ -68,6 +68,8 @@ public:
     // The clip at `path` under the assets root (e.g. "sounds/click.ogg") from the resource
     // cache; a missing file gives a silent clip, no cache gives null. Both play nothing.
     AudioClipPtr Clip(const std::string& path) const;
+    // The same for a music track: the clip is streamed as it plays, never decoded whole.
+    AudioClipPtr MusicClip(const std::string& path) const;
 
     void Play(const AudioClipPtr& clip);
     // One clip of the array, chosen uniformly at random; an empty array plays nothing.

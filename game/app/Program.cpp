@@ -103,6 +103,10 @@ int RunProgram(const std::vector<std::string>& args) {
     app.AddFrameHook(::Platform::Engine::FramePhase::AfterRoutines,
                      [&tweens](const ::Platform::Engine::Time& t) { tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
     ::Platform::Engine::ResourceCache assets;
+    // Effects loaded before the audio device opened (it opens after the first frame) are
+    // decoded a few per frame once it is open, never all in one frame nor at their first play.
+    app.AddFrameHook(::Platform::Engine::FramePhase::AfterRoutines,
+                     [&assets](const ::Platform::Engine::Time&) { assets.PrepareAudioClips(0.002); });
     ::Platform::Engine::Renderer renderer(host.Renderer(), assets);
     host.SetDrawer([&](SDL_Renderer*) { renderer.Draw(app); });
 

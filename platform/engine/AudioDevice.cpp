@@ -15,7 +15,9 @@ AudioDevice::AudioDevice() {
     }
     _subsystem = true;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Exactly this format, whatever the hardware's: SDL converts the mixed output on the audio
+    // thread when the hardware differs, and no clip needs resampling on the main thread.
+    if (Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
         if (Log::FirstTime("audio-device"))
             LOG_WARN("No audio: {}; sounds are off", Mix_GetError());
         return;

@@ -7,6 +7,9 @@ namespace Platform::Engine {
 class AudioDevice {
 public:
     static constexpr int Channels = 32;
+    // The rate the game's sounds are made at (assets/sounds are 22.05 kHz mono): the mixer runs
+    // at it, so decoding a clip never resamples it.
+    static constexpr int Frequency = 22050;
 
     AudioDevice();
     ~AudioDevice();

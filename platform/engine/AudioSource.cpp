@@ -36,15 +36,32 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
         return;
     Stop();
     _clip = std::move(clip);
+    if (_clip && _streamed)
+        _clip->SetStreamed();
+}
+
+void AudioSource::SetStreamed(bool streamed) {
+    if (streamed == _streamed)
+        return;
+    Stop();
+    _streamed = streamed;
+    if (_clip && _streamed)
+        _clip->SetStreamed();
 }
 
 void AudioSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
-    if (OwnsChannel())
+    if (!OwnsChannel())
+        return;
+    if (_streamed)
+        Mix_VolumeMusic(MixVolume(_volume));
+    else
         Mix_Volume(_channel, MixVolume(_volume));
 }
 
 bool AudioSource::OwnsChannel() const {
+    if (_streamed)
+        return _playingMusic && AudioDevice::MixerOpen() && Mix_PlayingMusic();  // paused counts as playing
     if (_channel < 0 || !_playingChunk || !AudioDevice::MixerOpen())
         return false;
     if (!Mix_Playing(_channel) || Mix_GetChunk(_channel) != _playingChunk)
@@ -63,6 +80,21 @@ void AudioSource::Play() {
     Stop();
     if (!_clip || !IsActiveAndEnabled())
         return;
+    if (_streamed) {
+        Mix_Music* music = _clip->Music();
+        if (!music)
+            return;
+        Mix_VolumeMusic(MixVolume(_volume));
+        if (Mix_PlayMusic(music, _loop ? -1 : 0) != 0) {
+            if (Log::FirstTime("audio-music"))
+                LOG_WARN("Music '{}' cannot start: {}", _clip->Path(), Mix_GetError());
+            return;
+        }
+        _playingMusic = music;
+        _startedAt = Now();
+        _paused = false;
+        return;
+    }
     Mix_Chunk* chunk = _clip->Chunk();
     if (!chunk)
         return;
@@ -75,17 +107,25 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (OwnsChannel())
-        Mix_HaltChannel(_channel);
+    if (OwnsChannel()) {
+        if (_streamed)
+            Mix_HaltMusic();
+        else
+            Mix_HaltChannel(_channel);
+    }
     _channel = -1;
     _playingChunk = nullptr;
+    _playingMusic = nullptr;
     _paused = false;
 }
 
 void AudioSource::Pause() {
     if (_paused || !OwnsChannel())
         return;
-    Mix_Pause(_channel);
+    if (_streamed)
+        Mix_PauseMusic();
+    else
+        Mix_Pause(_channel);
     _paused = true;
     _pausedAt = Now();
 }
@@ -97,7 +137,10 @@ void AudioSource::UnPause() {
     _paused = false;
     if (!ours)
         return;
-    Mix_Resume(_channel);
+    if (_streamed)
+        Mix_ResumeMusic();
+    else
+        Mix_Resume(_channel);
     _startedAt += Now() - _pausedAt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/engine/AudioClip.hpp"
+#include "platform/engine/AudioDevice.hpp"
 #include "platform/engine/GlyphCache.hpp"
 #include "platform/engine/PixelFormat.hpp"
 
@@ -419,14 +420,39 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     return font;
 }
 
-std::shared_ptr<AudioClip> ResourceCache::GetAudioClip(const std::string& path) {
+std::shared_ptr<AudioClip> ResourceCache::GetAudioClip(const std::string& path, bool streamed) {
     auto it = _clips.find(path);
-    if (it != _clips.end())
+    if (it != _clips.end()) {
+        if (streamed)
+            it->second->SetStreamed();
         return it->second;
+    }
     auto bytes = LoadBytes(path);
-    auto clip = std::make_shared<AudioClip>(path, bytes ? std::move(*bytes) : std::vector<std::uint8_t>{});
+    auto clip = std::make_shared<AudioClip>(path, bytes ? std::move(*bytes) : std::vector<std::uint8_t>{}, streamed);
     _clips[path] = clip;
+    if (AudioDevice::MixerOpen())
+        clip->Prepare();
+    else
+        _clipsWaiting = _clipsWaiting || clip->NeedsPreparing();
     return clip;
+}
+
+bool ResourceCache::PrepareAudioClips(double budgetSeconds) {
+    if (!_clipsWaiting || !AudioDevice::MixerOpen())
+        return _clipsWaiting;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(budgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    _clipsWaiting = false;
+    for (auto& [path, clip] : _clips) {
+        if (!clip->NeedsPreparing())
+            continue;
+        if (SDL_GetPerformanceCounter() - start > budget) {
+            _clipsWaiting = true;
+            break;
+        }
+        clip->Prepare();
+    }
+    return _clipsWaiting;
 }
 
 }  // namespace Platform::Engine

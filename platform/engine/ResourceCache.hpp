@@ -101,8 +101,13 @@ public:
     TTF_Font* GetFont(const std::string& family, bool bold, int pixelSize);
     // Glyph atlas pages for the attached renderer (nullptr without a renderer).
     GlyphCache* Glyphs() { return _glyphs.get(); }
-    // An audio clip; a missing or broken file gives a silent clip (logged once).
-    std::shared_ptr<AudioClip> GetAudioClip(const std::string& path);
+    // An audio clip; a missing or broken file gives a silent clip (logged once). An effect is
+    // decoded as it loads when the mixer is open; a streamed clip (music) never is.
+    std::shared_ptr<AudioClip> GetAudioClip(const std::string& path, bool streamed = false);
+    // Decodes loaded effects that wait for it (loaded before the mixer opened), stopping once
+    // `budgetSeconds` have been spent; whether any still wait. Called every frame, it spreads
+    // the work over the first frames after the device opens.
+    bool PrepareAudioClips(double budgetSeconds);
 
     // Size buckets for rasterising vector images: steps of 16 px up to 256, then of 64.
     static int SizeBucket(int pixelSize);
@@ -127,6 +132,7 @@ private:
     std::map<std::string, TTF_Font*> _fonts;        // file '#' px -> owned font
     std::unique_ptr<GlyphCache> _glyphs;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
+    bool _clipsWaiting = false;           // a clip was loaded while the mixer was closed
     std::vector<Texture*> _withPrepared;  // non-owning: textures of _textures or _placeholder
     std::uint64_t _frame = 0;
     bool _ttfReady = false;

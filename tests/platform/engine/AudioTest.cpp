@@ -5,6 +5,7 @@
 #include "platform/engine/ResourceCache.hpp"
 #include "support/Wav.hpp"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,6 +100,56 @@ TEST(Audio, SourcesPlayPauseAndStopOnTheDevice) {
     // Disabling a source stops it.
     music.SetEnabled(false);
     EXPECT_FALSE(music.IsPlaying());
+}
+
+// Music plays through the mixer's stream without being decoded whole; effects are decoded once,
+// as they load when the mixer is open, or by the preparing pass when they loaded before it.
+TEST(Audio, StreamedSourcePlaysUndecodedAndEffectsArePreparedOnce) {
+    AudioFixture f;
+    std::ofstream(f.dir / "sounds/early.wav", std::ios::binary) << Wav(0.5f);
+    auto early = f.cache->GetAudioClip("sounds/early.wav");  // before any device
+    EXPECT_FALSE(early->Decoded());
+    EXPECT_TRUE(f.cache->PrepareAudioClips(1.0)) << "without a mixer the clip still waits";
+    AudioDevice device;
+    if (!device.IsOpen())
+        GTEST_SKIP() << "no audio output here, not even the dummy one";
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(rate, AudioDevice::Frequency);
+
+    EXPECT_TRUE(early->NeedsPreparing());
+    EXPECT_FALSE(f.cache->PrepareAudioClips(1.0));
+    EXPECT_TRUE(early->Decoded());
+    auto effect = f.cache->GetAudioClip("sounds/tone.wav");
+    EXPECT_TRUE(effect->Decoded()) << "decoded as it loads";
+
+    std::ofstream(f.dir / "sounds/music.wav", std::ios::binary) << Wav(3.0f);
+    auto track = f.cache->GetAudioClip("sounds/music.wav", true);
+    AudioSource& music = f.Source(nullptr);
+    music.SetStreamed(true);
+    music.SetLoop(true);
+    music.SetVolume(0.5f);
+    music.SetClip(track);
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_NEAR(track->Length(), 3.0f, 0.05f);
+    f.Frames(30);
+    EXPECT_NEAR(music.PlaybackTime(), 0.5f, 0.02f);
+    music.Pause();
+    EXPECT_TRUE(music.IsPaused());
+    music.UnPause();
+    EXPECT_FALSE(music.IsPaused());
+    // An effect on a channel plays beside the stream.
+    AudioSource& click = f.Source(effect);
+    click.Play();
+    EXPECT_TRUE(click.IsPlaying());
+    EXPECT_TRUE(music.IsPlaying());
+    f.cache->PrepareAudioClips(1.0);
+    EXPECT_FALSE(track->Decoded()) << "the stream is never decoded whole";
+    music.Stop();
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_TRUE(click.IsPlaying());
 }
 
 TEST(Audio, MissingOrBrokenClipsAreSilent) {
