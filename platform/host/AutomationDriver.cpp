@@ -227,6 +227,12 @@ void AutomationDriver::AddBuiltins() {
         Frames(static_cast<int>(n));
         a.Set("frame", Json::Node::Integer(_host.App().GetTime().frameCount));
     });
+    AddCommand("frametimes", "frametimes", [this](auto&, auto&, Json::Node& a) {
+        Json::Node list = Json::Node::Array();
+        for (float ms : _host.TakeFrameTimes())
+            list.Append(Json::Node::Float(std::round(ms * 1000) / 1000));
+        a.Set("ms", list);
+    });
     AddCommand("screenshot", "screenshot PATH", [this](auto&, const std::string& rest, Json::Node&) {
         if (rest.empty())
             throw std::runtime_error("missing path");

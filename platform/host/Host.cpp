@@ -266,7 +266,14 @@ void Host::Present() {
         SDL_RenderPresent(_renderer);
 }
 
+std::vector<float> Host::TakeFrameTimes() {
+    std::vector<float> out;
+    out.swap(_frameTimes);
+    return out;
+}
+
 void Host::RunFrame() {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     PollEvents();
     if (_beforeFrame)
         _beforeFrame();
@@ -285,6 +292,10 @@ void Host::RunFrame() {
     if (_app->ConsumeRedraw() && !_minimised) {
         Draw();
         Present();
+    }
+    if (_frameTimes.size() < 100000) {
+        _frameTimes.push_back(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
+                                                 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency())));
     }
     bool lastFrame = _options.frames >= 0 && _framesRun >= _options.frames;
     if (!_audio && _framesDrawn > 0 && !lastFrame) {

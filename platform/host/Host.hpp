@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform::Engine {
 class AudioDevice;
@@ -59,6 +60,9 @@ public:
     bool SaveScreenshot(const std::string& path);
     long long FramesRun() const { return _framesRun; }
     long long FramesDrawn() const { return _framesDrawn; }
+    // The wall time of each frame run since the last call, in milliseconds: events, update,
+    // draw and present, not the wait for the target rate (at most the last 100,000 frames).
+    std::vector<float> TakeFrameTimes();
     void RequestQuit() { _quit = true; }
     // The run should end: a quit request, the window closed, or SIGTERM/SIGINT.
     bool Quitting() const;
@@ -111,6 +115,7 @@ private:
     bool _drawNothing = false;
     long long _framesRun = 0;
     long long _framesDrawn = 0;
+    std::vector<float> _frameTimes;
     unsigned long long _lastTicks = 0;
     std::function<void(SDL_Renderer*)> _drawer;
     std::function<void()> _beforeFrame;

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""A scripted play session through the automation driver, for side-by-side comparisons.
+
+  bench/play_session.py [--build DIR] [--lang CODE ...] [--runs N]
+
+For each language, from a fresh data folder, headless at 540x960 with the software renderer and
+a sound device that plays into /dev/null (SDL's disk driver): start, choose the language in the
+first-start dialog, Play, finish pack 0 level 0 by typing its words, then switch between the
+level list and the game screen three times. Prints, per language, a histogram of the frame times
+(the whole frame: events, update, draw; measured inside the process), their median, p99 and
+worst, the worst frame of each phase, and the process's peak resident memory (VmHWM). The release tree from scripts/bench.sh
+(build/bench) is the default.
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LANGS = ["en", "de", "fr", "it", "es", "pt", "ru", "pl"]
+BINS = [1, 2, 4, 8, 16.7, 33, 100]  # upper edges in ms; the last bin is everything above
+
+
+class Game:
+    def __init__(self, binary, data, log):
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE="/dev/null",
+                   LANTROVE_ASSETS=os.path.join(ROOT, "assets"))
+        self._log = open(log, "ab")
+        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960"],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True,
+                                     env=env)
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        line = self.proc.stdout.readline()
+        if not line:
+            sys.exit(f"the game ended while answering '{command}'")
+        answer = json.loads(line)
+        if not answer.get("ok"):
+            sys.exit(f"'{command}' failed: {line.strip()}")
+        return answer
+
+    def frames(self, n):
+        self.send(f"frames {n}")
+
+    def peak_rss_mb(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+        return float("nan")
+
+    def quit(self):
+        self.proc.stdin.write("quit\n")
+        self.proc.stdin.flush()
+        self.proc.wait(timeout=120)
+        self._log.close()
+
+
+def session(binary, content, lang, work):
+    """Runs the session; answers the frame times of each phase, the peak memory, the sound state."""
+    level = json.loads(subprocess.run([content, "level", lang, "pack", "0", "0"], check=True, capture_output=True,
+                                      text=True).stdout)
+    log = os.path.join(work, f"{lang}.log")
+    game = Game(binary, os.path.join(work, lang), log)
+    phases = {}
+
+    def phase(name):
+        phases[name] = game.send("frametimes")["ms"]
+
+    game.frames(240)
+    phase("start")
+    game.send(f"click Canvas/Dialogs/Language/Container/{lang}/Image")
+    game.frames(5)
+    game.send("click Canvas/Dialogs/Language/Container/Close/Image")
+    game.frames(40)
+    phase("language")
+    game.send("click Canvas/Screens/SelectLevel/Play/Image")
+    game.frames(60)
+    phase("open level")
+    for word in level["words"]:
+        game.send(f"text {word.lower()}")
+        game.frames(2)
+        game.send("key return")
+        game.frames(60)
+    game.frames(180)  # the completion, back to the level list
+    phase("play and finish")
+    for _ in range(3):
+        game.send("click Canvas/Screens/SelectLevel/Play/Image")
+        game.frames(60)
+        game.send("key escape")
+        game.frames(60)
+    phase("switches")
+    rss = game.peak_rss_mb()
+    game.quit()
+    with open(log, errors="replace") as f:
+        audio = "no sound device" if "No audio" in f.read() else "sound on"
+    return phases, rss, audio
+
+
+def histogram(times):
+    counts = [0] * (len(BINS) + 1)
+    for t in times:
+        i = 0
+        while i < len(BINS) and t > BINS[i]:
+            i += 1
+        counts[i] += 1
+    edges = ["<=%g" % b for b in BINS] + [">%g" % BINS[-1]]
+    return " ".join(f"{e}:{c}" for e, c in zip(edges, counts))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
+    parser.add_argument("--lang", nargs="*", default=LANGS)
+    parser.add_argument("--runs", type=int, default=1)
+    args = parser.parse_args()
+    binary = os.path.join(args.build, "game", "lantrove")
+    content = os.path.join(args.build, "tools", "lantrove-content")
+    print(f"load average {os.getloadavg()[0]:.1f}")
+    print("lang  frames  median_ms  p99_ms  worst_ms  peak_rss_MiB  histogram_ms  worst frame per phase (ms)")
+    for lang in args.lang:
+        for _ in range(args.runs):
+            with tempfile.TemporaryDirectory() as work:
+                phases, rss, audio = session(binary, content, lang, work)
+            times = sorted(t for p in phases.values() for t in p)
+            p99 = times[min(len(times) - 1, int(0.99 * len(times)))]
+            worst = ", ".join(f"{name} {max(p):.1f}" for name, p in phases.items() if p)
+            print(f"{lang:4}  {len(times):6}  {statistics.median(times):9.2f}  {p99:6.2f}  {times[-1]:8.2f}  "
+                  f"{rss:12.1f}  {histogram(times)}  {worst}  ({audio})", flush=True)
+
+if __name__ == "__main__":
+    main()
