@@ -1,5 +1,12 @@
 #include "platform/host/CommandLine.hpp"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 using Platform::Host::ParseCommandLine;
 
 TEST(CommandLine, FlagsTable) {
@@ -51,5 +58,33 @@ TEST(CommandLine, FaultsAreRefusedWithAMessage) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(args, error)) << args.back();
         EXPECT_FALSE(error.empty()) << args.back();
+    }
+}
+
+TEST(CommandLine, DataAndCacheFoldersFollowTheXdgVariables) {
+    // The variables of this process, put back afterwards.
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    setenv("XDG_CACHE_HOME", "/xdg/cache", 1);
+    EXPECT_EQ(Platform::Host::DefaultDataDir(), "/xdg/data/lantrove");
+    EXPECT_EQ(Platform::Host::DefaultCacheDir(), "/xdg/cache/lantrove");
+    setenv("XDG_DATA_HOME", "", 1);  // empty counts as unset
+    unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(Platform::Host::DefaultDataDir(), "/home/player/.local/share/lantrove");
+    EXPECT_EQ(Platform::Host::DefaultCacheDir(), "/home/player/.cache/lantrove");
+    for (const auto& s : saved) {
+        if (s.value)
+            setenv(s.name.c_str(), s.value->c_str(), 1);
+        else
+            unsetenv(s.name.c_str());
     }
 }
