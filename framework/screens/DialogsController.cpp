@@ -4,6 +4,7 @@
 #include "framework/environment/Signals.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
 #include "framework/screens/IDialogController.hpp"
+#include "framework/screens/WakeOnce.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenRoutine.hpp"
@@ -21,6 +22,7 @@ void DialogsController::Construct(Platform::DI::Injector& in) {
 void DialogsController::FirstInitialisation() {
     AddLocalSubscriber<OnAnyDialogClosedSignal>([this] { OnAnyDialogClosed(); });
     for (IDialogController* dialog : _dialogs) {
+        WakeOnce(dialog->DialogObject());
         dialog->FastHide();
     }
 }

@@ -6,6 +6,7 @@
 #include "framework/screens/DialogsController.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
 #include "framework/screens/IScreenController.hpp"
+#include "framework/screens/WakeOnce.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -30,6 +31,7 @@ void ScreensController::Construct(Platform::DI::Injector& in) {
 void ScreensController::FirstInitialisation() {
     AddLocalSubscriber<OnScreenResumeAfterDialogSignal>([this] { OnResumeAfterDialog(); });
     for (IScreenController* screen : _screens) {
+        WakeOnce(screen->ScreenObject());
         screen->ScreenObject().SetActive(false);
     }
     App().SetTargetFrameRate(60);

@@ -588,5 +588,37 @@ TEST_F(ScreensTest, TheKeyboardFollowsADialogThroughAScrolledGridAndComesBackWhe
     EXPECT_TRUE(navigator.RingShown());
 }
 
+// Every component of every screen and dialog (but for the parts they keep switched off) has woken
+// by the time the first screen shows, although only that screen is on: controllers may rely on
+// their pieces' set-up.
+TEST_F(ScreensTest, EveryScreenAndDialogHasWokenBeforeItIsFirstShown) {
+    ASSERT_TRUE(RunToGameScene());
+    Frames(30);
+    ASSERT_FALSE(Find("Canvas/Screens/Game").ActiveSelf());
+    int components = 0;
+    std::vector<std::string> asleep;
+    for (const char* root : {"Canvas/Screens/Game", "Canvas/Screens/SelectLevel", "Canvas/Dialogs/Second"}) {
+        std::vector<GameObject*> pending{&Find(root)};
+        while (!pending.empty()) {
+            GameObject* object = pending.back();
+            pending.pop_back();
+            for (const auto& component : object->Components()) {
+                ++components;
+                if (!component->IsAwake()) {
+                    asleep.push_back(object->Path());
+                }
+            }
+            for (std::size_t i = 0; i < object->ChildCount(); ++i) {
+                // A part its screen keeps switched off until needed wakes when it is switched on.
+                if (object->Child(i).ActiveSelf()) {
+                    pending.push_back(&object->Child(i));
+                }
+            }
+        }
+    }
+    EXPECT_GT(components, 50);
+    EXPECT_TRUE(asleep.empty()) << asleep.size() << " objects asleep, the first " << asleep.front();
+}
+
 }  // namespace
 }  // namespace Lantrove::GameSystem
