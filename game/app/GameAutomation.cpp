@@ -8,6 +8,8 @@
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/host/Host.hpp"
+#include "game/select/calendar/DayElementCalendarComponent.hpp"
+#include "game/select/packs/ItemPackComponent.hpp"
 #include "platform/host/AutomationDriver.hpp"
 #include "platform/json/Json.hpp"
 
@@ -67,6 +69,20 @@ void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& d
         for (auto* item : navigator->Focusables())
             items.Append(Node::String(item->FocusTarget().Path()));
         answer.Set("items", items);
+    });
+    // Pack cards ("Pack<id>") and day cells tell scripts what they show.
+    driver.SetStateReader([](const ::Platform::Engine::GameObject& o) -> std::optional<std::string> {
+        if (const auto* day = o.GetComponent<GameSystem::Screens::Calendar::DayElementCalendarComponent>()) {
+            return day->AutomationState();
+        }
+        if (o.Children().empty()) {
+            return std::nullopt;
+        }
+        if (const auto* item =
+                    o.Children().front()->GetComponent<GameSystem::Screens::SelectLevel::ItemPackComponent>()) {
+            return item->AutomationState();
+        }
+        return std::nullopt;
     });
     driver.AddCommand("record", "record NAME", [&root](const auto& args, const std::string&, Node& answer) {
         if (args.size() != 1)

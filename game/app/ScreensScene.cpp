@@ -17,6 +17,7 @@
 #include "game/screen/preview/PreviewWordBuilder.hpp"
 #include "platform/di/ContextComponent.hpp"
 #include "game/select/SelectLevelController.hpp"
+#include "game/select/SelectLevelScreenBuilder.hpp"
 #include "game/system/ClickComponent.hpp"
 #include "game/system/ContainerDialogComponents.hpp"
 #include "game/system/DialogsOpenerComponent.hpp"
@@ -80,7 +81,6 @@ void Background(GameObject& object, ColorPaletteType color) {
     object.AddComponent<Theme::ImageSetColorFromPaletteComponent>(color);
 }
 
-constexpr ColorPaletteType SelectBackgroundColor = ColorPaletteType::SimpleBackground;
 constexpr ColorPaletteType GameBackgroundColor = ColorPaletteType::TopBackground;
 constexpr ColorPaletteType ButtonColor = ColorPaletteType::Accent;
 constexpr ColorPaletteType PanelColor = ColorPaletteType::SimpleBackground;
@@ -167,14 +167,9 @@ void BuildScreens(GameObject& screens) {
     screens.AddComponent<Tindrel::GameSystem::ScreensController>();
     screens.AddComponent<ScreensOpenerComponent>();
 
-    GameObject& select = screens.AddChild("SelectLevel");
-    select.Transform().Stretch();
-    Background(select, SelectBackgroundColor);
-    auto& selectController = select.AddComponent<Screens::SelectLevel::SelectLevelController>();
+    auto& selectController = Screens::SelectLevel::BuildSelectLevelScreen(screens);
     selectController._music = "sounds/music_calm.ogg";
-    GameObject& play = Button(select, "Play", {0, 0}, {520, 180}, "BUTTON.PLAY", ButtonColor, true);
-    play.AddComponent<OpenCurrentLevelByClickComponent>();
-    GameObject& back = select.AddChild("Close");
+    GameObject& back = selectController.Object().AddChild("Close");
     back.AddComponent<CloseApplicationByClickComponent>()._openByBack = true;
 
     BuildGameScreen(screens);

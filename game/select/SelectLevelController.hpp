@@ -1,8 +1,8 @@
 #pragma once
-// The select-level screen's controller. For now a shell holding a play button; the pack list
-// and the calendar come with their own components. While the player has never chosen a
-// language, the language dialog opens once the switch to the screen has ended (opened during the
-// reveal, it would fade in with the screen showing through it).
+// The select-level screen's controller (the screen itself is built by SelectLevelScreenBuilder:
+// the tabs, the pack list and the daily calendar, each with its own components). While the
+// player has never chosen a language, the language dialog opens once the switch to the screen
+// has ended (opened during the reveal, it would fade in with the screen showing through it).
 #include "game/system/BaseScreenController.hpp"
 #include "game/system/ISelectLevelScreen.hpp"
 

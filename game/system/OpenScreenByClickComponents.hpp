@@ -52,6 +52,10 @@ public:
     void OpenScreen(::Platform::Engine::Vector2 viewPosition) override;
     void OpenScreen() { OpenScreen({0, 0}); }
 
+    Screens::Game::GameMode Mode() const { return _mode; }
+    std::int32_t Param1() const { return _param1; }
+    std::int32_t Param2() const { return _param2; }
+
     std::optional<Environment::Ads::PlaceInterstitial> place;
 
 private:

@@ -151,6 +151,10 @@ Json::Node AutomationDriver::Tree() const {
                     if (auto text = _textOf(*o))
                         item.Set("text", Json::Node::String(*text));
                 }
+                if (_stateOf) {
+                    if (auto state = _stateOf(*o))
+                        item.Set("state", Json::Node::String(*state));
+                }
                 list.Append(item);
                 const auto& children = o->Children();
                 for (std::size_t i = children.size(); i-- > 0;)

@@ -34,6 +34,11 @@ public:
     void SetTextReader(std::function<std::optional<std::string>(const Engine::GameObject&)> reader) {
         _textOf = std::move(reader);
     }
+    // What a game object says about its state for a script (a card's pack and lock state, a
+    // day cell's day), if anything; shown as "state" in the tree.
+    void SetStateReader(std::function<std::optional<std::string>(const Engine::GameObject&)> reader) {
+        _stateOf = std::move(reader);
+    }
     // Runs one command line and returns its answer line (without the line feed).
     std::string Execute(const std::string& line);
     // Headless: reads commands until "quit" or end of input; frames advance only on commands.
@@ -59,6 +64,7 @@ private:
     };
     std::map<std::string, Command> _commands;
     std::function<std::optional<std::string>(const Engine::GameObject&)> _textOf;
+    std::function<std::optional<std::string>(const Engine::GameObject&)> _stateOf;
     std::string _stdinBuffer;
     bool _quit = false;
 };

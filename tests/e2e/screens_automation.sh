@@ -52,7 +52,9 @@ colours 2 dialog.png Canvas/Dialogs/Language/Container=simpleBackground@0.3 \
 check 10 "0 1 0 0"  # Play: the game screen
 colours 10 game.png Canvas/Screens/Game=topBackground Canvas/Screens/Game/Regions/Top/Back=accent@0.3
 check 14 "1 0 0 0"  # back key: the select-level screen again; a language is chosen, so no dialog
-colours 14 select.png Canvas/Screens/SelectLevel=simpleBackground Canvas/Screens/SelectLevel/Play=accent
+colours 14 select.png Canvas/Screens/SelectLevel=simpleBackground@0.15 Canvas/Screens/SelectLevel/Play=accent \
+  Canvas/Screens/SelectLevel/Tabs/Headers/PacksTab=accent Canvas/Screens/SelectLevel/Tabs/Headers/DailyTab=bottomBackground \
+  Canvas/Screens/SelectLevel/Packs/Content/Scroll/Viewport/Content/Pack0/Item=topBackground@0.3
 echo "$answers" | sed -n 14p | grep -q '"path":"Canvas/Screens/SelectLevel/Play/Label","active":true,"rect":\[[^]]*\],"text":"Spielen"' ||
   fail "the Play label did not follow the language"
 echo "$answers" | sed -n 16p | grep -q '"value":"de"' || fail "language not stored: $(echo "$answers" | sed -n 16p)"

@@ -1,0 +1,49 @@
+#include "game/select/calendar/SmartPlayButtonCalendarComponent.hpp"
+
+#include "game/data/CalendarHelper.hpp"
+#include "game/data/PlayerData.hpp"
+#include "game/data/Storage.hpp"
+#include "game/select/calendar/CalendarData.hpp"
+#include "game/select/calendar/PlayButtonComponent.hpp"
+#include "game/system/OpenScreenByClickComponents.hpp"
+#include "platform/engine/GameObject.hpp"
+
+namespace Lantrove::GameSystem::Screens::Calendar {
+
+void SmartPlayButtonCalendarComponent::UpdateCalendarData(CalendarData& calendarData) {
+    const std::int32_t month = calendarData.GlobalMonth();
+    const std::int32_t day = calendarData.SelectedDay();
+    _shown = nullptr;
+    const bool nothing = day <= 0 || month < Data::Player::CalendarHelper::StartGlobalMonth;
+    if (complete != nullptr) {
+        complete->SetActive(nothing);
+    }
+    if (nothing) {
+        for (auto* button : {newGame, continueGame}) {
+            if (button != nullptr) {
+                button->Object().SetActive(false);
+            }
+        }
+        return;
+    }
+    const bool saved = calendarData.GetStorage().Player().HasInfoLevelProgress(Game::GameMode::Calendar, month, day);
+    _shown = saved ? continueGame : newGame;
+    PlayButtonComponent* hidden = saved ? newGame : continueGame;
+    if (hidden != nullptr) {
+        hidden->Object().SetActive(false);
+    }
+    if (_shown != nullptr) {
+        _shown->Object().SetActive(true);
+        _shown->Init(Game::GameMode::Calendar, month, day);
+    }
+}
+
+bool SmartPlayButtonCalendarComponent::PlaySelected() {
+    if (_shown == nullptr || _shown->Button() == nullptr || !_shown->Object().ActiveInHierarchy()) {
+        return false;
+    }
+    _shown->Button()->OpenScreen({0.5f, 0.5f});
+    return true;
+}
+
+}  // namespace Lantrove::GameSystem::Screens::Calendar
