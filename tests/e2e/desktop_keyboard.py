@@ -5,7 +5,8 @@
 
 1. The language dialog of a first start: Tab and Shift+Tab go through its buttons in order and
    wrap, the arrows move within the list of languages, Enter and Space choose, Escape closes it.
-2. The select-level screen: the keyboard player's ring moves onto Play; Enter opens the game.
+2. The select-level screen: the keyboard player's ring moves onto the current pack's card;
+   Enter opens the game.
 3. The game screen keeps its keys for typing: Tab shows the ring, the arrows do not move it,
    typing hides it; Enter on the focused back button returns to the level list.
 4. A pointer press hides the ring; the next Tab brings it back where it was.
@@ -23,7 +24,8 @@ LANGUAGE = "Canvas/Dialogs/Language"
 BUTTONS = [f"{LANGUAGE}/Container/{code}/Image" for code in ("ru", "en", "fr", "it", "es", "pt", "pl", "de")]
 CLOSE = f"{LANGUAGE}/Container/Close/Image"
 SELECT = "Canvas/Screens/SelectLevel"
-PLAY = f"{SELECT}/Play/Image"
+# The first button of the select-level screen: the card of the current pack (pack 0).
+PLAY = f"{SELECT}/Packs/Content/Scroll/Viewport/Content/Pack0/Item/Image"
 GAME = "Canvas/Screens/Game"
 GAME_BACK = f"{GAME}/Regions/Top/Back/Image"
 
@@ -121,7 +123,7 @@ def main():
         if game.send("prefs lang").get("value") != "fr":
             fail("Escape changed the language")
 
-        # 2. The select-level screen: a keyboard player's ring lands on Play.
+        # 2. The select-level screen: a keyboard player's ring lands on the current pack's card.
         game.expect("after the dialog closed by Escape", SELECT, PLAY, True)
         game.key("enter", 60)
 

@@ -502,6 +502,9 @@ TEST_F(ScreensTest, TheSceneUnloadedMidSwitchTakesTheSwitchsTweensWithIt) {
     }
 }
 
+// The select-level screen's first button in Tab order: the current pack's card.
+const char* const FirstButton = "Canvas/Screens/SelectLevel/Packs/Content/Scroll/Viewport/Content/Pack0/Item/Image";
+
 TEST_F(ScreensTest, AHoveredButtonShowsAHintOfThePressTintAndEnterOnItSwitchesFromItsCentre) {
     ASSERT_TRUE(RunToGameScene());
     Frames(40);
@@ -516,14 +519,16 @@ TEST_F(ScreensTest, AHoveredButtonShowsAHintOfThePressTintAndEnterOnItSwitchesFr
     Frames(10);
     EXPECT_NEAR(tint->GetColor().a, 0.0f, 1e-3f) << "left";
 
+    // The first Tab lands on the screen's first button, the current pack's card.
     app.GetInput().PressKey(Key::Tab);
     Frames(1);
     EXPECT_TRUE(Find("Canvas/FocusRing").ActiveInHierarchy());
+    const Vector2 card = ScreenCentre(FirstButton);
     app.GetInput().PressKey(Key::Enter);
     Frames(1);
     const Vector4 from = Cover().Object().GetComponent<Image>()->MaterialInstance().GetVector("_Position");
-    EXPECT_NEAR(from.x, at.x / 540.0f, 1e-3f);
-    EXPECT_NEAR(from.y, 1.0f - at.y / 960.0f, 1e-3f);
+    EXPECT_NEAR(from.x, card.x / 540.0f, 1e-3f);
+    EXPECT_NEAR(from.y, 1.0f - card.y / 960.0f, 1e-3f);
     Frames(60);
     EXPECT_EQ(Screens().CurrentScreen(), &GameScreen());
     EXPECT_FALSE(Find("Canvas/FocusRing").ActiveInHierarchy()) << "the typing screen waits for Tab";
@@ -544,7 +549,7 @@ TEST_F(ScreensTest, TheKeyboardFollowsADialogThroughAScrolledGridAndComesBackWhe
         Frames(1);
     };
     key(Key::Tab);
-    EXPECT_EQ(focused(), "Canvas/Screens/SelectLevel/Play/Image");
+    EXPECT_EQ(focused(), FirstButton);
 
     auto& grid = *Find("Canvas/Dialogs/Grid").GetComponent<SecondDialogController>();
     Dialogs().PostOpenDialog(nullptr, [&grid]() -> Tindrel::GameSystem::IDialogController* { return &grid; });
@@ -584,7 +589,7 @@ TEST_F(ScreensTest, TheKeyboardFollowsADialogThroughAScrolledGridAndComesBackWhe
     PressBack();
     Frames(40);
     EXPECT_FALSE(grid.Shown());
-    EXPECT_EQ(focused(), "Canvas/Screens/SelectLevel/Play/Image") << "back where it was on the screen";
+    EXPECT_EQ(focused(), FirstButton) << "back where it was on the screen";
     EXPECT_TRUE(navigator.RingShown());
 }
 
