@@ -79,7 +79,6 @@ Text& Label(GameObject& object, float size, bool bold, ColorPaletteType color,
     return text;
 }
 
-constexpr float CardHeight = 240;
 constexpr float Disc = 184;
 constexpr float TextLeft = 48 + Disc + 36;
 constexpr float ButtonsSize = 128;
