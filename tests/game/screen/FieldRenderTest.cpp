@@ -1,9 +1,11 @@
 // The word field and the preview drawn by the software renderer with the shipped art and
 // palettes, in both themes: the cells wear their palette colours on screen, and the frame is
-// saved as a picture (field_preview_<theme>.png in the working folder) to look at.
+// saved as a picture (field_preview_<theme>.png in the test temporary folder, named in the
+// output) to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "game/level/data/WordData.hpp"
@@ -77,8 +79,11 @@ TEST_P(FieldRender, CellsShowTheirPaletteColoursOnScreen) {
     renderer.Draw(scene.app);
     scene.Frame();
     renderer.Draw(scene.app);
-    const std::string name = "field_preview_" + std::to_string(theme) + ".png";
+    const std::string name =
+            (std::filesystem::path(::testing::TempDir()) / ("field_preview_" + std::to_string(theme) + ".png"))
+                    .string();
     EXPECT_TRUE(target.SavePng(name));
+    std::cout << "the frame is in " << name << "\n";
 
     // A point on the face of a cell, left of its letter, in target pixels.
     auto face = [&](const WordsField::Word::LetterFieldComponent& cell) {
