@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (std::int32_t i = 0; i < words.Count() && i < 64; ++i) {
-        const auto* word = words.FindWord(i);
-        if (word == nullptr || !words.CheckWord(*word)) {
+        const auto word = words.FindWord(i);
+        if (!word || !words.CheckWord(*word)) {
             std::abort();
         }
     }
