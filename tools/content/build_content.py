@@ -22,6 +22,8 @@ sys.path.insert(0, HERE)
 import languages  # noqa: E402
 import letters  # noqa: E402
 import levels  # noqa: E402
+import morphology  # noqa: E402
+import screening  # noqa: E402
 import sources  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -126,7 +128,9 @@ class Pool:
             ranks.sort()
             if lemma in rank and rank[lemma] < COMMON_RANK[code]:
                 rank[lemma] = min(rank[lemma], ranks[0])
-            elif len(ranks) >= 2:
+            elif code == "ru" and len(ranks) >= 2:
+                # Elsewhere a form lends no rank to a dictionary form that the subtitles never
+                # use (GAROTA would make the verb GAROTAR common).
                 rank[lemma] = ranks[1]
                 raw_of.setdefault(lemma, sorted(forms[lemma])[0])
         self.rank = rank
@@ -136,11 +140,24 @@ class Pool:
             if d:
                 names.add(d)
         self.first_names = names
+        self.morph = morphology.load(lang, args)
+        # Names of people from the password-strength lists (first names and surnames).
+        self.people = set()
+        for w in screening.name_seeds(code, args.npm_dir):
+            d = languages.to_display(w, lang)
+            if d:
+                self.people.add(d)
+        self.dropped_names = set()
 
         # The word list: every validity word of a usable length that is not denied.
         words = set()
         for d in forms:
             if d in self.deny:
+                continue
+            if code == "de" and d in self.people and not self.morph.known(d):
+                # German names are capitalised like nouns; a name the noun, verb and adjective
+                # dictionaries do not know is no extra word.
+                self.dropped_names.add(d)
                 continue
             if len(d) < 3 and d not in self.allow2:
                 continue
@@ -172,12 +189,21 @@ class Pool:
         # there: "lisa", "laura" drop out), for German in its own case.
         accepted = sources.hunspell_accepts(args.hunspell_dir, lang.hunspell, all_variants)
         english = self.english_ranks(args) if code != "en" else {}
+        self.stems = stems
+        self.accepted = accepted
+        self.offensive = self.screen_offensive(args, cands, variants, stems)
+        self.names = set()
         self.rejected = Counter()
         targets = {}
         for d in cands:
             reason = None
             if d in self.not_target:
                 reason = "listed"
+            elif d in self.offensive:
+                reason = "offensive"
+            elif d in self.people and not self.common_word(d) and d not in self.extra_targets:
+                reason = "name"
+                self.names.add(d)
             elif d not in self.extra_targets and not (variants[d] & accepted):
                 reason = "unknown"
             elif d not in self.extra_targets and d in english and english[d] * 8 < rank[d]:
@@ -186,9 +212,11 @@ class Pool:
                 reason = "ending"
             elif d in self.name_like:
                 reason = "name"
+                self.names.add(d)
             elif code == "de" and d in self.first_names and d not in self.extra_targets:
                 # German writes names and nouns alike with a capital: a first name is a name.
                 reason = "first-name"
+                self.names.add(d)
             elif d not in self.extra_targets and not self.is_lemma(d, variants[d], stems):
                 reason = "inflected"
             if reason:
@@ -203,6 +231,64 @@ class Pool:
         # Two-letter words a level may use to make up its fewest targets.
         self.allow2_targets = {d: rank.get(d, COMMON_RANK[code]) for d in self.allow2
                                if d in words and d not in self.not_target}
+
+    def common_word(self, d):
+        """Whether the morphological data know a word that a name list also holds (ROSA, PIERRE)."""
+        if self.lang.code == "en":
+            return True  # English has its own rule (name_like, below)
+        if self.morph is None:
+            return True  # Russian: no name list
+        return self.morph.known(d)
+
+    def screen_offensive(self, args, cands, variants, stems):
+        """Offensive words among the word list and the target candidates: the listed words, their
+        dictionary forms, every word whose dictionary form is one of them, and (German) compounds
+        of one with another word."""
+        lang = self.lang
+        seeds_raw = screening.offensive_seeds(lang.code, args.npm_dir)
+        seeds = {d for d in (languages.to_display(w, lang) for w in seeds_raw) if d}
+        bad = set(seeds)
+        if lang.code == "ru":
+            for line in sources.aspell_expand_lines("ru"):
+                ds = [languages.to_display(x, lang) for x in line]
+                ds = [x for x in ds if x]
+                if any(x in seeds for x in ds):
+                    bad.update(ds)
+        elif lang.code != "de":  # the German dictionary's stems are not dictionary forms
+            seed_stems = sources.hunspell_stems(args.hunspell_dir, lang.hunspell, seeds_raw)
+            for raw, ss in seed_stems.items():
+                ss = {d for d in (languages.to_display(x, lang) for x in ss) if d}
+                if len(ss) == 1:  # an inflection of one word: that word is offensive too
+                    bad.update(ss)
+        if self.morph is not None:
+            # Up from a listed inflection to its one dictionary form, then down to every form of
+            # a listed dictionary form.
+            for d in list(bad):
+                lemmas = self.morph.form_of.get(d, set())
+                if d not in self.morph.lemmas and len(lemmas) == 1:
+                    bad.update(lemmas)
+            bad_lemmas = {d for d in bad if d in self.morph.lemmas}
+            for form, lemmas in self.morph.form_of.items():
+                if lemmas & bad_lemmas and form in self.words:
+                    bad.add(form)
+        bad |= self.deny
+        out = {d for d in bad if d in self.words}
+        long_bad = {b for b in bad if len(b) >= 5}
+        for d in cands:
+            hit = d in bad
+            for v in variants[d]:
+                if hit:
+                    break
+                hit = any(languages.to_display(x, lang) in bad for x in stems.get(v, ()))
+            if not hit and lang.code == "de":
+                for b in long_bad:
+                    if d.startswith(b) and d[len(b):] in self.words and len(d) - len(b) >= 3:
+                        hit = True
+                    elif d.endswith(b) and d[: -len(b)] in self.words and len(d) - len(b) >= 3:
+                        hit = True
+            if hit:
+                out.add(d)
+        return out
 
     def form_lemmas(self, args, rank, raw_of):
         """Common word -> the dictionary forms it is an inflection of."""
@@ -261,10 +347,80 @@ class Pool:
                     return True
         return False
 
+    def plural_attested(self, d):
+        """Whether a plural of the word is itself a common word, and not much rarer than the word:
+        the mark of a noun (CASA: CASAS) beside a verb form of the same spelling (ACHA, FALA:
+        their -S forms are rare second persons)."""
+        code = self.lang.code
+        plurals = {d + "S"}
+        if code in ("es", "pt", "fr"):
+            plurals.add(d + "ES")
+        if code == "fr":
+            plurals.add(d + "X")
+        if code == "pt":
+            if d.endswith("ÃO"):
+                plurals.update({d[:-2] + "ÕES", d[:-2] + "ÃES", d[:-2] + "ÃOS"})
+            if d.endswith("L"):
+                plurals.add(d[:-1] + "IS")
+            if d.endswith("M"):
+                plurals.add(d[:-1] + "NS")
+        if code == "it" and self.morph is not None:
+            plurals = {f for f, ls in self.morph.form_of.items() if d in ls} | {d[:-1] + "I", d[:-1] + "E"}
+        own = self.rank.get(d, COMMON_RANK[code])
+        limit = max(12 * own + 2000, 4000)
+        return any(p in self.rank and self.rank[p] < COMMON_RANK[code] and self.rank[p] <= limit
+                   for p in plurals if p != d)
+
+    def common_lemma_of(self, d, variants, stems):
+        """Dictionary forms of a common word other than itself that are common too."""
+        lang = self.lang
+        out = set()
+        if self.morph is not None:
+            out |= self.morph.form_of.get(d, set())
+        for v in variants:
+            for s in stems.get(v, ()):
+                sd = languages.to_display(s, lang)
+                if sd and sd != d:
+                    out.add(sd)
+        return {x for x in out if self.rank.get(x, 1 << 30) < COMMON_RANK[lang.code]}
+
     def is_lemma(self, d, variants, stems):
         lang = self.lang
         if lang.code == "ru":
             return ru_is_lemma(d, self.ru_flags.get(d))
+        if lang.code != "en":
+            return self.morph_is_lemma(d, variants, stems)
+        return self.hunspell_is_lemma(d, variants, stems)
+
+    def morph_is_lemma(self, d, variants, stems):
+        """Dictionary forms from the morphological data. A dictionary form that is also a form of
+        another common word (TIRE of TIRER, PORTA of PORTAR) counts when its plural is common."""
+        code = self.lang.code
+        m = self.morph
+        homograph = self.common_lemma_of(d, variants, stems)
+        if d in m.lemmas:
+            if code == "de":
+                return not homograph  # ALTE of ALT, RATE of RATEN
+            return not homograph or self.plural_attested(d)
+        if code == "pt":
+            # The Brazilian dictionary lists many nouns only as forms of verbs (CASA of CASAR,
+            # JANELA of JANELAR) or through their plural entries (GAROTOS): a common word with a
+            # common plural is a noun; infinitives are dictionary forms.
+            all_stems = {languages.to_display(s, self.lang) for v in variants for s in stems.get(v, ())}
+            if d in all_stems and d.endswith(("AR", "ER", "IR", "OR")):
+                return True
+            return bool(all_stems) and self.plural_attested(d)
+        if d in m.form_of:
+            return False
+        if code in ("es", "pl", "de"):
+            # Spanish, Polish: an entry of the dictionary or the feminine of one (BONITA).
+            return code == "es" and d.endswith("A") and (d[:-1] + "O") in m.lemmas
+        # Italian and French: words the data do not cover (adverbs, pronouns, prepositions)
+        # are judged by the hunspell stems.
+        return self.hunspell_is_lemma(d, variants, stems)
+
+    def hunspell_is_lemma(self, d, variants, stems):
+        lang = self.lang
         all_stems = set()
         for v in variants:
             for s in stems.get(v, ()):
@@ -396,6 +552,14 @@ def build_language(code, args, report):
     for pack_id, pack_levels in built.items():
         with open(os.path.join(base, f"pack_{pack_id}"), "w", encoding="utf-8", newline="\n") as f:
             f.write(pack_json(pack_levels, index))
+    lists = os.path.join(HERE, "lists", code)
+    screening.write_list(os.path.join(lists, "offensive.txt"),
+                         ["Offensive words of the word list and the target candidates: never targets.",
+                          "From the bad-word lists named in assets/NOTICE, their dictionary forms and inflections."],
+                         pool.offensive)
+    screening.write_list(os.path.join(lists, "names.txt"),
+                         ["Common words of the frequency list judged to be names: never targets."],
+                         pool.names)
     used = {w for lvs in built.values() for lv in lvs for w in lv.words}
     report[code] = {
         "words": len(ordered),

@@ -54,7 +54,7 @@ def check_language(assets, code, packs, faults):
             faults.append(f"{code}: word {w} has length {len(w)}")
     deny = set()
     lists = os.path.join(HERE, "lists", code)
-    for name in ("deny", "not_target"):
+    for name in ("deny", "not_target", "offensive", "names"):
         p = os.path.join(lists, name + ".txt")
         if os.path.exists(p):
             with open(p, encoding="utf-8") as f:
@@ -65,6 +65,9 @@ def check_language(assets, code, packs, faults):
                             deny.add((name, d))
     denied = {d for name, d in deny if name == "deny"}
     not_target = {d for name, d in deny if name == "not_target"}
+    offensive = {d for name, d in deny if name in ("deny", "offensive")}
+    names = {d for name, d in deny if name == "names"}
+    calendar_fewest = levels.CALENDAR_FEWEST if code == "ru" else levels.CALENDAR_LEVELS
     for w in index:
         if w in denied:
             faults.append(f"{code}: denied word {w} is in the word list")
@@ -88,8 +91,8 @@ def check_language(assets, code, packs, faults):
             continue
         if pid >= 0 and len(lvs) != packs[pid]["CountLevels"]:
             faults.append(f"{where}: {len(lvs)} levels, Packs.json says {packs[pid]['CountLevels']}")
-        if pid < 0 and len(lvs) < 372:
-            faults.append(f"{where}: only {len(lvs)} calendar levels (a year needs 372)")
+        if pid < 0 and len(lvs) < calendar_fewest:
+            faults.append(f"{where}: only {len(lvs)} calendar levels (want {calendar_fewest})")
         for li, lv in enumerate(lvs):
             at = f"{where} level {li}"
             idx = lv.get("words") if isinstance(lv, dict) else None
@@ -109,6 +112,12 @@ def check_language(assets, code, packs, faults):
                     faults.append(f"{at}: target {w} is shorter than 3 letters")
                 if w in not_target:
                     faults.append(f"{at}: target {w} is listed as not a target")
+                if w in offensive:
+                    faults.append(f"{at}: target {w} is on a list of offensive words")
+                if w in names:
+                    faults.append(f"{at}: target {w} is a name")
+            if sum(1 for w in ws if len(w) >= 3) < 3:
+                faults.append(f"{at}: fewer than 3 targets of 3 letters or more")
             tutorial = lv.get("tutorial", False)
             if not isinstance(tutorial, bool):
                 faults.append(f"{at}: tutorial is not a boolean")

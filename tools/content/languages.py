@@ -71,7 +71,9 @@ def validity_raw(lang, args, keep):
     d, h = args.dict_dir, args.hunspell_dir
     code = lang.code
     if code == "en":
-        return {w for w in sources.scowl(d, 70) if keep(w)}
+        # American and British spellings are both accepted (COLOR, COLOUR; CENTER, CENTRE).
+        return {w for w in sources.scowl(d, 70, ("english", "american", "british", "british_z"))
+                if keep(w)}
     if code == "ru":
         words = {w for w in sources.aspell_expand("ru") if keep(w)}
         forms = sources.unmunch(h, "ru_RU", keep)
@@ -79,6 +81,15 @@ def validity_raw(lang, args, keep):
     plain = {"fr": "french", "it": "italian", "es": "spanish", "pt": "brazilian",
              "pl": "polish", "de": "ngerman"}[code]
     words = {w for w in sources.read_lines(os.path.join(d, plain)) if keep(w)}
+    if code == "fr":
+        # The French list writes the ligature as "oe" (coeur); the hunspell dictionary has the
+        # proper spelling (cœur), which the dial shows as one tile.
+        oe = {w for w in words if "oe" in w}
+        proper = sources.hunspell_accepts(h, lang.hunspell, {w.replace("oe", "œ") for w in oe})
+        for w in oe:
+            if w.replace("oe", "œ") in proper:
+                words.discard(w)
+                words.add(w.replace("oe", "œ"))
     if code in ("it", "es", "pt"):
         forms = sources.unmunch(h, lang.hunspell, keep)
         words |= sources.hunspell_accepts(h, lang.hunspell, forms - words)

@@ -49,7 +49,10 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> Languages = {"ru", "en", "fr", "it", "es", "pt", "pl", "de"};
 constexpr std::int32_t CalendarPack = -1;
-constexpr std::size_t CalendarMinimum = 12 * 31;
+// Two years of months of 32 slots, so that no daily puzzle repeats within two years; Russian's
+// pool of common dictionary forms gives fewer levels at full quality.
+constexpr std::size_t CalendarMinimum = 24 * 32;
+const std::map<std::string, std::size_t> CalendarMinimumOf = {{"ru", 12 * 32}};
 constexpr std::size_t FewestTargets = 3;
 constexpr std::size_t MostTargets = 12;
 constexpr std::int32_t TutorialLevels = 3;
@@ -226,6 +229,9 @@ void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, c
     const auto allow2 = ReadHandList(lists / "allow2.txt");
     const auto deny = ReadHandList(lists / "deny.txt");
     const auto notTarget = ReadHandList(lists / "not_target.txt");
+    // Written by the builder from the bad-word and name lists (see docs/CONTENT.md).
+    const auto offensive = ReadHandList(lists / "offensive.txt");
+    const auto names = ReadHandList(lists / "names.txt");
 
     const auto lines = SplitLines(*listText);
     std::unordered_set<std::u16string> seen;
@@ -272,9 +278,11 @@ void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, c
             faults.Add(where + ": " + std::to_string(count) + " levels, the pack list says " +
                        std::to_string(packs[static_cast<std::size_t>(id)].CountLevels));
         }
-        if (id == CalendarPack && count < CalendarMinimum) {
-            faults.Add(where + ": " + std::to_string(count) + " calendar levels, a year needs " +
-                       std::to_string(CalendarMinimum));
+        const auto minimumAt = CalendarMinimumOf.find(code);
+        const std::size_t calendarMinimum = minimumAt == CalendarMinimumOf.end() ? CalendarMinimum : minimumAt->second;
+        if (id == CalendarPack && count < calendarMinimum) {
+            faults.Add(where + ": " + std::to_string(count) + " calendar levels, want at least " +
+                       std::to_string(calendarMinimum));
         }
         stats.fewest[id] = MostTargets + 1;
         for (std::size_t li = 0; li < count; ++li) {
@@ -299,6 +307,7 @@ void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, c
             if (distinct.size() != words.size()) {
                 faults.Add(at + ": a target repeats");
             }
+            std::size_t real = 0;
             for (const auto& w : words) {
                 stats.targetWords.insert(w);
                 if (w.size() < 3 && !allow2.contains(w)) {
@@ -307,9 +316,22 @@ void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, c
                 if (notTarget.contains(w)) {
                     faults.Add(at + ": target " + ToUtf8(w) + " is listed as never to be asked for");
                 }
+                if (deny.contains(w) || offensive.contains(w)) {
+                    faults.Add(at + ": target " + ToUtf8(w) + " is on a list of offensive words");
+                }
+                if (names.contains(w)) {
+                    faults.Add(at + ": target " + ToUtf8(w) + " is a name");
+                }
+                if (w.size() >= 3) {
+                    ++real;
+                }
                 if (!Spellable(w, level->Letters)) {
                     faults.Add(at + ": target " + ToUtf8(w) + " cannot be spelled from the dial");
                 }
+            }
+            if (real < FewestTargets) {
+                faults.Add(at + ": " + std::to_string(real) + " targets of 3 letters or more, want " +
+                           std::to_string(FewestTargets));
             }
             if (Sorted(level->Letters) != Sorted(Lantrove::Data::Preset::CollectSetLetters(words))) {
                 faults.Add(at + ": the dial is not the letters the targets need");

@@ -12,7 +12,11 @@ from itertools import combinations
 
 MAX_LETTERS = 8  # the calendar may use 8-letter dials where a language's short words run out
 LEVELS_PER_PACK = 40
-CALENDAR_LEVELS = 384  # 12 months x 32 slots: every month of the year has its own block
+# 24 months x 32 slots: the game reads slot day + month x 32 modulo the count, so no daily puzzle
+# repeats within two years.
+CALENDAR_LEVELS = 768
+# A language whose pool cannot give that many (Russian) ships what it has, at least a year.
+CALENDAR_FEWEST = 384
 TUTORIAL_LEVELS = 3
 
 # Dial size of each ordinary pack, in pack order; then the endless pack.
@@ -23,6 +27,12 @@ CALENDAR_LETTERS = (5, 6, 7, 8)
 
 # Targets per level by dial size: (fewest, most).
 TARGETS = {4: (3, 6), 5: (3, 8), 6: (3, 10), 7: (3, 12), 8: (3, 12)}
+
+# Most targets per level, by pack: the curve rises with the packs; the endless pack and the
+# calendar (like the middle packs) after them.
+PACK_MOST_TARGETS = [5, 5, 6, 6, 7, 6, 7, 7, 8, 8, 9, 9, 7, 8, 9, 9, 10, 10, 11, 12]
+INFINITY_MOST_TARGETS = 12
+CALENDAR_MOST_TARGETS = 8
 
 # Targets a level of each dial size should have where the language allows.
 WISHED_TARGETS = {4: 3, 5: 4, 6: 5, 7: 6, 8: 6}
@@ -58,12 +68,17 @@ def write_packs_json(path):
 
 
 class Level:
-    def __init__(self, key, words, score):
+    def __init__(self, key, ranked, score):
         self.key = key          # sorted letters of the dial
-        self.words = words      # targets in field order
+        self.ranked = ranked    # targets: the full-dial words, then the others, most common first
+        self.words = field_order(ranked)  # targets in field order
         self.score = score      # lower is easier / more common
         self.tutorial = False
-        self.uses_twos = any(len(w) < 3 for w in words)
+
+    def cap(self, most):
+        """Keeps the full-dial word and the most common others, at most `most` targets."""
+        self.ranked = self.ranked[:max(most, 3)]
+        self.words = field_order(self.ranked)
 
 
 def plan():
@@ -95,22 +110,14 @@ def candidates(pool, n):
                 found.update(by_set.get(sub, ()))
         full = sorted((w for w in found if len(w) == n), key=lambda w: (rank[w], w))
         rest = sorted((w for w in found if len(w) < n), key=lambda w: (rank[w], w))
-        if len(full) + len(rest) < lo:
-            # Short of targets: hand-picked two-letter words may fill the level up.
-            have = Counter(key)
-            twos = sorted((w for w in pool.allow2_targets if not Counter(w) - have),
-                          key=lambda w: (pool.allow2_targets[w], w))
-            rest += twos[: lo - len(full) - len(rest)]
-            if not full or len(full) + len(rest) < lo:
-                continue
+        if not full or len(full) + len(rest) < lo:
+            continue  # at least 3 real targets of 3 letters or more
         chosen = full[:hi] + rest[: max(0, hi - len(full[:hi]))]
         ranks = sorted(rank[w] for w in chosen)
         # Lower is better: the commonness of the base word and of the rarest chosen word, worse
-        # for a level with few targets, and much worse when it needs two-letter words.
+        # for a level with few targets.
         score = max(rank[full[0]], ranks[-1] * 0.5) * (1.0 + 2.0 / len(chosen))
-        if any(len(w) < 3 for w in chosen):
-            score += 1e6
-        out.append(Level(key, field_order(chosen), score))
+        out.append(Level(key, chosen, score))
     return out
 
 
@@ -126,45 +133,68 @@ def build(pool, packs):
         if len(by_size[n]) < need[n]:
             raise SystemExit(f"build_content: {pool.lang.code}: only {len(by_size[n])} levels of "
                              f"{n} letters, {need[n]} needed")
-    built = {}
 
-    # Packs: the most common letter sets of each size, ordered from fewer to more targets
-    # across the packs of that size; the endless pack takes the last (richest) of its size.
-    size_levels = {n: by_size[n][:need[n]] for n in need}
-    for n, lvs in size_levels.items():
-        lvs.sort(key=lambda lv: (lv.uses_twos, len(lv.words), sum(len(w) for w in lv.words),
-                                 lv.score, lv.key))
+    # The calendar's share of each everyday dial size: an even split of what is left after the
+    # packs, the larger sizes topping up the smaller; 8-letter dials only where they run short.
+    spare = {n: len(by_size[n]) - need[n] for n in CALENDAR_LETTERS}
+    everyday = CALENDAR_LETTERS[:-1]
+    share = {n: 0 for n in CALENDAR_LETTERS}
+    left = CALENDAR_LEVELS
+    for i, n in enumerate(everyday):
+        want = left // (len(everyday) - i)
+        share[n] = min(want, spare[n])
+        left -= share[n]
+    for n in everyday + (CALENDAR_LETTERS[-1],):
+        more = min(left, spare[n] - share[n])
+        share[n] += more
+        left -= more
+    calendar_count = CALENDAR_LEVELS - left
+    if calendar_count < CALENDAR_FEWEST:
+        raise SystemExit(f"build_content: {pool.lang.code}: only {calendar_count} calendar levels")
+
+    built = {}
+    calendar = []
+    size_levels = {}
+    for n in sorted(by_size):
+        take = by_size[n][:need[n] + share.get(n, 0)]
+        # The calendar takes levels spread evenly over the commonness order of its size, so that
+        # it reads like the middle packs; the packs take the rest, most common first.
+        k = share.get(n, 0)
+        picks = set()
+        if k:
+            step = len(take) / k
+            picks = {int(i * step + step / 2) for i in range(k)}
+        calendar += [lv for i, lv in enumerate(take) if i in picks]
+        size_levels[n] = [lv for i, lv in enumerate(take) if i not in picks]
+
     cursor = Counter()
     for pid, p in enumerate(packs):
         if p["Infinity"]:
             continue
         n, count = p["CountLetters"], p["CountLevels"]
-        built[pid] = size_levels[n][cursor[n]:cursor[n] + count]
+        lvs = size_levels[n][cursor[n]:cursor[n] + count]
         cursor[n] += count
+        for lv in lvs:
+            lv.cap(PACK_MOST_TARGETS[pid] if pid < len(PACK_MOST_TARGETS) else INFINITY_MOST_TARGETS)
+        # Within a pack, from fewer to more targets.
+        lvs.sort(key=lambda lv: (len(lv.words), lv.score, lv.key))
+        built[pid] = lvs
     for pid, p in enumerate(packs):
         if p["Infinity"]:
             n, count = p["CountLetters"], p["CountLevels"]
-            built[pid] = size_levels[n][cursor[n]:cursor[n] + count]
+            lvs = size_levels[n][cursor[n]:cursor[n] + count]
             cursor[n] += count
+            for lv in lvs:
+                lv.cap(INFINITY_MOST_TARGETS)
+            built[pid] = lvs
     for lv in built[0][:TUTORIAL_LEVELS]:
         lv.tutorial = True
 
-    # Calendar: the most common of the remaining sets of the everyday sizes; longer dials only
-    # where a language runs short.
-    rest = {n: by_size[n][need[n]:] for n in CALENDAR_LETTERS}
-    def order(lvs):
-        return sorted(lvs, key=lambda lv: (len(lv.words) < WISHED_TARGETS[len(lv.key)], lv.score,
-                                           lv.key))
-    everyday = order(lv for n in CALENDAR_LETTERS[:-1] for lv in rest[n])
-    longest = order(rest[CALENDAR_LETTERS[-1]])
-    chosen = ([lv for lv in everyday if not lv.uses_twos] +
-              [lv for lv in longest if not lv.uses_twos] +
-              [lv for lv in everyday + longest if lv.uses_twos])[:CALENDAR_LEVELS]
-    if len(chosen) < CALENDAR_LEVELS:
-        raise SystemExit(f"build_content: {pool.lang.code}: only {len(chosen)} calendar levels")
+    for lv in calendar:
+        lv.cap(CALENDAR_MOST_TARGETS)
     # A fixed scramble, so neighbouring days differ in size and letters.
-    chosen.sort(key=lambda lv: hashlib.sha1(lv.key.encode("utf-8")).hexdigest())
-    built[-1] = chosen
+    calendar.sort(key=lambda lv: hashlib.sha1(lv.key.encode("utf-8")).hexdigest())
+    built[-1] = calendar
     keys = [lv.key for lvs in built.values() for lv in lvs]
     assert len(keys) == len(set(keys)), "a letter set repeats"
     return built

@@ -103,9 +103,9 @@ def aspell_expand(lang):
     return out
 
 
-def scowl(dict_dir, max_level):
+def scowl(dict_dir, max_level, variants=("english", "american")):
     out = set()
-    for variant in ("english", "american"):
+    for variant in variants:
         for level in (10, 20, 35, 40, 50, 55, 60, 70, 80, 95):
             if level > max_level:
                 break
