@@ -561,6 +561,19 @@ def build_language(code, args, report):
                          ["Common words of the frequency list judged to be names: never targets."],
                          pool.names)
     used = {w for lvs in built.values() for lv in lvs for w in lv.words}
+    table = []
+    for pack_id in sorted(built, key=lambda k: (k < 0, k)):
+        lvs = built[pack_id]
+        ws = [w for lv in lvs for w in lv.words]
+        table.append((pack_id, len(lvs), sum(len(lv.words) for lv in lvs) / len(lvs),
+                      sum(len(w) for w in ws) / len(ws),
+                      sum(pool.targets.get(w, COMMON_RANK[code]) for w in ws) / len(ws)))
+    if args.report:
+        print(f"| {code} pack | levels | mean targets | mean word length | mean commonness rank |")
+        print("|---|---|---|---|---|")
+        for pack_id, n, t, length, r in table:
+            name = "calendar" if pack_id < 0 else str(pack_id)
+            print(f"| {name} | {n} | {t:.1f} | {length:.2f} | {r:.0f} |")
     report[code] = {
         "words": len(ordered),
         "target_pool": len(pool.targets),
@@ -583,6 +596,8 @@ def main():
     p.add_argument("--npm-dir", default="/work/scratch/npm/node_modules",
                    help="node_modules folder holding the frequency packages")
     p.add_argument("--check", action="store_true", help="only validate the shipped content")
+    p.add_argument("--report", action="store_true",
+                   help="print per pack the mean targets, word length and commonness rank")
     p.add_argument("--pool", metavar="CODE", help="print the target pool of one language and stop")
     args = p.parse_args()
     letters.self_test()
