@@ -8,6 +8,7 @@
 #include "game/data/Storage.hpp"
 #include "game/online/RemoteConfig.hpp"
 #include "game/online/network/BasePlatform.hpp"
+#include "game/online/network/DesktopPlatform.hpp"
 #include "game/online/network/BaseSocialNetwork.hpp"
 #include "game/online/network/ServerHelper.hpp"
 #include "game/online/network/WrapperNetworks.hpp"
@@ -37,9 +38,9 @@ void EnvironmentInstaller::InstallBindings(::Platform::DI::Container& c) {
     c.Bind<Network::Server::ServerHelper>();
     c.Bind<Network::Server::ServerRequestManager>().FromComponentInChildrenOf(environment).AsSingle();
 
-    c.Bind<Network::Platform::BasePlatform>().To<Network::Platform::EmptyPlatform>().InitializeAtStart();
+    c.Bind<Network::Platform::BasePlatform>().To<Network::Platform::DesktopPlatform>().InitializeAtStart();
     c.Bind<Network::SocialNetwork::BaseSocialNetwork>()
-            .To<Network::SocialNetwork::NullSocialNetwork>()
+            .To<Network::SocialNetwork::LocalSocialNetwork>()
             .InitializeAtStart();
 
     c.Bind<Network::WrapperNetworks>();

@@ -9,8 +9,9 @@
 //   5. Storage, built in a sub-container (StorageInstaller);
 //   6. ServerSettings (the two service addresses), ServerHelper, and the ServerRequestManager
 //      among the environment object's children;
-//   7. BasePlatform -> EmptyPlatform and BaseSocialNetwork -> NullSocialNetwork, each
-//      initialised at start (this build has no platform game services nor social network);
+//   7. BasePlatform -> DesktopPlatform (the desktop's game services with a cloud folder) and
+//      BaseSocialNetwork -> LocalSocialNetwork (no network to sign in to), each initialised at
+//      start;
 //   8. WrapperNetworks.
 #include "game/app/EnvironmentSettings.hpp"
 #include "platform/di/Installer.hpp"

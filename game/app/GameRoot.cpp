@@ -9,6 +9,8 @@
 #include "platform/engine/ResourceCache.hpp"
 #include "platform/store/PreferencesStore.hpp"
 
+#include <cstdlib>
+
 namespace Lantrove::App {
 
 using ::Platform::Engine::FramePhase;
@@ -37,6 +39,17 @@ GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::Pref
             Helpers::NotificationServices{.Notifications = _notifications.get(), .Clock = &_clock});
 
     _web = std::make_unique<::Platform::Net::WebClient>();
+    _platform.cloudDir = _settings.cloudDir;
+    if (_platform.cloudDir.empty() && !_settings.dataDir.empty()) {
+        std::filesystem::path data = _settings.dataDir.lexically_normal();
+        if (!data.has_filename()) {
+            data = data.parent_path();  // "dir/"
+        }
+        _platform.cloudDir = data.parent_path() / "lantrove-cloud";
+    }
+    if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0') {
+        _platform.userName = user;
+    }
 
     _project.Bind<Data::Player::Preferences>().FromInstance(prefs);
     _project.Bind<::Platform::Core::IClock>().FromInstance(_clock);
@@ -50,6 +63,9 @@ GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::Pref
     }
     _project.Bind<::Platform::Services::IRemoteConfigService>().FromInstance(*_remote);
     _project.Bind<::Platform::Net::WebClient>().FromInstance(*_web);
+    _project.Bind<Environment::Network::Platform::DesktopPlatformSettings>().FromInstance(_platform);
+    _pictures.path = _settings.cacheDir.empty() ? _settings.dataDir / "cache" : _settings.cacheDir;
+    _project.Bind<GameSystem::Dialogs::PictureCacheFolder>().FromInstance(_pictures);
     _project.Bind<GameSystem::DeviceHooks>().FromInstance(_settings.device);
     _injector = std::make_unique<::Platform::DI::ComponentInjector>(_project, app);
 

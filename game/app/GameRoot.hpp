@@ -11,6 +11,8 @@
 #include "game/content/IResourceReader.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "game/online/NotificationHelper.hpp"
+#include "game/dialogs/cross/URLImageComponent.hpp"
+#include "game/online/network/DesktopPlatform.hpp"
 #include "platform/core/Device.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/di/ComponentInjector.hpp"
@@ -41,6 +43,8 @@ struct GameRootSettings {
     std::filesystem::path dataDir;
     // Where what can be fetched or made again goes (downloaded pictures); not made until used.
     std::filesystem::path cacheDir;
+    // The platform game services' cloud folder; empty: "lantrove-cloud" beside the data folder.
+    std::filesystem::path cloudDir;
     std::filesystem::path assetsRoot;
     GameSystem::DeviceHooks device;
     // The program's tween manager, stepped by the program; null: the root owns and steps one.
@@ -88,6 +92,8 @@ private:
     std::unique_ptr<::Platform::Services::LocalNotifications> _notifications;
     std::unique_ptr<Helpers::NotificationHelper::Binding> _notificationBinding;
     std::unique_ptr<::Platform::Net::WebClient> _web;
+    Environment::Network::Platform::DesktopPlatformSettings _platform;
+    GameSystem::Dialogs::PictureCacheFolder _pictures;
     ::Platform::DI::Container _project;
     std::unique_ptr<::Platform::DI::ComponentInjector> _injector;
     int _pollHook = 0;

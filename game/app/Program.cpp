@@ -119,11 +119,13 @@ int RunProgram(const std::vector<std::string>& args) {
         GameRootSettings settings;
         settings.dataDir = options->dataDir;
         settings.cacheDir = cacheDir;
+        settings.cloudDir = options->cloudDir;
         settings.assetsRoot = assets.Root();
         settings.tweens = &tweens;
         settings.resources = &assets;
         settings.device.KeepScreenAwake = [] { SDL_DisableScreenSaver(); };
         settings.device.MoveTaskToBack = [&host] { host.Minimise(); };
+        settings.device.OpenUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
         game = std::make_unique<GameRoot>(app, prefs, std::move(settings));
         game->Start();
     }

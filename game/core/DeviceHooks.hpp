@@ -4,6 +4,7 @@
 // composition root binds one instance in the project container; the loading scene and the
 // close-application button read it.
 #include <functional>
+#include <string>
 
 namespace Lantrove::GameSystem {
 
@@ -12,6 +13,9 @@ struct DeviceHooks {
     std::function<void(bool enabled)> SetMultiTouch;
     // Sends the game to the background without quitting (the desktop minimises the window).
     std::function<void()> MoveTaskToBack;
+    // Opens an address in the system's browser (the desktop hands it to SDL's URL opener, never
+    // to a shell); false when it could not.
+    std::function<bool(const std::string& url)> OpenUrl;
 };
 
 }  // namespace Lantrove::GameSystem

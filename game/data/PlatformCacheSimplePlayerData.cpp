@@ -32,6 +32,14 @@ PlayerData& PlatformCacheSimplePlayerData::SetLogined() {
     return Player();
 }
 
+PlayerData& PlatformCacheSimplePlayerData::ClearLogined() {
+    if (Logined()) {
+        _data.Remove("logined_new");
+        SetHasUpdate();
+    }
+    return Player();
+}
+
 float PlatformCacheSimplePlayerData::GetProgressAchievment(const std::string& key) const {
     return _data[key].AsFloat(0.0F);
 }

@@ -17,6 +17,8 @@ public:
 
     bool Logined() const;
     PlayerData& SetLogined();
+    // The player signed out: no silent sign-in at the next start.
+    PlayerData& ClearLogined();
 
     float GetProgressAchievment(const std::string& key) const;
     // Keeps the larger progress.

@@ -59,6 +59,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--data-dir") {
             if (!value(o.dataDir))
                 return std::nullopt;
+        } else if (a == "--cloud-dir") {
+            if (!value(o.cloudDir))
+                return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot))
                 return std::nullopt;
@@ -102,6 +105,8 @@ std::string UsageText(const std::string& program) {
            "  --data-dir DIR      where the player's data lives (default " +
            DefaultDataDir() +
            ")\n"
+           "  --cloud-dir DIR     the cloud saved game's folder, shared by the data folders of one player\n"
+           "                      (default: lantrove-cloud beside the data folder)\n"
            "  --headless          no window: offscreen drawing, no sound, a fixed 60 Hz clock\n"
            "  --frames N          run N frames, then exit\n"
            "  --screenshot PATH   save the last frame as PNG before exiting\n"

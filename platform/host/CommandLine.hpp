@@ -10,6 +10,7 @@ struct Options {
     bool help = false;
     bool version = false;
     std::string dataDir;     // empty: the default ($XDG_DATA_HOME/lantrove)
+    std::string cloudDir;    // the cloud saved game's folder; empty: "lantrove-cloud" beside the data folder
     bool headless = false;   // no window: offscreen drawing, dummy audio, fixed 60 Hz clock
     int frames = -1;         // run this many frames, then exit (negative: until quit)
     std::string screenshot;  // save the last frame here before exiting

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 #include <sys/random.h>
+#include <sys/socket.h>
 
 #include <cerrno>
 #include <charconv>
@@ -197,6 +198,14 @@ void GameServer::Routes() {
     http.new_task_queue = [threads = _options.threads] {
         return new httplib::ThreadPool(static_cast<std::size_t>(threads > 0 ? threads : 1));
     };
+    // The library listens with a backlog of 5: a burst of clients (fifty players at once) would
+    // overflow it and connections be dropped. The listening socket is kept to widen it after the
+    // bind.
+    http.set_socket_options([this](int socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        _socket = socket;
+    });
     http.set_payload_max_length(_options.maxBodyBytes);
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
@@ -402,6 +411,9 @@ int GameServer::Bind() {
         _port = _http->bind_to_any_port(_options.host);
     } else {
         _port = _http->bind_to_port(_options.host, _options.port) ? _options.port : -1;
+    }
+    if (_port >= 0 && _socket >= 0 && listen(_socket, SOMAXCONN) != 0) {
+        LOG_WARN("server: the listening queue keeps its small size");
     }
     return _port;
 }

@@ -71,6 +71,7 @@ private:
     ServerDatabase _database;
     std::unique_ptr<httplib::Server> _http;
     int _port = -1;
+    int _socket = -1;  // the listening socket (owned by the library)
     // Icon texts per locale ("default" for the others), pictures by file name.
     std::map<std::string, std::string> _icons;
     std::map<std::string, std::string> _pictures;

@@ -1,17 +1,70 @@
 #include "game/online/network/BasePlatform.hpp"
 
+#include "framework/environment/Signals.hpp"
 #include "game/data/Storage.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/di/Injector.hpp"
+#include "platform/di/SignalBus.hpp"
 #include "platform/json/Json.hpp"
 
 #include <algorithm>
+#include <exception>
 
 namespace Lantrove::Environment::Network::Platform {
 
 BasePlatform::BasePlatform(::Platform::DI::Injector& in)
         : _storage(in.Get<Lantrove::Data::Player::Storage>()), _signalBus(&in.Bus()) {}
 
-void BasePlatform::Initialize() { Init(); }
+void BasePlatform::Initialize() {
+    try {
+        Init();
+        if (_storage != nullptr && _storage->Player().PlatformCache().Logined() && !Logined()) {
+            AsyncLogin([this](bool success) {
+                if (success && _needRestorePlatformData) {
+                    _needRestorePlatformData = false;
+                    RestorePlatformData();
+                }
+            });
+        }
+    } catch (const std::exception& e) {
+        LOG_ERROR("platform game services: the start failed ({}); the game goes on without them", e.what());
+    }
+}
+
+void BasePlatform::FireStatusChanged() {
+    if (_signalBus != nullptr && _signalBus->IsDeclared<Tindrel::Environment::PlatformStatusChangedSignal>()) {
+        _signalBus->Fire(Tindrel::Environment::PlatformStatusChangedSignal{});
+    }
+}
+
+BasePlatform& BasePlatform::AsyncLogin(std::function<void(bool success)> callback) {
+    _logining = true;
+    FireStatusChanged();
+    PlatformAsyncLogin([this, callback = std::move(callback)](bool success) {
+        if (callback) {
+            callback(success);
+        }
+        _logining = false;
+        FireStatusChanged();
+    });
+    return *this;
+}
+
+std::vector<std::string> BasePlatform::AchievementKeys() const {
+    return {KeySpentHint(),
+            KeySpent10Hints(),
+            KeyCompleteDailyLevel(),
+            KeyCompleteMonth(),
+            KeyShuffle3Times(),
+            KeyShuffle100Times(),
+            KeyWatchTheVideo(),
+            KeyFound100SimpleWords(),
+            KeyFound1000SimpleWords(),
+            KeyFound10000SimpleWords(),
+            KeyFound10ExtraWords(),
+            KeyFound100ExtraWords(),
+            KeyFound1000ExtraWords()};
+}
 
 void BasePlatform::SetAchievement(const std::string& key, float progress) {
     if (key.empty()) {
@@ -64,6 +117,36 @@ void BasePlatform::SetScore(Lantrove::GameSystem::Screens::Game::GameMode mode, 
     _storage->Player().PlatformCache().SetScore(key, score).Save();
 }
 
+void BasePlatform::AddAchievement(const std::string& key, std::int32_t count) {
+    if (key.empty() || _storage == nullptr) {
+        return;
+    }
+    const std::int32_t pending = _storage->Player().PlatformCache().ResetCountAchievmentAndSave(key);
+    const std::int32_t total = count + pending;
+    PlatformAddAchievement(key, total, [this, key, total](bool success) {
+        if (!success && _storage != nullptr) {
+            _storage->Player().PlatformCache().AddCountAchievment(key, total).Save();
+        }
+    });
+}
+
+void BasePlatform::RestoreAllAchievement() {
+    if (_storage == nullptr) {
+        return;
+    }
+    auto& cache = _storage->Player().PlatformCache();
+    for (const std::string& key : AchievementKeys()) {
+        if (!key.empty()) {
+            PlatformSetAchievement(key, cache.GetProgressAchievment(key));
+        }
+    }
+    for (const std::string& key : {KeyCountPacksLevelsLeaderboard(), KeyCountDailyLevelsLeaderboard()}) {
+        if (!key.empty()) {
+            PlatformSetScore(key, cache.GetScore(key));
+        }
+    }
+}
+
 void BasePlatform::SaveData() {
     if (_storage != nullptr) {
         SaveData(_storage->Player().GenShortData().ToString());
@@ -72,6 +155,7 @@ void BasePlatform::SaveData() {
 
 void BasePlatform::RestorePlatformData() {
     if (Logined()) {
+        RestoreAllAchievement();
         RestoreAndSave();
     } else {
         _needRestorePlatformData = true;

@@ -1,14 +1,17 @@
 #pragma once
 // The platform game services (achievements, leaderboards, the cloud saved game) as the game
 // sees them. The container makes one, with the initialise-at-start contract. This base holds
-// the session-start push and the save of the short form; the platform module adds the
-// achievement and leaderboard reports. EmptyPlatform serves builds without game services.
+// all the logic: everything reported is first kept in the platform cache record (so nothing is
+// lost while signed out) and pushed when a signed-in session starts; the short form of the
+// player record goes to the saved game and is merged back from it. A platform supplies the
+// identifiers and the Platform... operations. EmptyPlatform serves builds without game services.
 #include "game/data/PlayerServices.hpp"
 #include "game/content/GameMode.hpp"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Platform::DI {
 class Injector;
@@ -25,8 +28,16 @@ public:
     explicit BasePlatform(::Platform::DI::Injector& in);
     ~BasePlatform() override = default;
 
-    // Called once by the container after every injection of the scene.
+    // Called once by the container after every injection of the scene: Init(), then a silent
+    // sign-in when the player has signed in before. Exceptions are logged and swallowed.
     virtual void Initialize();
+
+    // Signs in; fires PlatformStatusChangedSignal when it starts and when it ends (after the
+    // callback).
+    BasePlatform& AsyncLogin(std::function<void(bool success)> callback);
+    // Signs out (a platform without sign-out does nothing); the next start signs in silently
+    // only after another sign-in from the panel.
+    virtual void SignOut() {}
 
     // The identifiers the platform game services gave the achievements and leaderboards; an
     // empty identifier means the platform has no such entry, and reports to it are skipped.
@@ -74,19 +85,35 @@ public:
     // reaches the services with the next push of the cache.
     void SetScore(Lantrove::GameSystem::Screens::Game::GameMode mode, std::int32_t score);
 
+    // Steps of an incremental achievement: delivered with the steps still pending; kept in the
+    // cache again when the delivery fails.
+    void AddAchievement(const std::string& key, std::int32_t count);
+
     // The short form of the player record to the cloud saved game (after a save that changed it).
     void SaveData() override;
-    // At each session start: when signed in, merge the saved game into the record and write the
-    // result back; otherwise remember to do so after the next sign-in.
+    // At each session start: when signed in, push the cache and merge the saved game;
+    // otherwise remember to do so after a silent sign-in at start-up.
     void RestorePlatformData();
+    // Tells the services every cached achievement progress and both leaderboard scores.
+    void RestoreAllAchievement();
     // Loads the saved game, merges it into the player record, saves, writes the merge back.
     void RestoreAndSave();
+    // Writes an empty saved game (a tester's control).
+    void DebugResetData() { SaveData(std::string()); }
     bool NeedRestorePlatformData() const { return _needRestorePlatformData; }
 
+    // The 13 achievement identifiers, in the order of their table.
+    std::vector<std::string> AchievementKeys() const;
+
 protected:
+    // Outside a container (tests); either may be null.
+    BasePlatform(Lantrove::Data::Player::Storage* storage, ::Platform::DI::SignalBus* bus)
+            : _storage(storage), _signalBus(bus) {}
     Lantrove::Data::Player::Storage* GetStorage() const { return _storage; }
     ::Platform::DI::SignalBus* Bus() const { return _signalBus; }
     void SetLogining(bool logining) { _logining = logining; }
+    // PlatformStatusChangedSignal, when the bus carries it.
+    void FireStatusChanged();
 
 private:
     Lantrove::Data::Player::Storage* _storage = nullptr;
