@@ -47,6 +47,10 @@ OpenGameScreenByClickComponent& OpenGameScreenByClickComponent::Init(Screens::Ga
 }
 
 void OpenGameScreenByClickComponent::OpenScreen(Vector2 viewPosition) {
+    // A request during a switch is ignored by the opener; the pack must not be restarted for it.
+    if (Screens() == nullptr || Screens()->Switching()) {
+        return;
+    }
     auto* storage = Env() != nullptr ? Env()->Storage() : nullptr;
     if (storage != nullptr && _mode == Screens::Game::GameMode::Pack && _param2 == 0) {
         auto& packs = storage->Player().PacksProgress();
@@ -55,9 +59,7 @@ void OpenGameScreenByClickComponent::OpenScreen(Vector2 viewPosition) {
             storage->Player().Save();
         }
     }
-    if (Screens() != nullptr) {
-        Screens()->OpenGameScreen(viewPosition, _mode, _param1, _param2, place);
-    }
+    Screens()->OpenGameScreen(viewPosition, _mode, _param1, _param2, place);
 }
 
 std::pair<std::int32_t, std::int32_t> OpenCurrentLevelByClickComponent::CurrentPackLevel(

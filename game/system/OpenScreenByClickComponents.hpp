@@ -48,7 +48,8 @@ private:
 class OpenGameScreenByClickComponent final : public BaseOpenScreenByClickComponent {
 public:
     OpenGameScreenByClickComponent& Init(Screens::Game::GameMode mode, std::int32_t param1, std::int32_t param2);
-    // Restarts the pack first when a finished pack is opened again at its first level.
+    // Restarts the pack first when a finished pack is opened again at its first level; does
+    // nothing while a screen switch runs (the opener would ignore the request).
     void OpenScreen(::Platform::Engine::Vector2 viewPosition) override;
     void OpenScreen() { OpenScreen({0, 0}); }
 

@@ -255,6 +255,23 @@ TEST_F(SelectLevelScene, AFinishedPackIsReplayedFromItsFirstLevelAfterItsCountIs
     EXPECT_EQ(packs.GetCurrentLevel(1), 3);
 }
 
+TEST_F(SelectLevelScene, ATapOnAFinishedPackWhileAScreenSwitchRunsLeavesItsCountAlone) {
+    Start({{"packs_progress", PacksFinishedUpTo(1, 3)}});
+    auto* opener = Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>();
+    opener->OpenGameScreen({0.5f, 0.5f}, Screens::Game::GameMode::Pack, 1, 3);
+    Frames(3);
+    ASSERT_TRUE(opener->Switching());
+    // The card's tap arrives during the switch (a key press, or a tap queued the same frame).
+    auto* open = Find(std::string(PacksPath) + "/Pack0/Item").GetComponent<OpenGameScreenByClickComponent>();
+    open->OpenScreen({0.5f, 0.5f});
+    EXPECT_EQ(Player().PacksProgress().GetCurrentLevel(0), 40);
+    Frames(60);
+    ASSERT_TRUE(OnGameScreen());
+    EXPECT_EQ(GameScreen().Param1(), 1);  // the switch asked for first
+    EXPECT_EQ(GameScreen().Param2(), 3);
+    EXPECT_EQ(Player().PacksProgress().GetCurrentLevel(0), 40);
+}
+
 // The centre of card `packId` as a share of the viewport's height from its top edge.
 float CentreInViewport(SelectLevelScene& t, int packId) {
     const Rect card = t.Find(std::string(PacksPath) + "/Pack" + std::to_string(packId)).Transform().WorldBounds();

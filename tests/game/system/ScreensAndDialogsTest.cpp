@@ -430,11 +430,15 @@ TEST_F(ScreensTest, OpeningTheFirstLevelOfAnEarlierPackRestartsThatPackOnly) {
     // A button that opens a chosen level (the pack list's level buttons).
     auto* play = &Find("Canvas/Screens/SelectLevel").AddChild("Level").AddComponent<OpenGameScreenByClickComponent>();
 
+    // Each open once the switch before it has ended (a request during a switch is ignored).
     play->Init(Screens::Game::GameMode::Pack, 1, 0).OpenScreen();  // the last opened pack
+    Frames(60);
     EXPECT_EQ(packs.GetCurrentLevel(1), 1);
     play->Init(Screens::Game::GameMode::Pack, 0, 1).OpenScreen();  // not its first level
+    Frames(60);
     EXPECT_EQ(packs.GetCurrentLevel(0), 1);
     play->Init(Screens::Game::GameMode::Pack, 0, 0).OpenScreen();
+    Frames(60);
     EXPECT_EQ(packs.GetCurrentLevel(0), 0);
     EXPECT_EQ(packs.GetCurrentLevel(1), 1);
 }
