@@ -141,9 +141,10 @@ void BuildTabHeader(GameObject& tabs, const char* name, const char* key, std::in
 
     if (index == TabsSelectLevelData::DailyTab) {
         GameObject& hand = header.AddChild("Hand");
-        hand.Transform().SetAnchors({0.86f, 0.1f}, {0.86f, 0.1f});
-        hand.Transform().SetSizeDelta({110, 110});
-        hand.Transform().SetAnchoredPosition({0, -20});
+        // Below the header's right end, pointing up at it, over the top of the list.
+        hand.Transform().SetAnchors({0.84f, 0}, {0.84f, 0});
+        hand.Transform().SetSizeDelta({150, 150});
+        hand.Transform().SetAnchoredPosition({0, -40});
         PaletteImage(hand, "art/ui/hand.svg", ColorPaletteType::SecondAccent);
         hand.AddComponent<Tindrel::Animations::ScaleLoopedAnimation>(
                 Tindrel::Animations::ScaleLoopedAnimation::Settings{.scaleDuration = 0.9f, .scale = 0.15f});

@@ -26,6 +26,9 @@ void ItemsPackListLayout::FirstInitialisation() {
         return;
     }
     _listener = _scroll->AddValueChangedListener([this](::Platform::Engine::Vector2) {
+        if (RebuildOnScroll()) {
+            SetDirty();
+        }
         if (_bus != nullptr && !_moving) {
             _bus->Fire(Tindrel::GameSystem::ItemsPackListChangedSignal{false});
         }
@@ -69,10 +72,15 @@ void ItemsPackListLayout::RebuildGroupLayout() {
     }
     const float width = rect.Size().x - _padding.Horizontal();
     const float start = GetStartOffset(1, required);
+    _positions.clear();
     float y = required + start - heightElement;
-    for (auto* child : children) {
-        SetChildSize(*child, _padding.left, y, width, heightElement);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        _positions.push_back(y);
         y -= heightElement + paddingBetweenElements;
+    }
+    MovePositions(_positions, required);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SetChildSize(*children[i], _padding.left, _positions[i], width, heightElement);
     }
     if (_pendingMove) {
         const std::int32_t index = *_pendingMove;

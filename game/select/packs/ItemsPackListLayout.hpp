@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Platform::DI {
 class SignalBus;
@@ -19,7 +20,7 @@ class ScrollRect;
 
 namespace Lantrove::GameSystem::Screens::SelectLevel {
 
-class ItemsPackListLayout final : public Tindrel::UI::BaseUILayoutGroup {
+class ItemsPackListLayout : public Tindrel::UI::BaseUILayoutGroup {
 public:
     float heightElement = 240;
     float paddingBetweenElements = 28;
@@ -41,6 +42,10 @@ protected:
     void FirstInitialisation() override;
     void OnDestroy() override;
     void RebuildGroupLayout() override;
+    // The folding variant moves the plain positions (distances of the cards' top edges from the
+    // content's top edge, in child order) and rebuilds on every scroll.
+    virtual void MovePositions(std::vector<float>& /*positions*/, float /*required*/) const {}
+    virtual bool RebuildOnScroll() const { return false; }
 
 private:
     void ApplyMoveTo(std::int32_t index);
@@ -49,6 +54,7 @@ private:
     ::Platform::Engine::ScrollRect* _scroll = nullptr;  // above the content
     int _listener = 0;
     std::optional<std::int32_t> _pendingMove;
+    std::vector<float> _positions;  // reused by every rebuild
     bool _moving = false;
 };
 

@@ -25,6 +25,8 @@
 #include "game/select/calendar/StarDayElementCalendarComponent.hpp"
 #include "game/select/packs/ItemPackComponent.hpp"
 #include "game/select/packs/ItemsPackListComponent.hpp"
+#include "game/select/packs/ItemsPackListWithFoldLayout.hpp"
+#include "game/select/calendar/DebugResetCalendarProgressComponent.hpp"
 #include "game/system/OpenScreenByClickComponents.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/theme/LocaleText.hpp"
@@ -560,6 +562,44 @@ TEST(SelectLevelGeometry, RegionsStayInsideTheScreenAtEveryWindowSize) {
         // Seven columns of cells big enough to tap (at least 80 canvas units).
         EXPECT_GE(std::min(d.calendar.width / 7, d.calendar.height / 6.6f), 80.0f) << size.x << "x" << size.y;
     }
+}
+
+TEST(PackListFold, CardsBelowTheViewportPileUpOnItsBottomEdgeAsAStaircase) {
+    // Ten cards 100 high without gaps (the list 1000 high, the content 1300 with room for three
+    // more), a 400-high viewport, steps of 10. Positions are the cards' top edges from the
+    // content's top, lowest card first.
+    struct Case {
+        const char* name;
+        float normalized;
+        std::vector<float> expected;
+    };
+    const std::vector<Case> cases = {
+            {"at the top: six cards below, five of them stacked",
+             1.0f,
+             {300, 300, 300, 290, 280, 270, 260, 200, 100, 0}},
+            {"50 down: five and a half below, the stair shifted by half a step",
+             1.0f - 50.0f / 900.0f,
+             {350, 350, 345, 335, 325, 315, 300, 200, 100, 0}},
+            {"at the bottom: nothing below, nothing moves", 0.0f, {900, 800, 700, 600, 500, 400, 300, 200, 100, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> positions = {900, 800, 700, 600, 500, 400, 300, 200, 100, 0};
+        ItemsPackListWithFoldLayout::Fold(positions, 1000, 1300, 400, c.normalized, 100, 0, 0, 10);
+        ASSERT_EQ(positions.size(), c.expected.size());
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            EXPECT_NEAR(positions[i], c.expected[i], 1e-3f) << c.name << ", card " << i;
+        }
+    }
+}
+
+TEST_F(SelectLevelScene, TheTestersResetClearsTheCalendarAndSavesIt) {
+    Start({{"calendar_progress", "{\"13\":{" + DaysDone(1, 9) + "}}"}});
+    GameObject& button = Find("Canvas/Screens/SelectLevel").AddChild("ResetCalendar");
+    auto& reset = button.AddComponent<Cal::DebugResetCalendarProgressComponent>();
+    PointerEventData press;
+    reset.OnPointerClick(press);
+    EXPECT_EQ(Player().CalendarProgress().GetCountCompleted(13), 0);
+    EXPECT_EQ(store->GetString("calendar_progress"), "{}");
 }
 
 TEST(CalendarOffset, EmptyCellsBeforeTheFirstDayFollowTheCulturesFirstWeekday) {
