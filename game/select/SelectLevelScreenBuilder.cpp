@@ -244,7 +244,7 @@ void BuildDailyTab(GameObject& daily) {
     smart.newGame = &playButton("New", "BUTTON.PLAY");
     smart.continueGame = &playButton("Continue", "BUTTON.CONTINUE");
     GameObject& complete = Anchored(play, "Complete", {0, 0}, {1, 1});
-    Label(complete, 52, true, ColorPaletteType::Positive);
+    Label(complete, 52, true, ColorPaletteType::PrimaryElement);
     complete.AddComponent<Localization::LocaleText>("CALENDAR.ALL_DONE");
     smart.complete = &complete;
 
