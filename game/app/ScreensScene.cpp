@@ -7,6 +7,7 @@
 #include "framework/screens/DialogsController.hpp"
 #include "framework/screens/ScreensController.hpp"
 #include "game/dialogs/SimpleDialogScene.hpp"
+#include "game/dialogs/complete/SimpleCompleteLevelDialogScene.hpp"
 #include "game/level/GameController.hpp"
 #include "game/level/GameInstaller.hpp"
 #include "game/screen/GameScreenLayout.hpp"
@@ -205,6 +206,7 @@ void BuildDialogs(GameObject& dialogs) {
     GameObject& close = Button(container, "Close", {0, -560}, {400, 110}, "BUTTON.OK", ButtonColor, true);
     close.AddComponent<CloseDialogByClick>();
 
+    Dialogs::CompleteLevel::BuildSimpleCompleteLevelDialog(dialogs);
     Dialogs::BuildSimpleDialog(dialogs);
 }
 

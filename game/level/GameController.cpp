@@ -354,17 +354,8 @@ void GameController::CompleteLevel() {
     player->Stat().AddCompletedLevel(_mode);
     SavePlayer();
 
-    // The completion dialog is not built yet: once the screen has moved its pieces away, the
-    // player goes back to the level list, where the next level waits.
-    if (_tweens != nullptr && _screens != nullptr) {
-        Tw::Sequence back = _tweens->CreateSequence();
-        back.AppendInterval(_durationHide);
-        back.AppendCallback([this] {
-            if (Object().ActiveInHierarchy() && _screens != nullptr) {
-                _screens->OpenSelectLevel(ViewCentre);
-            }
-        });
-        back.SetLink(this);
+    if (_dialogs != nullptr) {
+        _dialogs->OpenCompleteLevel(RectOf(_parts.badge), _mode, _param1, _param2, game.WithGift());
     }
 
     auto* platform = PlatformServices();

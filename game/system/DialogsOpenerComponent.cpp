@@ -3,7 +3,13 @@
 #include "framework/ads/BaseAdvertisingComponent.hpp"
 #include "framework/screens/DialogsController.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
+#include "game/system/IConfirmDialog.hpp"
+#include "game/system/IDailyCompleteLevelDialog.hpp"
+#include "game/system/IGettingGiftDialog.hpp"
 #include "game/system/ILanguageDialog.hpp"
+#include "game/system/IRateUsDialog.hpp"
+#include "game/system/ISettingsDialog.hpp"
+#include "game/system/ISimpleCompleteLevelDialog.hpp"
 #include "game/system/ISimpleDialog.hpp"
 #include "platform/core/Log.hpp"
 
@@ -13,6 +19,16 @@ void DialogsOpenerComponent::Construct(::Platform::DI::Injector& in) {
     _controller = in.Get<Tindrel::GameSystem::DialogsController>();
     _languageDialog = Tindrel::Components::InjectFromChildren<ILanguageDialog>(in);
     _simpleDialog = Tindrel::Components::InjectFromChildren<ISimpleDialog>(in);
+    // The others may be left out of a scene (tests, tools); asking for one that is missing is
+    // logged when it is asked for.
+    _settingsDialog = in.TryGet<ISettingsDialog>(Tindrel::Components::InjectFromPlaceEnum::Children);
+    _simpleCompleteLevelDialog =
+            in.TryGet<ISimpleCompleteLevelDialog>(Tindrel::Components::InjectFromPlaceEnum::Children);
+    _dailyCompleteLevelDialog =
+            in.TryGet<IDailyCompleteLevelDialog>(Tindrel::Components::InjectFromPlaceEnum::Children);
+    _confirmDialog = in.TryGet<IConfirmDialog>(Tindrel::Components::InjectFromPlaceEnum::Children);
+    _rateUsDialog = in.TryGet<IRateUsDialog>(Tindrel::Components::InjectFromPlaceEnum::Children);
+    _gettingGiftDialog = in.TryGet<IGettingGiftDialog>(Tindrel::Components::InjectFromPlaceEnum::Children);
 }
 
 void DialogsOpenerComponent::HideBanner() {
@@ -62,6 +78,59 @@ void DialogsOpenerComponent::OpenSimpleDialog(const ::Platform::Engine::RectTran
     // The text is set inside the open routine, so a dialog still showing keeps its own text.
     ISimpleDialog* dialog = _simpleDialog;
     OpenDialog(from, &dialog->Dialog(), {}, [dialog, textKey, args] { dialog->Init(textKey, args); });
+}
+
+void DialogsOpenerComponent::OpenGettingGift(const ::Platform::Engine::RectTransform* from) {
+    IGettingGiftDialog* dialog = _gettingGiftDialog;
+    OpenDialog(from, dialog != nullptr ? &dialog->Dialog() : nullptr, "open_getting_gift_dialog",
+               [dialog, from] { dialog->Init(from); });
+}
+
+void DialogsOpenerComponent::OpenOptionsDialog(const ::Platform::Engine::RectTransform* from) {
+    ISettingsDialog* dialog = _settingsDialog;
+    OpenDialog(from, dialog != nullptr ? &dialog->Dialog() : nullptr, "open_options_dialog",
+               [dialog, from] { dialog->Init(from); });
+}
+
+void DialogsOpenerComponent::OpenConfirm(const ::Platform::Engine::RectTransform* from, const std::string& textKey,
+                                         const std::string& positiveTextKey, std::function<void()> callback) {
+    IConfirmDialog* dialog = _confirmDialog;
+    OpenDialog(from, dialog != nullptr ? &dialog->Dialog() : nullptr, {},
+               [dialog, textKey, positiveTextKey, callback = std::move(callback)] {
+                   dialog->Init(textKey, positiveTextKey, callback);
+               });
+}
+
+void DialogsOpenerComponent::OpenRateUs(const ::Platform::Engine::RectTransform* from) {
+    OpenDialog(from, _rateUsDialog != nullptr ? &_rateUsDialog->Dialog() : nullptr, "open_rate_us_dialog");
+}
+
+void DialogsOpenerComponent::OpenSimpleCompleteLevel(const ::Platform::Engine::RectTransform* from, std::int32_t packId,
+                                                     std::int32_t level, bool withGift) {
+    ISimpleCompleteLevelDialog* dialog = _simpleCompleteLevelDialog;
+    OpenDialog(
+            from, dialog != nullptr ? &dialog->Dialog() : nullptr, {},
+            [dialog, packId, level, withGift] { dialog->Init(packId, level, withGift); },
+            Environment::Ads::PlaceInterstitial::StartAfterCompletePackLevel);
+}
+
+void DialogsOpenerComponent::OpenDailyCompleteLevel(const ::Platform::Engine::RectTransform* from,
+                                                    std::int32_t globalMonth, std::int32_t day) {
+    IDailyCompleteLevelDialog* dialog = _dailyCompleteLevelDialog;
+    OpenDialog(
+            from, dialog != nullptr ? &dialog->Dialog() : nullptr, {},
+            [dialog, globalMonth, day] { dialog->Init(globalMonth, day); },
+            Environment::Ads::PlaceInterstitial::StartAfterCompleteDailyLevel);
+}
+
+void DialogsOpenerComponent::OpenCompleteLevel(const ::Platform::Engine::RectTransform* from,
+                                               Screens::Game::GameMode mode, std::int32_t param1, std::int32_t param2,
+                                               bool withGift) {
+    if (mode == Screens::Game::GameMode::Calendar) {
+        OpenDailyCompleteLevel(from, param1, param2);
+    } else {
+        OpenSimpleCompleteLevel(from, param1, param2, withGift);
+    }
 }
 
 }  // namespace Lantrove::GameSystem

@@ -20,6 +20,18 @@ void OpenLanguageDialogByClickComponent::OpenDialog(const ::Platform::Engine::Re
     }
 }
 
+void OpenSettingsDialogByClickComponent::OpenDialog(const ::Platform::Engine::RectTransform* from) {
+    if (Dialogs() != nullptr) {
+        Dialogs()->OpenOptionsDialog(from);
+    }
+}
+
+void OpenRateUsDialogByClickComponent::OpenDialog(const ::Platform::Engine::RectTransform* from) {
+    if (Dialogs() != nullptr) {
+        Dialogs()->OpenRateUs(from);
+    }
+}
+
 void CloseDialogByClick::Construct(::Platform::DI::Injector& in) {
     _dialog = Tindrel::Components::InjectFromParent<BaseDialogController>(in);
 }

@@ -31,6 +31,16 @@ public:
     void OpenDialog(const ::Platform::Engine::RectTransform* from) override;
 };
 
+class OpenSettingsDialogByClickComponent final : public BaseOpenDialogByClickComponent {
+public:
+    void OpenDialog(const ::Platform::Engine::RectTransform* from) override;
+};
+
+class OpenRateUsDialogByClickComponent final : public BaseOpenDialogByClickComponent {
+public:
+    void OpenDialog(const ::Platform::Engine::RectTransform* from) override;
+};
+
 class CloseDialogByClick final : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
     void OnPointerClick(::Platform::Engine::PointerEventData& e) override;

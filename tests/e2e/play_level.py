@@ -5,7 +5,8 @@
 
 1. A fresh data folder: choose English, Play, then spell every word of pack 0 level 0 by
    pointer drags through the centres of the tiles the `tree` answer reports; the level completes,
-   the records count it and its saved progress is gone.
+   the records count it, its saved progress is gone, and the completion dialog's home button
+   leads back to the level list.
 2. Again from a fresh folder, by typing the words (`text`, `key return`).
 3. Spell one word, kill the game with SIGKILL, start it again: the word is still found.
 Every run's log must hold no error line. Exit status 0 when all holds.
@@ -127,9 +128,15 @@ def check_completed(game, words):
         fail(f"statistics do not count the level and its {len(words)} words: {stat}")
     if game.send("prefs level_progress_pack_f0_s0").get("exists"):
         fail("the finished level's saved progress is still there")
+    game.frames(120)
     active = {item["path"] for item in items(game.tree()) if item.get("active")}
-    if "Canvas/Screens/SelectLevel" not in active:
-        fail("the finished level did not lead back to the level list")
+    if "Canvas/Dialogs/SimpleCompleteLevel" not in active:
+        fail("the finished level did not open the completion dialog")
+    game.send("click Canvas/Dialogs/SimpleCompleteLevel/Content/Buttons/Home/Image")
+    game.frames(60)
+    active = {item["path"] for item in items(game.tree()) if item.get("active")}
+    if "Canvas/Screens/SelectLevel" not in active or "Canvas/Dialogs/SimpleCompleteLevel" in active:
+        fail("the completion dialog's home button did not lead back to the level list")
 
 
 def check_log(log):

@@ -9,6 +9,7 @@
 #include "game/data/Storage.hpp"
 #include "game/dialogs/SimpleDialogController.hpp"
 #include "game/level/data/CurrentGameData.hpp"
+#include "game/dialogs/complete/SimpleCompleteLevelDialogController.hpp"
 #include "game/level/GameController.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "game/screen/controls/CountHintsComponent.hpp"
@@ -238,9 +239,16 @@ TEST_F(GameControllerTest, DraggingOverTheTilesFindsTheWordsAndTheLastFoundAnima
     EXPECT_EQ(Player().Stat().PacksLevelsStat().CountFoundWords(), 3);
     EXPECT_FALSE(Player().GetLevelProgress(GameMode::Pack, 0, 0).IsObject());
     EXPECT_TRUE(Player().Common().IsNotCylon());
-    // The screen clears and the level list comes back, which now offers the next level.
+    // The screen clears and the pack's completion dialog opens over it with the level.
     Frames(120);
-    EXPECT_FALSE(OnGameScreen());
+    EXPECT_TRUE(OnGameScreen());
+    auto* complete = Engine().ActiveScene().Find("Canvas/Dialogs/SimpleCompleteLevel");
+    ASSERT_NE(complete, nullptr);
+    auto* dialog = complete->GetComponent<GameSystem::Dialogs::CompleteLevel::SimpleCompleteLevelDialogController>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Shown());
+    EXPECT_EQ(dialog->Data().PackId, 0);
+    EXPECT_EQ(dialog->Data().Level, 0);
     EXPECT_FALSE(Player().GetLevelProgress(GameMode::Pack, 0, 0).IsObject());
 }
 
