@@ -8,6 +8,7 @@
 #include "framework/screens/ScreensController.hpp"
 #include "game/dialogs/SimpleDialogScene.hpp"
 #include "game/dialogs/complete/SimpleCompleteLevelDialogScene.hpp"
+#include "game/dialogs/gift/GettingGiftDialogScene.hpp"
 #include "game/level/GameController.hpp"
 #include "game/level/GameInstaller.hpp"
 #include "game/screen/GameScreenLayout.hpp"
@@ -207,6 +208,7 @@ void BuildDialogs(GameObject& dialogs) {
     close.AddComponent<CloseDialogByClick>();
 
     Dialogs::CompleteLevel::BuildSimpleCompleteLevelDialog(dialogs);
+    Dialogs::Gift::BuildGettingGiftDialog(dialogs);
     Dialogs::BuildSimpleDialog(dialogs);
 }
 

@@ -83,7 +83,8 @@ void VideoBonusCompleteLevelComponent::Grant() {
     }
     const std::string place = PlacementName();
     for (std::int32_t i = 0; i < countHints; ++i) {
-        Helpers::MetricaHelper::Event("get_hint", Helpers::MetricaParams{{"source", "video"}, {"place", place}});
+        Helpers::MetricaHelper::Event("get_hint",
+                                      Helpers::MetricaParams{{"source", std::string("video")}, {"place", place}});
         Tw::Sequence one = TweenHelper::SpecialSequence(*_tweens);
         if (counter != nullptr) {
             if (_spawner != nullptr) {

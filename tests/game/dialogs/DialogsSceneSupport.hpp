@@ -62,10 +62,12 @@ struct GameScene {
     std::unique_ptr<ResourceCache> assets;
     std::unique_ptr<Lantrove::App::GameRoot> root;
     TestAdsSplash* ads = nullptr;
+    int width;
+    int height;
 
     explicit GameScene(const std::map<std::string, std::string>& records = {}, int width = 540, int height = 960,
                        const std::string& remote = R"({"group": "b"})")
-            : app(width, height) {
+            : app(width, height), width(width), height(height) {
         data.Write("remote_config.json", remote);
         prefs.SetString("lang", "en");
         for (const auto& [key, value] : records) {

@@ -1,0 +1,37 @@
+#include "game/dialogs/gift/GiftGettingGiftComponent.hpp"
+
+#include "framework/animations/TweenHelper.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/tween/TweenShortcuts.hpp"
+
+namespace Lantrove::GameSystem::Dialogs::Gift {
+
+namespace Tw = ::Platform::Tween;
+
+void GiftGettingGiftComponent::Construct(::Platform::DI::Injector& in) { _tweens = in.Get<Tw::TweenManager>(); }
+
+void GiftGettingGiftComponent::Init(const ::Platform::Engine::Vector3* from) {
+    if (from != nullptr) {
+        Transform().SetPosition(*from);
+    } else {
+        Transform().SetAnchoredPosition({0, 0});
+    }
+    Transform().SetLocalScale({0, 0, 1});
+}
+
+Tw::Sequence GiftGettingGiftComponent::AnimationShow(float d) {
+    Tw::Sequence sequence = Tindrel::Animations::TweenHelper::SpecialSequence(*_tweens);
+    sequence.Append(Tw::TweenScale(*_tweens, Transform(), 1.0f, d).SetEase(Tw::Ease::OutBack));
+    sequence.Join(Tw::TweenAnchorPos(*_tweens, Transform(), {0, 0}, d));
+    sequence.SetTarget(this);
+    return sequence;
+}
+
+Tw::Sequence GiftGettingGiftComponent::AnimationOpen(float d) {
+    Tw::Sequence sequence = Tindrel::Animations::TweenHelper::SpecialSequence(*_tweens);
+    sequence.Append(Tw::TweenScale(*_tweens, Transform(), 0.0f, d).SetEase(Tw::Ease::InBack));
+    sequence.SetTarget(this);
+    return sequence;
+}
+
+}  // namespace Lantrove::GameSystem::Dialogs::Gift

@@ -1,0 +1,149 @@
+// The gift dialog in the real game scene, headless, with a seeded random source: the pack
+// completion dialog's full gift meter opens it from the gift icon (and plays no inner
+// interstitial); a tap opens the gift once, restarts the gift meter with the remote target,
+// scatters the letters of the alphabet into the dialog's own extra meter and turns every full
+// meter into a hint; the dialog closes when nothing more comes.
+#include "game/dialogs/DialogsSceneSupport.hpp"
+#include "game/dialogs/gift/GettingGiftDialogController.hpp"
+#include "game/dialogs/gift/GettingHintComponent.hpp"
+#include "game/dialogs/gift/LettersSpawnerGettingGiftComponent.hpp"
+#include "game/online/PlaceInterstitial.hpp"
+#include "game/screen/extra/ExtraBadgeContainerComponent.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/engine/CanvasGroup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace Lantrove::GameSystem::Dialogs::Gift {
+namespace {
+
+using DialogsTest::GameScene;
+using Records = std::map<std::string, std::string>;
+
+const std::string Root = "Canvas/Dialogs/GettingGift";
+
+struct GiftScene : GameScene {
+    GiftScene(const Records& records, const std::string& remote) : GameScene(records, 540, 960, remote) {
+        root->Project().Resolve<Platform::Core::Random>()->Seed(20261224);
+    }
+    GettingGiftDialogController& Dialog() { return Get<GettingGiftDialogController>(Root); }
+    Screens::Game::Components::Extra::ExtraBadgeContainerComponent& Extra() {
+        return Get<Screens::Game::Components::Extra::ExtraBadgeContainerComponent>(Root + "/Content/Extra");
+    }
+    float PanelAlpha() { return Get<Platform::Engine::CanvasGroup>(Root + "/Content/HintPanel").Alpha(); }
+    // Opens the dialog as the completion dialog does, and lets it arrive.
+    void OpenGiftDialog() {
+        Opener().OpenGettingGift(nullptr);
+        Seconds(1);
+    }
+};
+
+TEST(GettingGiftDialogTest, AFullGiftMeterInThePackDialogOpensTheGiftFromItsIcon) {
+    GiftScene s({{"gift", R"({"current":8,"max":8})"}}, R"({"group": "b"})");
+    s.Opener().OpenSimpleCompleteLevel(nullptr, 1, 7, true);
+    s.Seconds(5);
+    ASSERT_TRUE(s.Dialog().Shown());
+    EXPECT_FALSE(s.Dialog().SimpleDialog());
+    EXPECT_NE(s.Events().find(R"("event":"open_getting_gift_dialog")"), std::string::npos);
+    // Only the interstitial before the completion dialog: none inside it when the gift opens.
+    ASSERT_EQ(s.ads->interstitialPlaces.size(), 1u);
+    EXPECT_EQ(s.ads->interstitialPlaces[0],
+              static_cast<std::int32_t>(Environment::Ads::PlaceInterstitial::StartAfterCompletePackLevel));
+    EXPECT_TRUE(s.Active("Canvas/Dialogs/SimpleCompleteLevel"));
+    // The gift box has reached the centre at full size.
+    s.Seconds(1);
+    const auto& box = s.Find(Root + "/Content/Gift").Transform();
+    EXPECT_NEAR(box.LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(box.AnchoredPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(box.AnchoredPosition().y, 0.0f, 1e-3f);
+    // The back key does not close it (it is not a simple dialog).
+    s.app.GetInput().PressKey(Platform::Engine::Key::Escape);
+    s.Frames(30);
+    EXPECT_TRUE(s.Dialog().Shown());
+}
+
+TEST(GettingGiftDialogTest, FortyFiveLettersOnAMeterAtSeventyGrantOneHintAndLeaveFifteen) {
+    GiftScene s({{"extra", R"({"current":70,"max":100,"shown":1})"}, {"gift", R"({"current":8,"max":8})"}},
+                R"({"group": "b", "economic_size_gift": "[45, 45]", "economic_count_levels_for_gift": 6})");
+    const auto hints = s.Player().Hints().CountSimpleHints();
+    s.OpenGiftDialog();
+    ASSERT_TRUE(s.Dialog().Shown());
+    EXPECT_EQ(s.Extra().Value(), 70);
+    s.Tap(Root + "/Content/Gift");
+    s.Tap(Root + "/Content/Gift");  // a second tap during the animation does nothing
+    EXPECT_TRUE(s.Dialog().Activated());
+    // The meter restarts with the remote target the moment the gift is opened.
+    EXPECT_EQ(s.Player().Gift().CurrentValue(), 0);
+    EXPECT_EQ(s.Player().Gift().MaxValue(), 6);
+    EXPECT_EQ(s.Player().Stat().CountReceivedGifts(), 1);
+    EXPECT_EQ(s.Dialog().LastSize(), 45);
+    const auto& letters = s.Get<LettersSpawnerGettingGiftComponent>(Root + "/Content/Letters");
+    EXPECT_EQ(letters.Word(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS");
+    EXPECT_EQ(letters.Letters().size(), 45u);
+    float panel = 0;
+    for (int i = 0; i < 60 * 6 && s.Active(Root); ++i) {
+        s.Frames(1);
+        panel = std::max(panel, s.PanelAlpha());
+    }
+    EXPECT_NEAR(panel, 1.0f, 1e-3f) << "the hint panel shows once the meter fills";
+    EXPECT_FALSE(s.Active(Root)) << "closed when no more hints come";
+    EXPECT_EQ(s.Player().Hints().CountSimpleHints(), hints + 1);
+    EXPECT_EQ(s.Player().Extra().CurrentValue(), 15);
+    EXPECT_EQ(s.Player().Stat().CountReceivedHints(), 1);
+    EXPECT_EQ(s.Player().Stat().CountReceivedGifts(), 1);
+    EXPECT_TRUE(letters.Letters().empty()) << "every tile went back to the pool";
+    const std::string events = s.Events();
+    EXPECT_EQ(s.Count(events, R"("event":"get_gift","params":{"size":45})"), 1) << events;
+    EXPECT_EQ(s.Count(events, R"("event":"get_hint","params":{"source":"extra_word","place":"getting_gift"})"), 1)
+            << events;
+}
+
+TEST(GettingGiftDialogTest, AGiftTheMeterCannotHoldClosesRightAfterTheLastLetterWithoutTheHintPanel) {
+    GiftScene s({{"extra", R"({"current":10,"max":100,"shown":1})"}},
+                R"({"group": "b", "economic_size_gift": "[40, 40]"})");
+    const auto hints = s.Player().Hints().CountSimpleHints();
+    s.OpenGiftDialog();
+    s.Tap(Root + "/Content/Gift");
+    float panel = 0;
+    for (int i = 0; i < 60 * 3 && s.Active(Root); ++i) {
+        s.Frames(1);
+        panel = std::max(panel, s.PanelAlpha());
+    }
+    EXPECT_FALSE(s.Active(Root));
+    EXPECT_EQ(panel, 0.0f);
+    EXPECT_EQ(s.Player().Extra().CurrentValue(), 50);
+    EXPECT_EQ(s.Player().Hints().CountSimpleHints(), hints);
+}
+
+TEST(GettingGiftDialogTest, ADrawnGiftGrantsTheHintsItsLettersMakeOneAfterAnother) {
+    // The default range, drawn from the seeded source; a meter of 20 so that a gift fills it twice.
+    GiftScene s({{"extra", R"({"current":5,"max":20,"shown":1})"}},
+                R"({"group": "b", "economic_max_value_extra": 20})");
+    const auto hints = s.Player().Hints().CountSimpleHints();
+    s.OpenGiftDialog();
+    s.Tap(Root + "/Content/Gift");
+    const std::int32_t size = s.Dialog().LastSize();
+    ASSERT_GE(size, 40);
+    ASSERT_LE(size, 60);
+    s.Seconds(10);
+    EXPECT_FALSE(s.Active(Root));
+    EXPECT_EQ(s.Player().Hints().CountSimpleHints(), hints + (5 + size) / 20);
+    EXPECT_EQ(s.Player().Extra().CurrentValue(), (5 + size) % 20);
+    EXPECT_EQ(s.Player().Stat().CountReceivedHints(), (5 + size) / 20);
+}
+
+TEST(GettingGiftDialogTest, TheGiftsLettersRepeatTheAlphabetAsOftenAsNeeded) {
+    const std::u16string russian = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    ASSERT_EQ(russian.size(), 33u);
+    const std::u16string sixty = LettersSpawnerGettingGiftComponent::GiftLetters(russian, 60);
+    EXPECT_EQ(sixty, russian + russian.substr(0, 27));
+    EXPECT_EQ(LettersSpawnerGettingGiftComponent::GiftLetters(russian, 5), u"АБВГД");
+    EXPECT_EQ(LettersSpawnerGettingGiftComponent::GiftLetters(u"", 5), u"");
+}
+
+}  // namespace
+}  // namespace Lantrove::GameSystem::Dialogs::Gift
