@@ -354,8 +354,19 @@ void GameController::CompleteLevel() {
     player->Stat().AddCompletedLevel(_mode);
     SavePlayer();
 
-    if (_dialogs != nullptr) {
+    if (_dialogs != nullptr && (_mode != GameMode::Calendar || _dialogs->DailyCompleteLevelDialog() != nullptr)) {
         _dialogs->OpenCompleteLevel(RectOf(_parts.badge), _mode, _param1, _param2, game.WithGift());
+    } else if (_tweens != nullptr && _screens != nullptr) {
+        // A scene without the daily completion dialog: once the screen has moved its pieces
+        // away, the player goes back to the level list.
+        Tw::Sequence back = _tweens->CreateSequence();
+        back.AppendInterval(_durationHide);
+        back.AppendCallback([this] {
+            if (Object().ActiveInHierarchy() && _screens != nullptr) {
+                _screens->OpenSelectLevel(ViewCentre);
+            }
+        });
+        back.SetLink(this);
     }
 
     auto* platform = PlatformServices();
