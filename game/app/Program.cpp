@@ -68,6 +68,8 @@ int RunProgram(const std::vector<std::string>& args) {
         return 0;
     }
     ::Platform::Log::SetLevel(options->logLevel);
+    // The name of the installed desktop entry (cmake/Install.cmake).
+    options->appId = "org.lantrove.Lantrove";
     if (!options->lang.empty() && !Data::Player::PlayerData::IsGameLanguage(options->lang)) {
         std::fprintf(stderr, "%s: --lang needs one of ru, en, fr, it, es, pt, pl, de; got '%s'\n", program.c_str(),
                      options->lang.c_str());

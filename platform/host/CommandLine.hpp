@@ -24,6 +24,9 @@ struct Options {
     bool software = false;     // force the framebuffer (software) renderer
     bool gallery = false;      // show the engine gallery instead of the game
     std::string logLevel = "info";
+    // Not a flag: the program's desktop identity (the desktop entry's name without ".desktop"),
+    // given to the window so that docks and task bars match it with its entry and icon.
+    std::string appId;
 };
 
 // Parses argv; on a fault returns nothing and sets `error` to a message for the user.

@@ -137,6 +137,11 @@ bool Host::Init() {
     // reads; ours also wake a run that waits for automation input.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     InstallQuitSignals();
+    if (!_options.headless && !_options.appId.empty()) {
+        // X11's WM_CLASS and Wayland's app id; a value the user set is left alone.
+        setenv("SDL_VIDEO_X11_WMCLASS", _options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", _options.appId.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         LOG_ERROR("SDL could not start: {}", SDL_GetError());
         return false;

@@ -144,6 +144,11 @@ def main():
             if shutil.which("xdotool"):
                 # Real key presses through the X server, as a player's keyboard makes them.
                 env = dict(os.environ, DISPLAY=display)
+                # The window's class is the desktop entry's name: docks match the two.
+                found = subprocess.run(["xdotool", "search", "--class", "^org\\.lantrove\\.Lantrove$"], env=env,
+                                       capture_output=True, text=True).stdout.split()
+                if not found:
+                    fail("no window of the class org.lantrove.Lantrove")
                 subprocess.run(["xdotool", "mousemove", str(SCREEN[0] // 2), str(SCREEN[1] // 2)], env=env, check=True)
                 for keys, want in (("F11", True), ("alt+Return", False)):
                     subprocess.run(["xdotool", "key", keys], env=env, check=True)

@@ -33,6 +33,7 @@ done
 entry="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate refused the entry"
 grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "the entry is not in the Game category"
+grep -qx "StartupWMClass=$id" "$entry" || fail "the entry does not name the window's class"
 grep -qx "Exec=\"$prefix/bin/lantrove\"" "$entry" || fail "the entry does not start the installed game: $(grep Exec "$entry")"
 for code in ru fr it es pt pl de; do
   grep -q "^Name\[$code\]=." "$entry" || fail "no name in $code"
