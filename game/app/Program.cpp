@@ -109,6 +109,9 @@ int RunProgram(const std::vector<std::string>& args) {
     // decoded a few per frame once it is open, never all in one frame nor at their first play.
     app.AddFrameHook(::Platform::Engine::FramePhase::AfterRoutines,
                      [&assets](const ::Platform::Engine::Time&) { assets.PrepareAudioClips(0.002); });
+    // The game's own type (assets/fonts, under its open font licence): bold for tiles, titles
+    // and buttons, regular for body text.
+    assets.SetDefaultFont("fonts/Comfortaa-Regular.ttf", "fonts/Comfortaa-Bold.ttf");
     ::Platform::Engine::Renderer renderer(host.Renderer(), assets);
     host.SetDrawer([&](SDL_Renderer*) { renderer.Draw(app); });
 

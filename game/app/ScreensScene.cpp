@@ -32,6 +32,8 @@
 #include "game/theme/LanguageDialogController.hpp"
 #include "game/theme/LocaleText.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "game/theme/UiKit.hpp"
+#include "framework/ui/ShapeStyle.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -49,43 +51,7 @@ using Theme::ColorPaletteType;
 
 namespace {
 
-// A button: an image with the behaviour, and its children Image (the press tint) and Label.
-// `label` is a localisation key when `localised`, otherwise the text itself.
-GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
-                   const std::string& label, ColorPaletteType color, bool localised = false) {
-    GameObject& button = parent.AddChild(name);
-    button.Transform().SetAnchoredPosition(position);
-    button.Transform().SetSizeDelta(size);
-    button.AddComponent<Image>();
-    button.AddComponent<Theme::ImageSetColorFromPaletteComponent>(color);
-    // The press tint: a clear overlay that darkens while pressed.
-    GameObject& image = button.AddChild("Image");
-    image.Transform().Stretch();
-    image.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
-    image.AddComponent<ClickComponent>();
-    GameObject& text = button.AddChild("Label");
-    text.Transform().Stretch();
-    auto& t = text.AddComponent<Text>();
-    t.SetText(label);
-    t.SetFontSize(size.y * 0.45f);
-    t.SetRaycastTarget(false);
-    t.SetHorizontalAlignment(Text::HorizontalAlignment::Center);
-    t.SetVerticalAlignment(Text::VerticalAlignment::Middle);
-    text.AddComponent<Theme::TextSetColorFromPaletteComponent>(ColorPaletteType::AccentElement);
-    if (localised) {
-        text.AddComponent<Localization::LocaleText>(label);
-    }
-    return button;
-}
-
-void Background(GameObject& object, ColorPaletteType color) {
-    object.AddComponent<Image>();
-    object.AddComponent<Theme::ImageSetColorFromPaletteComponent>(color);
-}
-
-constexpr ColorPaletteType GameBackgroundColor = ColorPaletteType::TopBackground;
-constexpr ColorPaletteType ButtonColor = ColorPaletteType::Accent;
-constexpr ColorPaletteType PanelColor = ColorPaletteType::SimpleBackground;
+namespace UI = Tindrel::UI;
 
 }  // namespace
 
@@ -98,7 +64,8 @@ void BuildGameScreen(GameObject& screens) {
     namespace Pieces = Screens::Game::Components;
     GameObject& game = screens.AddChild("Game");
     game.Transform().Stretch();
-    Background(game, GameBackgroundColor);
+    // The glow sits behind the dial.
+    Theme::Kit::ScreenBackground(game, {0.5f, 0.72f}, 0.36f);
     auto& installer = game.AddComponent<GameScreen::GameInstaller>();
     game.AddComponent<::Platform::DI::ObjectContext>().AddInstaller(installer);
     auto& gameController = game.AddComponent<GameScreen::GameController>();
@@ -145,23 +112,9 @@ void BuildGameScreen(GameObject& screens) {
     gameController.SetParts(std::move(parts));
 
     // Back: a round icon button in the top bar's left end, as tall as the bar.
-    GameObject& gameBack = top.AddChild("Back");
+    GameObject& gameBack = Theme::Kit::IconButton(top, "Back", Pieces::IconButtonSize * 0.75f, "art/ui/back.svg");
     gameBack.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     gameBack.Transform().SetPivot({0, 0.5f});
-    gameBack.Transform().SetSizeDelta({Pieces::IconButtonSize * 0.75f, Pieces::IconButtonSize * 0.75f});
-    gameBack.AddComponent<Image>("art/ui/dial.svg").SetPreserveAspect(true);
-    gameBack.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ButtonColor);
-    GameObject& backIcon = gameBack.AddChild("Icon");
-    backIcon.Transform().SetAnchors({0.22f, 0.22f}, {0.78f, 0.78f});
-    backIcon.Transform().SetSizeDelta({0, 0});
-    auto& icon = backIcon.AddComponent<Image>("art/ui/back.svg");
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    backIcon.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::AccentElement);
-    GameObject& backPress = gameBack.AddChild("Image");
-    backPress.Transform().Stretch();
-    backPress.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
-    backPress.AddComponent<ClickComponent>();
     gameBack.AddComponent<OpenSelectLevelScreenByClickComponent>()._openByBack = true;
 }
 
@@ -189,22 +142,49 @@ void BuildDialogs(GameObject& dialogs) {
     shading.AddComponent<Image>();
     shading.AddComponent<ShadingDialogComponent>();
 
+    // The panel: a title with the language icon, the languages in two columns (each in its own
+    // name), and OK. Short enough for a landscape window.
+    constexpr float ButtonWidth = 380, ButtonHeight = UI::Size::SmallButtonHeight, Gap = UI::Space::Medium;
+    constexpr float Width = 2 * ButtonWidth + Gap + 2 * UI::Space::XLarge;
+    constexpr float Height = 940;
     GameObject& container = language.AddChild("Container");
-    container.Transform().SetSizeDelta({800, 1300});
+    container.Transform().SetSizeDelta({Width, Height});
     container.AddComponent<CanvasGroup>();
-    Background(container, PanelColor);
+    Theme::Kit::Panel(container);
     container.AddComponent<MovableScalableContainerDialogComponent>();
     container.AddComponent<Tindrel::GameSystem::FocusGroupComponent>();
+
+    GameObject& title = container.AddChild("Title");
+    title.Transform().SetAnchors({0, 1}, {1, 1});
+    title.Transform().SetPivot({0.5f, 1});
+    title.Transform().SetAnchoredPosition({UI::Space::XLarge * 0.75f, -UI::Space::XLarge});
+    title.Transform().SetSizeDelta({-2 * UI::Space::XLarge - 96, 96});
+    Theme::Kit::Label(title, "DIALOG.LANGUAGE.TITLE", UI::FontSize::Title, ColorPaletteType::PrimaryElement);
+    GameObject& globe = container.AddChild("Icon");
+    globe.Transform().SetAnchors({0, 1}, {0, 1});
+    globe.Transform().SetPivot({0, 1});
+    globe.Transform().SetAnchoredPosition({UI::Space::XLarge, -UI::Space::XLarge - 8});
+    globe.Transform().SetSizeDelta({80, 80});
+    globe.AddComponent<Image>("art/ui/language.svg").SetPreserveAspect(true);
+    globe.GetComponent<Image>()->SetRaycastTarget(false);
+    globe.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::Accent);
+
     const std::pair<const char*, const char*> languages[] = {{"ru", "Русский"},  {"en", "English"}, {"fr", "Français"},
                                                              {"it", "Italiano"}, {"es", "Español"}, {"pt", "Português"},
                                                              {"pl", "Polski"},   {"de", "Deutsch"}};
-    float y = 500;
+    const float top = Height / 2 - UI::Space::XLarge - 96 - UI::Space::Large - ButtonHeight / 2;
+    int index = 0;
     for (const auto& [code, name] : languages) {
-        GameObject& button = Button(container, code, {0, y}, {600, 110}, name, ButtonColor);
+        float x = (index % 2 == 0 ? -1.0f : 1.0f) * (ButtonWidth + Gap) / 2;
+        float y = top - static_cast<float>(index / 2) * (ButtonHeight + Gap);
+        GameObject& button =
+                Theme::Kit::SecondaryButton(container, code, {x, y}, {ButtonWidth, ButtonHeight}, name, false);
         button.AddComponent<Localization::ChangeLanguageComponent>(code);
-        y -= 130;
+        ++index;
     }
-    GameObject& close = Button(container, "Close", {0, -560}, {400, 110}, "BUTTON.OK", ButtonColor, true);
+    GameObject& close = Theme::Kit::PrimaryButton(container, "Close",
+                                                  {0, -Height / 2 + UI::Space::XLarge + UI::Size::ButtonHeight / 2},
+                                                  {440, UI::Size::ButtonHeight}, "BUTTON.OK");
     close.AddComponent<CloseDialogByClick>();
 
     Dialogs::CompleteLevel::BuildSimpleCompleteLevelDialog(dialogs);

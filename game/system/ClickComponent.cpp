@@ -1,6 +1,7 @@
 #include "game/system/ClickComponent.hpp"
 
 #include "framework/screens/ScreenSounds.hpp"
+#include "framework/ui/ShapeStyle.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/EventSystem.hpp"
@@ -24,6 +25,21 @@ void ClickComponent::TintTo(::Platform::Engine::Color color) {
     }
 }
 
+void ClickComponent::ScaleTo(float scale) {
+    ::Platform::Engine::GameObject* parent = Object().Parent();
+    if (!_pressScale || parent == nullptr || _tweens == nullptr) {
+        return;
+    }
+    auto& rect = parent->Transform();
+    _scaleTween.Kill();
+    _targetScale = scale;
+    if (rect.LocalScale().x == scale) {
+        return;
+    }
+    _scaleTween = ::Platform::Tween::TweenScale(*_tweens, rect, scale, Tindrel::UI::Motion::FeedbackDuration)
+                          .SetEase(scale < 1 ? ::Platform::Tween::Ease::OutQuad : ::Platform::Tween::Ease::OutBack);
+}
+
 void ClickComponent::OnPointerDown(::Platform::Engine::PointerEventData& /*e*/) {
     auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
     if (!_pointerDownSound.empty() || !_useDefaultSounds) {
@@ -33,6 +49,7 @@ void ClickComponent::OnPointerDown(::Platform::Engine::PointerEventData& /*e*/) 
     }
     if (_enable) {
         TintTo(_pressedColor);
+        ScaleTo(Tindrel::UI::Motion::PressScale);
         _pressed = true;
     }
 }
@@ -40,6 +57,7 @@ void ClickComponent::OnPointerDown(::Platform::Engine::PointerEventData& /*e*/) 
 void ClickComponent::OnPointerUp(::Platform::Engine::PointerEventData& /*e*/) {
     if (_enable || _pressed) {
         TintTo(_hovered && _enable ? _hoverColor : _unpressedColor);
+        ScaleTo(_hovered && _enable ? Tindrel::UI::Motion::HoverScale : 1.0f);
         _pressed = false;
     }
 }
@@ -49,6 +67,7 @@ void ClickComponent::OnPointerEnter(::Platform::Engine::PointerEventData& e) {
     // A finger or a held button dragging across is no hover.
     if (_enable && !_pressed && !e.pressed) {
         TintTo(_hoverColor);
+        ScaleTo(Tindrel::UI::Motion::HoverScale);
     }
 }
 
@@ -65,6 +84,14 @@ void ClickComponent::OnDisabled() {
             _tweens->Kill(_image);
         }
         _image->SetColor(_unpressedColor);
+    }
+    // A button switched off mid-press or under the mouse comes back at rest.
+    if (_targetScale != 1.0f || _scaleTween.IsActive()) {
+        _scaleTween.Kill();
+        _targetScale = 1.0f;
+        if (auto* parent = Object().Parent()) {
+            parent->Transform().SetLocalScale({1, 1, 1});
+        }
     }
 }
 
@@ -135,6 +162,9 @@ void ClickComponent::SetEnable(bool value) {
     _enable = value;
     _pressed = false;
     TintTo(_unpressedColor);
+    if (!value) {
+        ScaleTo(1.0f);
+    }
 }
 
 }  // namespace Lantrove::GameSystem

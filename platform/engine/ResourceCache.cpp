@@ -228,6 +228,7 @@ ResourceCache::~ResourceCache() {
     _glyphs.reset();
     _withPrepared.clear();
     _textures.clear();
+    _generated.clear();
     _placeholder.reset();
     for (auto& [key, font] : _fonts) {
         if (font)
@@ -287,6 +288,7 @@ void ResourceCache::AttachRenderer(SDL_Renderer* renderer) {
     _glyphs.reset();
     _withPrepared.clear();
     _textures.clear();
+    _generated.clear();
     _placeholder.reset();
     _renderer = renderer;
     if (_renderer)
@@ -386,7 +388,11 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     if (!_ttfReady)
         return nullptr;
     pixelSize = std::clamp(pixelSize, 2, 512);
-    std::string fam = family.empty() ? "DejaVu Sans" : family;
+    std::string fam = family;
+    if (fam.empty()) {
+        const std::string& preset = bold ? _defaultBold : _defaultRegular;
+        fam = preset.empty() ? "DejaVu Sans" : preset;
+    }
     std::string fileKey = fam + (bold ? "#bold" : "#regular");
     auto f = _fontFiles.find(fileKey);
     if (f == _fontFiles.end()) {
@@ -418,6 +424,53 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     }
     _fonts[key] = font;
     return font;
+}
+
+void ResourceCache::SetDefaultFont(std::string regularPath, std::string boldPath) {
+    _defaultRegular = std::move(regularPath);
+    _defaultBold = std::move(boldPath);
+}
+
+Texture* ResourceCache::FindGenerated(std::uint64_t key) {
+    auto it = _generated.find(key);
+    if (it == _generated.end())
+        return nullptr;
+    it->second.lastUse = ++_generatedClock;
+    return it->second.texture.get();
+}
+
+Texture* ResourceCache::AddGenerated(std::uint64_t key, SDL_Surface* surface) {
+    if (!surface)
+        return nullptr;
+    if (!_renderer) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    if (_generated.size() >= GeneratedCapacity && _generated.find(key) == _generated.end()) {
+        // Drop the least recently used half: shapes of sizes no longer drawn (a resized window,
+        // the steps of a scale animation).
+        std::vector<std::uint64_t> uses;
+        uses.reserve(_generated.size());
+        for (const auto& [k, g] : _generated)
+            uses.push_back(g.lastUse);
+        auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
+        std::nth_element(uses.begin(), middle, uses.end());
+        std::uint64_t cut = *middle;
+        for (auto it = _generated.begin(); it != _generated.end();) {
+            if (it->second.lastUse < cut) {
+                // Prepared copies are noted by texture: forget the texture before it goes.
+                std::erase(_withPrepared, it->second.texture.get());
+                it = _generated.erase(it);
+            } else
+                ++it;
+        }
+    }
+    Generated& slot = _generated[key];
+    if (slot.texture)
+        std::erase(_withPrepared, slot.texture.get());
+    slot.texture = std::make_unique<Texture>(_renderer, surface, false);
+    slot.lastUse = ++_generatedClock;
+    return slot.texture.get();
 }
 
 std::shared_ptr<AudioClip> ResourceCache::GetAudioClip(const std::string& path, bool streamed) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
@@ -96,9 +97,22 @@ public:
     // attached (the placeholder stands in for broken files).
     Texture* GetTexture(const std::string& path, int pixelSize);
     Texture* Placeholder();
-    // A font by fontconfig family (default "DejaVu Sans") or by an asset path ending in
-    // .ttf/.otf, at a pixel size; nullptr (logged once) when none can be opened.
+    // A font by fontconfig family or by an asset path ending in .ttf/.otf, at a pixel size;
+    // nullptr (logged once) when none can be opened. An empty family is the default font: the
+    // files set by SetDefaultFont, else fontconfig's "DejaVu Sans".
     TTF_Font* GetFont(const std::string& family, bool bold, int pixelSize);
+    // The default font's regular and bold faces as asset paths (the game ships its own).
+    void SetDefaultFont(std::string regularPath, std::string boldPath);
+
+    // Textures drawn by the caller (shapes rasterised at the size they are drawn at), kept
+    // under a 64-bit key of everything that shaped them. Lookups allocate nothing, so a frame
+    // that draws only cached shapes allocates nothing. Beyond GeneratedCapacity entries the
+    // least recently used half is dropped: pointers are valid until the next AddGenerated.
+    static constexpr std::size_t GeneratedCapacity = 384;
+    Texture* FindGenerated(std::uint64_t key);
+    // Takes the surface (RGBA32); nullptr without a renderer or surface.
+    Texture* AddGenerated(std::uint64_t key, SDL_Surface* surface);
+    std::size_t GeneratedCount() const { return _generated.size(); }
     // Glyph atlas pages for the attached renderer (nullptr without a renderer).
     GlyphCache* Glyphs() { return _glyphs.get(); }
     // An audio clip; a missing or broken file gives a silent clip (logged once). An effect is
@@ -133,8 +147,16 @@ private:
     std::unique_ptr<GlyphCache> _glyphs;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
     bool _clipsWaiting = false;           // a clip was loaded while the mixer was closed
-    std::vector<Texture*> _withPrepared;  // non-owning: textures of _textures or _placeholder
+    std::vector<Texture*> _withPrepared;  // non-owning: textures of _textures, _generated or _placeholder
     std::uint64_t _frame = 0;
+    std::string _defaultRegular;
+    std::string _defaultBold;
+    struct Generated {
+        std::unique_ptr<Texture> texture;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<std::uint64_t, Generated> _generated;
+    std::uint64_t _generatedClock = 0;
     bool _ttfReady = false;
 };
 

@@ -47,10 +47,10 @@ colours() {
 }
 
 check 2 "1 0 1 0"   # select-level screen, language dialog asking, cover gone
-colours 2 dialog.png Canvas/Dialogs/Language/Container=simpleBackground@0.3 \
-  Canvas/Dialogs/Language/Container/de=accent Canvas/Dialogs/Language/Container/Close=accent
+colours 2 dialog.png Canvas/Dialogs/Language/Container/de=emptyLetterFieldBackground@0.4 \
+  Canvas/Dialogs/Language/Container/Close=accent@0.4
 check 10 "0 1 0 0"  # Play: the game screen
-colours 10 game.png Canvas/Screens/Game=topBackground Canvas/Screens/Game/Regions/Top/Back=accent@0.3
+colours 10 game.png Canvas/Screens/Game=screenTopBackground@0.05
 check 14 "1 0 0 0"  # back key: the select-level screen again; a language is chosen, so no dialog
 colours 14 select.png Canvas/Screens/SelectLevel=simpleBackground@0.15 Canvas/Screens/SelectLevel/Play=accent \
   Canvas/Screens/SelectLevel/Tabs/Headers/PacksTab=accent Canvas/Screens/SelectLevel/Tabs/Headers/DailyTab=bottomBackground \

@@ -20,7 +20,11 @@ FIELDS = [
     "previewLetterFieldElement", "errorLetterFieldBackground", "correctLetterFieldElement",
     "warningLetterFieldBackground", "extraLetterFieldBackground", "lightedLetterFieldElement",
     "starBackground", "starElement", "dialBackground", "dialLetterBackground",
+    "screenTopBackground", "screenBottomBackground", "screenGlow", "panelBackground", "panelEdge",
+    "shadow", "focusRing", "iconButtonBackground", "iconButtonElement",
 ]
+# The screens' gradient ends: translucent colours are judged over each of them.
+SCREEN = ["screenTopBackground", "screenBottomBackground"]
 THEMES = ["Light", "Dark"]
 TEXT, SHAPE = 4.5, 3.0
 
@@ -50,6 +54,20 @@ PAIRS = [
     ("starBackground", "simpleBackground", 2.0),
     ("primaryElement", "dialLetterBackground", TEXT),
     ("accent", "dialLetterBackground", SHAPE),
+    ("primaryElement", "screenTopBackground", TEXT),
+    ("primaryElement", "screenBottomBackground", TEXT),
+    ("secondaryElement", "screenTopBackground", TEXT),
+    ("secondaryElement", "screenBottomBackground", TEXT),
+    ("primaryElement", "panelBackground", TEXT),
+    ("secondaryElement", "panelBackground", TEXT),
+    ("accent", "panelBackground", SHAPE),
+    ("accent", "screenTopBackground", SHAPE),
+    ("accent", "screenBottomBackground", SHAPE),
+    ("iconButtonElement", "iconButtonBackground", TEXT),
+    ("focusRing", "screenTopBackground", SHAPE),
+    ("focusRing", "screenBottomBackground", SHAPE),
+    ("focusRing", "panelBackground", SHAPE),
+    ("primaryElement", "emptyLetterFieldBackground", TEXT),
 ]
 
 
@@ -58,6 +76,12 @@ def luminance(rgb):
         return x / 12.92 if x <= 0.03928 else ((x + 0.055) / 1.055) ** 2.4
     r, g, b = (lin(x) for x in rgb[:3])
     return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def over(top, below):
+    """The colour of `top` drawn over the opaque colour `below`."""
+    a = top[3] if len(top) > 3 else 1
+    return [t * a + b * (1 - a) for t, b in zip(top[:3], below[:3])]
 
 
 def contrast(a, b):
@@ -95,7 +119,9 @@ def main():
         for fg, bg, minimum in PAIRS:
             if not (isinstance(p.get(fg), list) and isinstance(p.get(bg), list)):
                 continue
-            r = contrast(p[fg], p[bg])
+            # A translucent background is seen over the screen's gradient: its worst end counts.
+            backs = [p[bg]] if p[bg][3] >= 1 else [over(p[bg], p[s]) for s in SCREEN if isinstance(p.get(s), list)]
+            r = min(contrast(p[fg], b) for b in backs) if backs else contrast(p[fg], p[bg])
             mark = "ok" if r >= minimum else "LOW"
             print(f"{theme:5} {fg:28} on {bg:30} {r:5.2f} (>= {minimum}) {mark}")
             if r < minimum:

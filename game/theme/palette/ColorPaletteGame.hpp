@@ -36,7 +36,7 @@ public:
         std::string_view name;
         ColorPaletteType type;
     };
-    static constexpr std::size_t FieldCount = 28;
+    static constexpr std::size_t FieldCount = 37;
     // The marked fields, in asset order (a fixed table, so the markers are looked up only once).
     static std::span<const Field> Fields();
     // The asset key of the field marked with `type` ("correctLetterFieldElement" for

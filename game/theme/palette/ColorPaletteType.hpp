@@ -36,9 +36,18 @@ enum class ColorPaletteType : std::int32_t {
     StarElement = 27,
     DialBackground = 28,
     DialLetterBackground = 29,
+    ScreenTopBackground = 30,
+    ScreenBottomBackground = 31,
+    ScreenGlow = 32,
+    PanelBackground = 33,
+    PanelEdge = 34,
+    Shadow = 35,
+    FocusRing = 36,
+    IconButtonBackground = 37,
+    IconButtonElement = 38,
 };
 
 // One past the largest palette type.
-inline constexpr std::int32_t ColorPaletteTypeCount = 30;
+inline constexpr std::int32_t ColorPaletteTypeCount = 39;
 
 }  // namespace Lantrove::Theme

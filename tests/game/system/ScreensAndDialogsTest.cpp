@@ -375,7 +375,7 @@ TEST_F(ScreensTest, BackKeyWithADialogThatIsNotSimpleOnTopSwitchesTheScreenAndCl
     EXPECT_EQ(Screens().CurrentScreen(), &SelectLevelScreen());
 }
 
-TEST_F(ScreensTest, TapOnPlayTintsThePressAndSwitchesToTheGameScreenFromThatPoint) {
+TEST_F(ScreensTest, TapOnPlayTintsAndShrinksThePressAndSwitchesToTheGameScreenFromThatPoint) {
     ASSERT_TRUE(RunToGameScene());
     Frames(40);
     Language().FastHide();
@@ -383,7 +383,8 @@ TEST_F(ScreensTest, TapOnPlayTintsThePressAndSwitchesToTheGameScreenFromThatPoin
     app.QueuePointerDown(at);
     Frames(10);
     auto* tint = Find("Canvas/Screens/SelectLevel/Play/Image").GetComponent<Image>();
-    EXPECT_NEAR(tint->GetColor().a, 0.3f, 1e-3f);
+    EXPECT_NEAR(tint->GetColor().a, 0.14f, 1e-3f);
+    EXPECT_NEAR(Find("Canvas/Screens/SelectLevel/Play").Transform().LocalScale().x, 0.95f, 1e-3f);
     app.QueuePointerUp(at);
     Frames(1);
     const Vector4 from = Cover().Object().GetComponent<Image>()->MaterialInstance().GetVector("_Position");

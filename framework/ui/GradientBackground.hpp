@@ -1,0 +1,33 @@
+#pragma once
+// A screen's background: a vertical gradient from a top to a bottom colour with a soft glow and
+// an optional vignette, filling the object's rectangle (stretched over the whole canvas, it
+// fills the sides of a wide window too). Rasterised once per pixel size and colours into the
+// resource cache's generated textures and drawn as one unscaled copy, without blending when
+// opaque: the cheapest full-screen draw the software renderer has.
+#include "platform/engine/Graphic.hpp"
+
+namespace Tindrel::UI {
+
+class GradientBackground : public ::Platform::Engine::Graphic {
+public:
+    enum class Slot { Top, Bottom, Glow };
+
+    ::Platform::Engine::Color GetSlotColor(Slot slot) const;
+    void SetSlotColor(Slot slot, ::Platform::Engine::Color color);
+    // Where the glow sits (shares of width and of height from the top) and how far it reaches
+    // (share of the height).
+    void SetGlow(::Platform::Engine::Vector2 centre, float radius);
+    void SetVignette(float amount);
+
+    void Render(::Platform::Engine::RenderContext& context) override;
+
+private:
+    ::Platform::Engine::Color _top{1, 1, 1, 1};
+    ::Platform::Engine::Color _bottom{1, 1, 1, 1};
+    ::Platform::Engine::Color _glow{0, 0, 0, 0};
+    ::Platform::Engine::Vector2 _glowCentre{0.5f, 0.62f};
+    float _glowRadius = 0.45f;
+    float _vignette = 0;
+};
+
+}  // namespace Tindrel::UI

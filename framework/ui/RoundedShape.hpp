@@ -1,0 +1,46 @@
+#pragma once
+// A rounded box, circle or pill with an optional soft shadow and light top edge: the panels,
+// buttons, tiles and cells of the design. It is an Image, so the palette setters, colour tweens
+// and press tints that colour images colour it too (its sprite is ignored).
+//
+// The shape is rasterised at the pixel size it is drawn at and kept in the resource cache's
+// generated textures, shared by every shape of the same size and look (so the cells of a field
+// make one texture). While its size moves (a press, an opening dialog) the texture of the last
+// size is stretched until the size has stood still for a frame or moved by more than a tenth;
+// then the exact size is rasterised, so a shape at rest is always crisp. An idle frame only
+// looks its textures up, which allocates nothing.
+#include "framework/ui/ShapeStyle.hpp"
+#include "platform/engine/Image.hpp"
+
+#include <cstdint>
+
+namespace Platform::Engine {
+class Texture;
+}
+
+namespace Tindrel::UI {
+
+class RoundedShape : public ::Platform::Engine::Image {
+public:
+    RoundedShape() = default;
+    explicit RoundedShape(const ShapeStyle& style) : _style(style) {}
+
+    const ShapeStyle& Style() const { return _style; }
+    void SetStyle(const ShapeStyle& style);
+    void SetRadius(float radius);
+    void SetShadowColor(::Platform::Engine::Color color);
+    void SetEdgeColor(::Platform::Engine::Color color);
+
+    void Render(::Platform::Engine::RenderContext& context) override;
+
+    // The pixel size last rasterised (for tests), 0 before the first draw.
+    int RasterWidth() const { return _rasterW; }
+    int RasterHeight() const { return _rasterH; }
+
+private:
+    ShapeStyle _style;
+    int _rasterW = 0, _rasterH = 0;    // the size the drawn textures were made at
+    int _requestW = 0, _requestH = 0;  // the size asked for by the last frame
+};
+
+}  // namespace Tindrel::UI

@@ -1,0 +1,162 @@
+#include "framework/ui/ShapeRaster.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tindrel::UI {
+
+using ::Platform::Engine::Color;
+
+namespace {
+
+SDL_Surface* NewSurface(int w, int h) {
+    if (w <= 0 || h <= 0)
+        return nullptr;
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Signed distance from a point to a rounded box centred at the origin (negative inside).
+float BoxDistance(float px, float py, float halfW, float halfH, float radius) {
+    float qx = std::fabs(px) - (halfW - radius);
+    float qy = std::fabs(py) - (halfH - radius);
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    float outside = (ox > 0 || oy > 0) ? std::sqrt(ox * ox + oy * oy) : 0.0f;
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+float ClampRadius(const BoxPixels& box) {
+    float limit = static_cast<float>(std::min(box.width, box.height)) / 2;
+    return std::clamp(box.radius, 0.0f, limit);
+}
+
+// The box's coverage at a point given relative to its centre, ring included.
+float BoxCoverage(float x, float y, const BoxPixels& box, float radius) {
+    float hw = static_cast<float>(box.width) / 2, hh = static_cast<float>(box.height) / 2;
+    float d = BoxDistance(x, y, hw, hh, radius);
+    float c = Coverage(d);
+    if (box.outline > 0)
+        c -= Coverage(d + box.outline);
+    return std::max(0.0f, c);
+}
+
+}  // namespace
+
+int ShapeRaster::Margin(const DecorPixels& decor) {
+    if (decor.shadow.a <= 0 || decor.shadowBlur <= 0)
+        return decor.edgeWidth > 0 ? 1 : 0;
+    return static_cast<int>(std::ceil(decor.shadowBlur * 1.5f + std::fabs(decor.shadowOffsetY))) + 1;
+}
+
+SDL_Surface* ShapeRaster::Box(const BoxPixels& box) {
+    SDL_Surface* s = NewSurface(box.width, box.height);
+    if (!s)
+        return nullptr;
+    float radius = ClampRadius(box);
+    float hw = static_cast<float>(box.width) / 2, hh = static_cast<float>(box.height) / 2;
+    // Rows and columns clear of the corners and of the ring are wholly covered: only the
+    // border band is computed.
+    int band = static_cast<int>(std::ceil(std::max(radius, box.outline))) + 1;
+    for (int y = 0; y < box.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        bool edgeRow = y < band || y >= box.height - band;
+        for (int x = 0; x < box.width; ++x) {
+            float c;
+            if (!edgeRow && x >= band && x < box.width - band) {
+                c = box.outline > 0 ? 0.0f : 1.0f;
+            } else {
+                c = BoxCoverage(static_cast<float>(x) + 0.5f - hw, static_cast<float>(y) + 0.5f - hh, box, radius);
+            }
+            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, Byte(c));
+        }
+    }
+    return s;
+}
+
+SDL_Surface* ShapeRaster::Decor(const BoxPixels& box, const DecorPixels& decor) {
+    int margin = Margin(decor);
+    SDL_Surface* s = NewSurface(box.width + 2 * margin, box.height + 2 * margin);
+    if (!s)
+        return nullptr;
+    float radius = ClampRadius(box);
+    float hw = static_cast<float>(box.width) / 2, hh = static_cast<float>(box.height) / 2;
+    float sigma = std::max(0.5f, decor.shadowBlur / 2);
+    bool shadow = decor.shadow.a > 0 && decor.shadowBlur > 0;
+    bool edge = decor.edge.a > 0 && decor.edgeWidth > 0;
+    // The edge fades out down the sides: full along the top, gone a little below the corners.
+    float edgeFade = std::max(radius, 1.0f) * 1.5f + decor.edgeWidth;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        float py = static_cast<float>(y - margin) + 0.5f - hh;
+        for (int x = 0; x < s->w; ++x) {
+            float px = static_cast<float>(x - margin) + 0.5f - hw;
+            float d = BoxDistance(px, py, hw, hh, radius);
+            float body = Coverage(d);
+            float as = 0;
+            if (shadow) {
+                float ds = BoxDistance(px, py - decor.shadowOffsetY, hw, hh, radius);
+                as = decor.shadow.a * 0.5f * std::erfc(ds / (sigma * 1.41421356f)) * (1 - body);
+            }
+            float ae = 0;
+            if (edge) {
+                float ring = std::max(0.0f, body - Coverage(d + decor.edgeWidth));
+                float fromTop = py + hh;
+                ae = decor.edge.a * ring * std::clamp(1 - fromTop / edgeFade, 0.0f, 1.0f);
+            }
+            float a = ae + as * (1 - ae);
+            if (a <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            float r = (decor.edge.r * ae + decor.shadow.r * as * (1 - ae)) / a;
+            float g = (decor.edge.g * ae + decor.shadow.g * as * (1 - ae)) / a;
+            float b = (decor.edge.b * ae + decor.shadow.b * as * (1 - ae)) / a;
+            row[x] = SDL_MapRGBA(s->format, Byte(r), Byte(g), Byte(b), Byte(a));
+        }
+    }
+    return s;
+}
+
+SDL_Surface* ShapeRaster::Gradient(const GradientPixels& g) {
+    SDL_Surface* s = NewSurface(g.width, g.height);
+    if (!s)
+        return nullptr;
+    float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
+    float cx = g.glowCentre.x * w, cy = g.glowCentre.y * h;
+    float glowR = std::max(1.0f, g.glowRadius * h);
+    float diag = std::sqrt(w * w + h * h) / 2;
+    // A 4x4 ordered dither of a quarter step keeps the long, gentle ramps free of bands.
+    static constexpr float Dither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = 0; y < g.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        float t = (static_cast<float>(y) + 0.5f) / h;
+        t = t * t * (3 - 2 * t);
+        Color base = Color::Lerp(g.top, g.bottom, t);
+        float dy = static_cast<float>(y) + 0.5f - cy;
+        for (int x = 0; x < g.width; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - cx;
+            Color c = base;
+            if (g.glow.a > 0) {
+                float q = (dx * dx + dy * dy) / (glowR * glowR);
+                float k = g.glow.a * std::exp(-2.5f * q);
+                c = Color::Lerp(c, g.glow.WithAlpha(c.a), k);
+            }
+            if (g.vignette > 0) {
+                float ex = static_cast<float>(x) + 0.5f - w / 2, ey = static_cast<float>(y) + 0.5f - h / 2;
+                float e = std::sqrt(ex * ex + ey * ey) / diag;
+                float k = 1 - g.vignette * e * e;
+                c = {c.r * k, c.g * k, c.b * k, c.a};
+            }
+            float dither = (Dither[y & 3][x & 3] / 16.0f - 0.5f) / 255.0f;
+            row[x] = SDL_MapRGBA(s->format, Byte(c.r + dither), Byte(c.g + dither), Byte(c.b + dither), Byte(c.a));
+        }
+    }
+    return s;
+}
+
+}  // namespace Tindrel::UI

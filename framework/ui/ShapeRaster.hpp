@@ -1,0 +1,53 @@
+#pragma once
+// Rasterises the design's shapes at the exact pixel size they are drawn at: rounded boxes
+// (a circle or pill when the radius is half the shorter side), their rings, the soft shadow and
+// the light top edge that sit around them, and screen backgrounds (a vertical gradient with a
+// soft glow). Edges are anti-aliased from the box's signed distance, shadows follow a Gaussian
+// fall-off, so a shape is crisp at every size and pixel density. Everything answers an RGBA32
+// surface the caller owns (nullptr for an empty size).
+#include "platform/engine/Math.hpp"
+
+struct SDL_Surface;
+
+namespace Tindrel::UI {
+
+struct BoxPixels {
+    int width = 0;
+    int height = 0;
+    float radius = 0;   // clamped to half the shorter side
+    float outline = 0;  // > 0: only a ring this wide, inside the box's edge
+};
+
+struct DecorPixels {
+    float shadowOffsetY = 0;  // pixels, down
+    float shadowBlur = 0;     // pixels, the shadow's fall-off width
+    ::Platform::Engine::Color shadow{0, 0, 0, 0};
+    float edgeWidth = 0;  // pixels; the light edge along the top
+    ::Platform::Engine::Color edge{0, 0, 0, 0};
+};
+
+struct GradientPixels {
+    int width = 0;
+    int height = 0;
+    ::Platform::Engine::Color top{};
+    ::Platform::Engine::Color bottom{};
+    ::Platform::Engine::Color glow{0, 0, 0, 0};          // mixed in by its opacity at the glow's centre
+    ::Platform::Engine::Vector2 glowCentre{0.5f, 0.6f};  // share of width, share of height from the top
+    float glowRadius = 0.5f;                             // share of the height
+    float vignette = 0;                                  // darkening of the corners, 0..1
+};
+
+class ShapeRaster {
+public:
+    // White, with the box's coverage as opacity: tinted by the graphic's colour when drawn.
+    static SDL_Surface* Box(const BoxPixels& box);
+    // The box's surroundings, `Margin` pixels wider on every side: the shadow (cut out where the
+    // box covers it, so a translucent box does not darken itself) and the top edge, in their
+    // own colours.
+    static SDL_Surface* Decor(const BoxPixels& box, const DecorPixels& decor);
+    static int Margin(const DecorPixels& decor);
+    // Opaque when both ends are.
+    static SDL_Surface* Gradient(const GradientPixels& gradient);
+};
+
+}  // namespace Tindrel::UI

@@ -1,0 +1,142 @@
+#include "game/theme/UiKit.hpp"
+
+#include "framework/ui/GradientBackground.hpp"
+#include "framework/ui/RoundedShape.hpp"
+#include "game/system/ClickComponent.hpp"
+#include "game/theme/GradientSetColorFromPaletteComponent.hpp"
+#include "game/theme/ImageSetColorFromPaletteComponent.hpp"
+#include "game/theme/LocaleText.hpp"
+#include "game/theme/ShapeSetColorFromPaletteComponent.hpp"
+#include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Text.hpp"
+
+namespace Lantrove::Theme::Kit {
+
+using namespace ::Platform::Engine;
+namespace UI = Tindrel::UI;
+
+namespace {
+
+// The gap between a control and its focus ring, and the ring's width.
+constexpr float FocusGap = 10;
+constexpr float FocusWidth = 6;
+
+GameObject& Stretched(GameObject& parent, const std::string& name) {
+    GameObject& child = parent.AddChild(name);
+    child.Transform().Stretch();
+    return child;
+}
+
+GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, ColorPaletteType fill,
+                   bool raised) {
+    GameObject& button = parent.AddChild(name);
+    button.Transform().SetAnchoredPosition(position);
+    button.Transform().SetSizeDelta(size);
+    Shape(button, fill, UI::Radius::Full, raised);
+    PressOverlay(button, UI::Radius::Full);
+    return button;
+}
+
+}  // namespace
+
+UI::GradientBackground& ScreenBackground(GameObject& object, Vector2 glowCentre, float glowRadius) {
+    auto& gradient = object.AddComponent<UI::GradientBackground>();
+    gradient.SetGlow(glowCentre, glowRadius);
+    gradient.SetVignette(0.12f);
+    using Slot = UI::GradientBackground::Slot;
+    object.AddComponent<GradientSetColorFromPaletteComponent>(ColorPaletteType::ScreenTopBackground, Slot::Top);
+    object.AddComponent<GradientSetColorFromPaletteComponent>(ColorPaletteType::ScreenBottomBackground, Slot::Bottom);
+    object.AddComponent<GradientSetColorFromPaletteComponent>(ColorPaletteType::ScreenGlow, Slot::Glow);
+    return gradient;
+}
+
+UI::RoundedShape& Shape(GameObject& object, ColorPaletteType color, float radius, bool raised) {
+    auto& shape = object.AddComponent<UI::RoundedShape>(raised ? UI::ShapeStyle::Raised(radius)
+                                                               : UI::ShapeStyle::Flat(radius));
+    object.AddComponent<ImageSetColorFromPaletteComponent>(color);
+    if (raised) {
+        using Slot = ShapeSetColorFromPaletteComponent::Slot;
+        object.AddComponent<ShapeSetColorFromPaletteComponent>(ColorPaletteType::Shadow, Slot::Shadow);
+        object.AddComponent<ShapeSetColorFromPaletteComponent>(ColorPaletteType::PanelEdge, Slot::Edge);
+    }
+    return shape;
+}
+
+UI::RoundedShape& Panel(GameObject& object, float radius) {
+    return Shape(object, ColorPaletteType::PanelBackground, radius, true);
+}
+
+GameObject& PressOverlay(GameObject& button, float radius) {
+    GameObject& overlay = Stretched(button, "Image");
+    overlay.AddComponent<UI::RoundedShape>(UI::ShapeStyle::Flat(radius)).SetColor(Color{0, 0, 0, 0});
+    overlay.AddComponent<GameSystem::ClickComponent>();
+    return overlay;
+}
+
+Text& Label(GameObject& object, const std::string& key, float size, ColorPaletteType color, bool bold, bool localised) {
+    auto& text = object.AddComponent<Text>();
+    text.SetText(key);
+    text.SetFontSize(size);
+    text.SetBold(bold);
+    text.SetRaycastTarget(false);
+    text.SetHorizontalAlignment(Text::HorizontalAlignment::Center);
+    text.SetVerticalAlignment(Text::VerticalAlignment::Middle);
+    text.SetBestFit(true, 12);
+    object.AddComponent<TextSetColorFromPaletteComponent>(color);
+    if (localised) {
+        object.AddComponent<Localization::LocaleText>(key);
+    }
+    return text;
+}
+
+GameObject& PrimaryButton(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                          const std::string& label, bool localised) {
+    GameObject& button = Button(parent, name, position, size, ColorPaletteType::Accent, true);
+    GameObject& text = button.AddChild("Label");
+    text.Transform().SetAnchors({0, 0}, {1, 1});
+    text.Transform().SetSizeDelta({-size.y * 0.6f, -size.y * 0.3f});
+    Label(text, label, size.y * 0.4f, ColorPaletteType::AccentElement, true, localised);
+    return button;
+}
+
+GameObject& SecondaryButton(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                            const std::string& label, bool localised) {
+    GameObject& button = Button(parent, name, position, size, ColorPaletteType::EmptyLetterFieldBackground, false);
+    GameObject& text = button.AddChild("Label");
+    text.Transform().SetAnchors({0, 0}, {1, 1});
+    text.Transform().SetSizeDelta({-size.y * 0.6f, -size.y * 0.3f});
+    Label(text, label, size.y * 0.4f, ColorPaletteType::PrimaryElement, false, localised);
+    return button;
+}
+
+GameObject& IconButton(GameObject& parent, const std::string& name, float side, const std::string& icon,
+                       ColorPaletteType disc, ColorPaletteType glyph) {
+    GameObject& button = parent.AddChild(name);
+    button.Transform().SetSizeDelta({side, side});
+    Shape(button, disc, UI::Radius::Full, true);
+    GameObject& picture = button.AddChild("Icon");
+    picture.Transform().SetAnchors({0.24f, 0.24f}, {0.76f, 0.76f});
+    picture.Transform().SetSizeDelta({0, 0});
+    auto& image = picture.AddComponent<Image>(icon);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    picture.AddComponent<ImageSetColorFromPaletteComponent>(glyph);
+    PressOverlay(button, UI::Radius::Full);
+    return button;
+}
+
+GameObject& FocusRing(GameObject& control, float radius) {
+    GameObject& ring = control.AddChild("FocusRing");
+    ring.Transform().Stretch();
+    ring.Transform().SetSizeDelta({2 * (FocusGap + FocusWidth), 2 * (FocusGap + FocusWidth)});
+    float grown = radius < 0 ? radius : radius + FocusGap + FocusWidth;
+    auto& shape = ring.AddComponent<UI::RoundedShape>(UI::ShapeStyle::Ring(grown, FocusWidth));
+    shape.SetRaycastTarget(false);
+    ring.AddComponent<ImageSetColorFromPaletteComponent>(ColorPaletteType::FocusRing);
+    ring.SetActive(false);
+    return ring;
+}
+
+}  // namespace Lantrove::Theme::Kit

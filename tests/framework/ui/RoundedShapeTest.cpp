@@ -1,0 +1,191 @@
+// The design's shapes drawn by the software renderer: the corners are cut round and smooth,
+// rings are hollow, the shadow falls below and never under the body, identical shapes share
+// one texture, a drawn-again frame rasterises nothing, and a shape that moved size is stretched
+// only until it settles, then rasterised at its exact size.
+#include "tests/platform/engine/RenderFixture.hpp"
+
+#include "framework/ui/GradientBackground.hpp"
+#include "framework/ui/RoundedShape.hpp"
+#include "framework/ui/ShapeRaster.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace EngineTest;
+using Tindrel::UI::BoxPixels;
+using Tindrel::UI::DecorPixels;
+using Tindrel::UI::RoundedShape;
+using Tindrel::UI::ShapeRaster;
+using Tindrel::UI::ShapeStyle;
+
+int AlphaAt(SDL_Surface* s, int x, int y) {
+    auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return p[3];
+}
+
+struct BoxCase {
+    const char* name;
+    BoxPixels box;
+    struct Probe {
+        int x, y, minAlpha, maxAlpha;
+    };
+    std::vector<Probe> probes;
+};
+
+TEST(ShapeRaster, BoxCoverage) {
+    const std::vector<BoxCase> cases{
+            // 100 x 60, radius 20: the corner pixel lies outside the arc, the middle of an edge
+            // inside, the arc itself is anti-aliased.
+            {"rounded",
+             {100, 60, 20, 0},
+             {{0, 0, 0, 0}, {50, 0, 200, 255}, {50, 30, 255, 255}, {0, 30, 200, 255}, {6, 5, 1, 254}}},
+            // Full radius on a square: a circle.
+            {"circle", {64, 64, 32, 0}, {{2, 2, 0, 0}, {32, 32, 255, 255}, {32, 0, 100, 255}, {63, 32, 100, 255}}},
+            // A ring 4 wide: the edge covered, the centre empty.
+            {"ring", {80, 80, 16, 4}, {{40, 1, 200, 255}, {40, 40, 0, 0}, {40, 10, 0, 0}}},
+            // A radius beyond half the side is held to it.
+            {"clamped", {40, 20, 100, 0}, {{0, 0, 0, 0}, {20, 10, 255, 255}}},
+    };
+    for (const BoxCase& c : cases) {
+        SDL_Surface* s = ShapeRaster::Box(c.box);
+        ASSERT_NE(s, nullptr) << c.name;
+        EXPECT_EQ(s->w, c.box.width) << c.name;
+        EXPECT_EQ(s->h, c.box.height) << c.name;
+        for (const auto& p : c.probes) {
+            int a = AlphaAt(s, p.x, p.y);
+            EXPECT_GE(a, p.minAlpha) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_LE(a, p.maxAlpha) << c.name << " at " << p.x << "," << p.y;
+        }
+        SDL_FreeSurface(s);
+    }
+    EXPECT_EQ(ShapeRaster::Box({0, 10, 2, 0}), nullptr);
+}
+
+TEST(ShapeRaster, ShadowFallsBelowAndNotUnderTheBody) {
+    BoxPixels box{100, 60, 16, 0};
+    DecorPixels decor;
+    decor.shadowOffsetY = 6;
+    decor.shadowBlur = 14;
+    decor.shadow = {0, 0, 0, 0.2f};
+    SDL_Surface* s = ShapeRaster::Decor(box, decor);
+    ASSERT_NE(s, nullptr);
+    int m = ShapeRaster::Margin(decor);
+    EXPECT_EQ(s->w, 100 + 2 * m);
+    int cx = m + 50;
+    int below = AlphaAt(s, cx, m + 60 + 4);  // just under the bottom edge
+    int above = AlphaAt(s, cx, m - 4);       // just over the top edge
+    EXPECT_GT(below, above);
+    EXPECT_GT(below, 10);
+    EXPECT_LE(below, 52);                  // never more than the shadow's opacity
+    EXPECT_EQ(AlphaAt(s, cx, m + 30), 0);  // under the body: cut out
+    EXPECT_EQ(AlphaAt(s, 0, 0), 0);        // far corner: nothing
+    SDL_FreeSurface(s);
+}
+
+TEST(ShapeRaster, GradientRunsFromTopToBottomColour) {
+    Tindrel::UI::GradientPixels g;
+    g.width = 20;
+    g.height = 200;
+    g.top = {1, 0, 0, 1};
+    g.bottom = {0, 0, 1, 1};
+    SDL_Surface* s = ShapeRaster::Gradient(g);
+    ASSERT_NE(s, nullptr);
+    auto rgb = [&](int y) {
+        auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + 10 * 4;
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_GE(rgb(0)[0], 250);
+    EXPECT_LE(rgb(0)[2], 5);
+    EXPECT_GE(rgb(199)[2], 250);
+    EXPECT_LE(rgb(199)[0], 5);
+    EXPECT_NEAR(rgb(100)[0], 128, 12);
+    EXPECT_EQ(rgb(100)[3], 255);
+    SDL_FreeSurface(s);
+}
+
+struct ShapeFixture : RenderFixture {
+    RoundedShape& Add(Vector2 pos, Vector2 size, ShapeStyle style, Color color) {
+        auto& shape = Box(*canvas, "Shape", pos, size).AddComponent<RoundedShape>(style);
+        shape.SetColor(color);
+        return shape;
+    }
+};
+
+TEST(RoundedShape, DrawsRoundedCornersInItsColour) {
+    ShapeFixture f;
+    f.Add({0, 0}, {200, 100}, ShapeStyle::Flat(30), {1, 0, 0, 1});
+    f.Render();
+    EXPECT_TRUE(NearPixel(f.At({0, 0}), {255, 0, 0, 255})) << Describe(f.At({0, 0}));
+    EXPECT_TRUE(NearPixel(f.At({-95, 0}), {255, 0, 0, 255}));
+    // The rectangle's corner is outside the rounded one.
+    EXPECT_TRUE(NearPixel(f.At({-99, 49}), {0, 0, 0, 255})) << Describe(f.At({-99, 49}));
+}
+
+TEST(RoundedShape, SameShapesShareATextureAndAnIdleFrameMakesNone) {
+    ShapeFixture f;
+    ShapeStyle raised = ShapeStyle::Raised(16);
+    raised.shadowColor = {0, 0, 0, 0.2f};
+    for (int i = 0; i < 6; ++i)
+        f.Add({-200.0f + 80.0f * static_cast<float>(i), 0}, {64, 64}, raised, {1, 1, 1, 1});
+    f.Render();
+    // One body and one shadow for all six.
+    EXPECT_EQ(f.cache.GeneratedCount(), 2u);
+    f.Render();
+    f.Render();
+    EXPECT_EQ(f.cache.GeneratedCount(), 2u);
+}
+
+TEST(RoundedShape, AMovingSizeIsStretchedUntilItSettles) {
+    ShapeFixture f;
+    RoundedShape& shape = f.Add({0, 0}, {200, 100}, ShapeStyle::Flat(20), {1, 1, 1, 1});
+    f.Render();
+    EXPECT_EQ(shape.RasterWidth(), 200);
+    // A press: 0.95 is within a tenth, so the first frame stretches the texture it has...
+    shape.Object().Transform().SetLocalScale({0.95f, 0.95f, 1});
+    f.Render();
+    EXPECT_EQ(shape.RasterWidth(), 200);
+    // ...and the next one at the same size rasterises it exactly.
+    f.Render();
+    EXPECT_EQ(shape.RasterWidth(), 190);
+    // A jump beyond a tenth is rasterised at once.
+    shape.Object().Transform().SetLocalScale({0.5f, 0.5f, 1});
+    f.Render();
+    EXPECT_EQ(shape.RasterWidth(), 100);
+}
+
+TEST(RoundedShape, ManySizesDropOldTexturesSafelyEvenWithPreparedCopies) {
+    ShapeFixture f;
+    // A tinted shape drawn a few frames: the renderer keeps a prepared copy of its texture.
+    RoundedShape& first = f.Add({0, 0}, {100, 100}, ShapeStyle::Flat(20), {0.2f, 0.6f, 0.9f, 1});
+    for (int i = 0; i < 3; ++i)
+        f.Render();
+    first.Object().SetActive(false);
+    // More sizes than the cache keeps: the least recently used half goes, the first included.
+    for (int i = 0; i < static_cast<int>(ResourceCache::GeneratedCapacity) + 20; ++i) {
+        RoundedShape& s = f.Add({0, 0}, {40.0f + static_cast<float>(i), 40}, ShapeStyle::Flat(8), {1, 0, 0, 1});
+        f.Render();
+        s.Object().SetActive(false);
+    }
+    EXPECT_LE(f.cache.GeneratedCount(), ResourceCache::GeneratedCapacity);
+    first.Object().SetActive(true);
+    for (int i = 0; i < 3; ++i)
+        f.Render();
+    EXPECT_TRUE(NearPixel(f.At({0, 0}), {51, 153, 230, 255})) << Describe(f.At({0, 0}));
+}
+
+TEST(GradientBackground, FillsItsRectangleFromTopToBottom) {
+    ShapeFixture f;
+    auto& g = f.Box(*f.canvas, "Background", {0, 0}, {540, 960}).AddComponent<Tindrel::UI::GradientBackground>();
+    g.SetSlotColor(Tindrel::UI::GradientBackground::Slot::Top, {1, 0, 0, 1});
+    g.SetSlotColor(Tindrel::UI::GradientBackground::Slot::Bottom, {0, 0, 1, 1});
+    f.Render();
+    EXPECT_TRUE(NearPixel(f.At({0, 478}), {255, 0, 0, 255})) << Describe(f.At({0, 478}));
+    EXPECT_TRUE(NearPixel(f.At({0, -478}), {0, 0, 255, 255})) << Describe(f.At({0, -478}));
+    EXPECT_EQ(f.cache.GeneratedCount(), 1u);
+    f.Render();
+    EXPECT_EQ(f.cache.GeneratedCount(), 1u);
+}
+
+}  // namespace
