@@ -72,8 +72,7 @@ TEST(UiKit, PiecesWearThePaletteOfTheThemeAndFollowASwitch) {
             EXPECT_EQ(k.play->Find("Label")->GetComponent<Platform::Engine::Text>()->GetColor(),
                       p.GetColor(Type::AccentElement))
                     << name;
-            EXPECT_EQ(k.icon->GetComponent<RoundedShape>()->GetColor(), p.GetColor(Type::IconButtonBackground))
-                    << name;
+            EXPECT_EQ(k.icon->GetComponent<RoundedShape>()->GetColor(), p.GetColor(Type::IconButtonBackground)) << name;
             EXPECT_EQ(k.icon->Find("Icon")->GetComponent<Platform::Engine::Image>()->GetColor(),
                       p.GetColor(Type::IconButtonElement))
                     << name;
@@ -124,7 +123,8 @@ TEST(UiKit, TheFocusRingStartsHiddenAroundItsControl) {
     auto inner = ring->Parent()->Transform().WorldBounds();
     EXPECT_GT(bounds.width, inner.width);
     EXPECT_GT(bounds.height, inner.height);
-    EXPECT_EQ(ring->GetComponent<RoundedShape>()->GetColor(), scene.Palette(ThemeType::Light).GetColor(Type::FocusRing));
+    EXPECT_EQ(ring->GetComponent<RoundedShape>()->GetColor(),
+              scene.Palette(ThemeType::Light).GetColor(Type::FocusRing));
     EXPECT_GT(ring->GetComponent<RoundedShape>()->Style().outline, 0);
 }
 
