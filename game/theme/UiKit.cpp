@@ -19,10 +19,6 @@ namespace UI = Tindrel::UI;
 
 namespace {
 
-// The gap between a control and its focus ring, and the ring's width.
-constexpr float FocusGap = 10;
-constexpr float FocusWidth = 6;
-
 GameObject& Stretched(GameObject& parent, const std::string& name) {
     GameObject& child = parent.AddChild(name);
     child.Transform().Stretch();
@@ -127,16 +123,11 @@ GameObject& IconButton(GameObject& parent, const std::string& name, float side, 
     return button;
 }
 
-GameObject& FocusRing(GameObject& control, float radius) {
-    GameObject& ring = control.AddChild("FocusRing");
-    ring.Transform().Stretch();
-    ring.Transform().SetSizeDelta({2 * (FocusGap + FocusWidth), 2 * (FocusGap + FocusWidth)});
-    float grown = radius < 0 ? radius : radius + FocusGap + FocusWidth;
-    auto& shape = ring.AddComponent<UI::RoundedShape>(UI::ShapeStyle::Ring(grown, FocusWidth));
+UI::RoundedShape& FocusRing(GameObject& ring, float width) {
+    auto& shape = ring.AddComponent<UI::RoundedShape>(UI::ShapeStyle::Ring(UI::Radius::Full, width));
     shape.SetRaycastTarget(false);
     ring.AddComponent<ImageSetColorFromPaletteComponent>(ColorPaletteType::FocusRing);
-    ring.SetActive(false);
-    return ring;
+    return shape;
 }
 
 }  // namespace Lantrove::Theme::Kit

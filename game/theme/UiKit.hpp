@@ -60,9 +60,8 @@ GameObject& IconButton(GameObject& parent, const std::string& name, float side, 
                        ColorPaletteType disc = ColorPaletteType::IconButtonBackground,
                        ColorPaletteType glyph = ColorPaletteType::IconButtonElement);
 
-// The keyboard focus ring of a control: an inactive child "FocusRing" a little outside the
-// control, a ring of the focus colour with the control's corners grown by the gap. Switch it on
-// to show focus.
-GameObject& FocusRing(GameObject& control, float radius);
+// The keyboard focus ring on the object (the focus navigator places it around the focused
+// control, a little larger): a pill ring of the focus colour, `width` wide.
+Tindrel::UI::RoundedShape& FocusRing(GameObject& ring, float width = 8);
 
 }  // namespace Lantrove::Theme::Kit

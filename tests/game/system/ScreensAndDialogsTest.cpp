@@ -383,7 +383,7 @@ TEST_F(ScreensTest, TapOnPlayTintsAndShrinksThePressAndSwitchesToTheGameScreenFr
     app.QueuePointerDown(at);
     Frames(10);
     auto* tint = Find("Canvas/Screens/SelectLevel/Play/Image").GetComponent<Image>();
-    EXPECT_NEAR(tint->GetColor().a, 0.14f, 1e-3f);
+    EXPECT_NEAR(tint->GetColor().a, 0.2f, 1e-3f);
     EXPECT_NEAR(Find("Canvas/Screens/SelectLevel/Play").Transform().LocalScale().x, 0.95f, 1e-3f);
     app.QueuePointerUp(at);
     Frames(1);

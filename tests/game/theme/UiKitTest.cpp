@@ -1,7 +1,8 @@
 // The design's pieces in a real scene: each wears its palette colours (fill, shadow, top edge,
 // gradient ends and glow) in both themes and takes the other theme's when it switches; a button
 // eases to the press scale under a held pointer, back over the pointer's hover scale when
-// released, and to rest when the pointer leaves; a disabled button does not shrink.
+// released, and to rest when the pointer leaves; a disabled button does not shrink; the
+// keyboard's focus ring is a ring of the focus colour.
 #include <gtest/gtest.h>
 
 #include "framework/ui/GradientBackground.hpp"
@@ -107,25 +108,17 @@ TEST(UiKit, AButtonShrinksUnderAHeldPointerAndRestsWhenItLeaves) {
     frames(2);
 }
 
-TEST(UiKit, TheFocusRingStartsHiddenAroundItsControl) {
-    ThemeScene scene;
-    GameObject* ring = nullptr;
-    scene.Build([&](GameObject& canvas) {
-        GameObject& button = Kit::PrimaryButton(canvas, "Play", {0, 0}, {300, 120}, "Play", false);
-        ring = &Kit::FocusRing(button, Tindrel::UI::Radius::Full);
-    });
-    scene.Frame();
-    ASSERT_NE(ring, nullptr);
-    EXPECT_FALSE(ring->ActiveSelf());
-    ring->SetActive(true);
-    scene.Frame();
-    auto bounds = ring->Transform().WorldBounds();
-    auto inner = ring->Parent()->Transform().WorldBounds();
-    EXPECT_GT(bounds.width, inner.width);
-    EXPECT_GT(bounds.height, inner.height);
-    EXPECT_EQ(ring->GetComponent<RoundedShape>()->GetColor(),
-              scene.Palette(ThemeType::Light).GetColor(Type::FocusRing));
-    EXPECT_GT(ring->GetComponent<RoundedShape>()->Style().outline, 0);
+TEST(UiKit, TheFocusRingIsARingOfTheFocusColour) {
+    for (ThemeType theme : {ThemeType::Light, ThemeType::Dark}) {
+        ThemeScene scene(static_cast<int>(theme));
+        RoundedShape* ring = nullptr;
+        scene.Build([&](GameObject& canvas) { ring = &Kit::FocusRing(canvas.AddChild("FocusRing"), 8); });
+        scene.Frame();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->GetColor(), scene.Palette(theme).GetColor(Type::FocusRing)) << ThemeName(theme);
+        EXPECT_EQ(ring->Style().outline, 8);
+        EXPECT_FALSE(ring->RaycastTarget());
+    }
 }
 
 }  // namespace
