@@ -4,7 +4,8 @@
   desktop_keyboard.py LANTROVE
 
 1. The language dialog of a first start: Tab and Shift+Tab go through its buttons in order and
-   wrap, the arrows move within the list of languages, Enter and Space choose, Escape closes it.
+   wrap, the arrows move through the two columns of languages, Enter and Space choose, Escape
+   closes it.
 2. The select-level screen: the keyboard player's ring moves onto the current pack's card;
    Enter opens the game.
 3. The game screen keeps its keys for typing: Tab shows the ring, the arrows do not move it,
@@ -101,18 +102,23 @@ def main():
         game.expect("Shift+Tab wraps to the end", LANGUAGE, CLOSE, True)
         game.key("tab")
         game.expect("Tab wraps to the start", LANGUAGE, BUTTONS[0], True)
-        for i in range(1, 4):
+        # The languages stand in two columns: ru en / fr it / es pt / pl de.
+        for i in (2, 4, 6):
             game.key("down")
-            game.expect(f"Down {i}", LANGUAGE, BUTTONS[i], True)
+            game.expect(f"Down to {i}", LANGUAGE, BUTTONS[i], True)
         game.key("up")
         game.key("up")
-        game.expect("Up twice", LANGUAGE, BUTTONS[1], True)
-        game.key("left")
+        game.expect("Up twice", LANGUAGE, BUTTONS[2], True)
         game.key("right")
-        game.expect("no button beside in a column", LANGUAGE, BUTTONS[1], True)
+        game.expect("Right: the button beside", LANGUAGE, BUTTONS[3], True)
+        game.key("right")
+        game.expect("no button further right", LANGUAGE, BUTTONS[3], True)
+        game.key("up")
+        game.expect("Up from Italiano", LANGUAGE, BUTTONS[1], True)
         game.key("enter", 5)
         if game.send("prefs lang").get("value") != "en":
             fail("Enter on English did not choose English")
+        game.key("left")
         game.key("down")
         game.key("space", 5)
         if game.send("prefs lang").get("value") != "fr":
