@@ -8,9 +8,10 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libspdlog-dev libsqlite3-dev libcurl4-openssl-dev
   libfontconfig-dev fonts-dejavu-core python3
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format sox libsox-fmt-base imagemagick
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format sox libsox-fmt-base
   xvfb xdotool desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
+  imagemagick
 )
 
 missing=()
