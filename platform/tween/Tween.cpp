@@ -152,8 +152,8 @@ Self& TweenHandle<Self>::SetTargetAndLink(const void* target, const Engine::Life
 
 template <class Self>
 Self& TweenHandle<Self>::SetOwnerAndLink(const void* object, const Engine::LifetimeHandle& link) {
-    if (auto* n = _manager ? _manager->Resolve(_id) : nullptr) {
-        n->owner = object;
+    if (_manager != nullptr && _manager->Resolve(_id) != nullptr) {
+        _manager->SetOwner(_id, object);
         _manager->Bind(_id, link, &Detail::Node::ownerLink);
     }
     return Me();

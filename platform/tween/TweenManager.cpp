@@ -120,6 +120,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     _free.reserve(static_cast<std::size_t>(total));
     while (static_cast<int>(_nodes.size()) < total) {
         _nodes.emplace_back();
+        _owners.push_back(nullptr);
         _free.push_back(static_cast<std::uint32_t>(_nodes.size() - 1));
     }
     // Lowest slots first, so preallocated ones are used in order.
@@ -152,6 +153,7 @@ TweenId TweenManager::Create(bool sequence, std::unique_ptr<TweenDriver> driver,
         _free.pop_back();
     } else {
         _nodes.emplace_back();
+        _owners.push_back(nullptr);
         index = static_cast<std::uint32_t>(_nodes.size() - 1);
     }
     Node& n = _nodes[index];
@@ -626,6 +628,7 @@ void TweenManager::Flush() {
         Node& n = _nodes[i];
         std::uint32_t generation = n.generation + 1;
         n = Node{};
+        _owners[i] = nullptr;
         n.generation = generation == 0 ? 1 : generation;
         _free.push_back(i);
         --_alive;
@@ -731,12 +734,25 @@ int TweenManager::KillAll(bool complete) {
     return count;
 }
 
+void TweenManager::SetOwner(TweenId id, const void* object) {
+    if (Node* n = Resolve(id)) {
+        n->owner = object;
+        _owners[id.index] = object;
+    }
+}
+
 int TweenManager::Forget(const void* object) {
+    if (object == nullptr) {
+        return 0;
+    }
     Guard guard(*this);
     int count = 0;
-    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+    for (std::size_t i = 0; i < _owners.size(); ++i) {
+        if (_owners[i] != object) {
+            continue;
+        }
         Node& n = _nodes[i];
-        if (!n.alive || n.killed || n.owner != object || object == nullptr) {
+        if (!n.alive || n.killed || n.owner != object) {
             continue;
         }
         ++count;

@@ -159,8 +159,14 @@ private:
     void HandleKill(TweenId id, bool complete);
     float HandleDuration(TweenId id, bool includeLoops);
 
+    // The owner a node writes to (SetOwner), by node index; null for none or a freed node.
+    // Forget scans this compact array instead of the nodes: showing a level forgets a few
+    // hundred pooled objects, each a scan over every node.
+    void SetOwner(TweenId id, const void* object);
+
     // Stable addresses: a node stays put while callbacks add new ones.
     std::deque<Node> _nodes;
+    std::vector<const void*> _owners;
     std::vector<std::uint32_t> _free;
     // Top-level tweens in creation order; entries of dead or nested nodes are dropped on flush.
     std::vector<std::uint32_t> _active;
