@@ -114,7 +114,9 @@ bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
     return true;
 }
 
-const Glyph& GlyphCache::Get(TTF_Font* font, std::uint32_t codePoint) {
+const Glyph& GlyphCache::Get(TTF_Font* font, std::uint32_t codePoint) { return Rasterised(font, codePoint); }
+
+Glyph& GlyphCache::Rasterised(TTF_Font* font, std::uint32_t codePoint) {
     auto key = std::make_pair(font, codePoint);
     auto it = _glyphs.find(key);
     if (it != _glyphs.end())
@@ -128,28 +130,38 @@ const Glyph& GlyphCache::Get(TTF_Font* font, std::uint32_t codePoint) {
     bool blank = codePoint == ' ' || codePoint == '\t' || codePoint == 0xA0 || maxx <= minx;
     if (!blank) {
         SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
-        if (s) {
-            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (s)
             SDL_FreeSurface(s);
-            if (argb && Place(argb->w, argb->h, g.page, g.x, g.y)) {
-                SDL_Rect r{g.x, g.y, argb->w, argb->h};
-                SDL_UpdateTexture(_pages[static_cast<std::size_t>(g.page)], &r, argb->pixels, argb->pitch);
-                g.width = argb->w;
-                g.height = argb->h;
-                g.alpha.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
-                for (int y = 0; y < g.height; ++y) {
-                    const auto* row =
-                            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-                    for (int x = 0; x < g.width; ++x) {
-                        g.alpha[static_cast<std::size_t>(y * g.width + x)] = static_cast<std::uint8_t>(row[x] >> 24);
-                    }
+        if (argb && argb->w <= PageSize && argb->h <= PageSize) {
+            g.width = argb->w;
+            g.height = argb->h;
+            g.alpha.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
+            for (int y = 0; y < g.height; ++y) {
+                const auto* row =
+                        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < g.width; ++x) {
+                    g.alpha[static_cast<std::size_t>(y * g.width + x)] = static_cast<std::uint8_t>(row[x] >> 24);
                 }
             }
-            if (argb)
-                SDL_FreeSurface(argb);
         }
+        if (argb)
+            SDL_FreeSurface(argb);
     }
-    return _glyphs.emplace(key, g).first->second;
+    return _glyphs.emplace(key, std::move(g)).first->second;
+}
+
+const Glyph& GlyphCache::Placed(TTF_Font* font, std::uint32_t codePoint) {
+    Glyph& g = Rasterised(font, codePoint);
+    if (g.page >= 0 || g.alpha.empty() || !Place(g.width, g.height, g.page, g.x, g.y))
+        return g;
+    // White with the coverage as alpha, as the blended rasteriser drew it.
+    std::vector<Uint32> pixels(g.alpha.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = (static_cast<Uint32>(g.alpha[i]) << 24) | 0x00FFFFFFu;
+    SDL_Rect r{g.x, g.y, g.width, g.height};
+    SDL_UpdateTexture(_pages[static_cast<std::size_t>(g.page)], &r, pixels.data(), g.width * 4);
+    return g;
 }
 
 }  // namespace Platform::Engine

@@ -1,6 +1,9 @@
 #pragma once
-// Glyph bitmaps of the fonts in use, packed into atlas pages (one texture per page), so a text
-// draws as one batch of quads per page and a glyph is rasterised once per font and pixel size.
+// Glyph bitmaps of the fonts in use, rasterised once per font and pixel size. Upright lines are
+// composed from the bitmaps into one texture per line (Run); glyphs drawn one by one (moved,
+// turned or scaled characters) are packed into atlas pages (one texture per page) the first
+// time they are drawn that way (Placed), so a text draws as one batch of quads per page. Most
+// text is upright: the pages, 4 MB each, then hold only the few glyphs that animate.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,7 +17,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace Platform::Engine {
 
 struct Glyph {
-    int page = -1;     // -1: nothing to draw (space, or a glyph that failed)
+    int page = -1;     // -1: not in a page (yet: see Placed), or nothing to draw
     int x = 0, y = 0;  // position in the page
     int width = 0, height = 0;
     int offsetX = 0;  // left edge of the bitmap relative to the pen position
@@ -39,8 +42,12 @@ public:
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-    // The glyph of a code point in a font (owned by the resource cache, alive as long as it).
+    // The glyph of a code point in a font (owned by the resource cache, alive as long as it):
+    // its metrics and coverage; not placed in a page.
     const Glyph& Get(TTF_Font* font, std::uint32_t codePoint);
+    // The same glyph placed in an atlas page (page -1 only when there is nothing to draw or no
+    // page could be made).
+    const Glyph& Placed(TTF_Font* font, std::uint32_t codePoint);
     SDL_Texture* Page(int index) const { return _pages.at(static_cast<std::size_t>(index)); }
     // A line's glyphs composed into one texture at the font's pixel size, pens advancing by the
     // glyphs' advances; nullptr when it cannot be made. Drawing an upright text line by line
@@ -52,6 +59,7 @@ public:
 
 private:
     bool Place(int width, int height, int& page, int& x, int& y);
+    Glyph& Rasterised(TTF_Font* font, std::uint32_t codePoint);
 
     SDL_Renderer* _renderer;
     std::map<std::pair<TTF_Font*, std::uint32_t>, Glyph> _glyphs;

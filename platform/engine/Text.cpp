@@ -409,7 +409,7 @@ void Text::Render(RenderContext& context) {
         int page = -1;
         const Glyph* glyph = nullptr;
         if (font && glyphs) {
-            const Glyph& g = glyphs->Get(font, c.codePoint);
+            const Glyph& g = glyphs->Placed(font, c.codePoint);
             glyph = &g;
             if (g.page < 0)
                 continue;
