@@ -2,12 +2,14 @@
 // saving the player record after one change, and reopening a level with saved progress.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "game/content/IResourceReader.hpp"
+#include "game/content/PresetData.hpp"
 #include "game/content/Utf16.hpp"
 #include "game/content/WordsContainer.hpp"
 #include "game/data/Storage.hpp"
@@ -57,6 +59,26 @@ void BM_WordsIndex100k(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WordsIndex100k)->Unit(benchmark::kMillisecond);
+
+// A language's content as a language switch builds it: the shipped word list read and indexed
+// and the localisation dictionary parsed (PresetData). Counter words_MiB: what the word index
+// holds. Needs the shipped assets (LANTROVE_ASSETS, or ./assets).
+const char* const Languages[] = {"en", "de", "fr", "it", "es", "pt", "ru", "pl"};
+
+void BM_PresetLoad(benchmark::State& state) {
+    const char* env = std::getenv("LANTROVE_ASSETS");
+    const FileResourceReader reader(std::filesystem::path(env != nullptr ? env : "assets") / "Resources");
+    const char* code = Languages[state.range(0)];
+    state.SetLabel(code);
+    double bytes = 0;
+    for (auto _ : state) {
+        PresetData presets(reader, code);
+        bytes = static_cast<double>(presets.Words().MemoryBytes());
+        benchmark::DoNotOptimize(presets.Words().Count());
+    }
+    state.counters["words_MiB"] = bytes / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_PresetLoad)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 void BM_CheckWord(benchmark::State& state) {
     static const WordsContainer words(WordList());

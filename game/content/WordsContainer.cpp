@@ -49,16 +49,22 @@ void WordsContainer::Index(std::string_view listText) {
     }
     const auto count = static_cast<std::size_t>(Count());
     _slots.assign(count + count / 2 + 1, 0);
+    _indexBits = 1;
+    while (_indexBits < 32 && (std::uint64_t{1} << _indexBits) <= count) {
+        ++_indexBits;
+    }
+    const std::uint32_t indexMask = _indexBits == 32 ? ~0u : (1u << _indexBits) - 1;
     std::size_t repeated = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::u16string_view word = Word(i);
-        const std::size_t slot = Probe(word, Hash(word));
+        const std::uint64_t hash = Hash(word);
+        const std::size_t slot = Probe(word, hash);
         if (_slots[slot] == 0) {
-            _slots[slot] = i + 1;
+            _slots[slot] = Slot(i, hash);
         } else if (++repeated <= 5) {
             // A repeated word keeps its first index; the later line still answers FindWord.
             LOG_WARN("word list: '{}' at line {} repeats index {}; the first is kept", Text::ToUtf8(word), i,
-                     _slots[slot] - 1);
+                     (_slots[slot] & indexMask) - 1);
         }
     }
     if (repeated > 5) {
@@ -83,12 +89,23 @@ std::uint64_t WordsContainer::Hash(std::u16string_view word) {
     return h;
 }
 
+std::uint32_t WordsContainer::Slot(std::uint32_t index, std::uint64_t hash) const {
+    // The tag is the hash's low bits (the slot position comes from its high bits).
+    const std::uint32_t tag = _indexBits == 32 ? 0u : static_cast<std::uint32_t>(hash) << _indexBits;
+    return tag | (index + 1);
+}
+
 std::size_t WordsContainer::Probe(std::u16string_view word, std::uint64_t hash) const {
     // The table's size is not a power of two: the hash scaled to it (the high half of a 64 x 64
     // bit product) picks the first slot, then linear probing with wrap-round.
     const std::size_t size = _slots.size();
+    const std::uint32_t indexMask = _indexBits == 32 ? ~0u : (1u << _indexBits) - 1;
+    const std::uint32_t tag = Slot(0, hash) & ~indexMask;
     auto slot = static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
-    while (_slots[slot] != 0 && Word(_slots[slot] - 1) != word) {
+    for (std::uint32_t s = _slots[slot]; s != 0; s = _slots[slot]) {
+        if ((s & ~indexMask) == tag && Word((s & indexMask) - 1) == word) {
+            break;
+        }
         slot = slot + 1 == size ? 0 : slot + 1;
     }
     return slot;
@@ -100,7 +117,8 @@ std::int32_t WordsContainer::FindIndex(std::u16string_view word) const {
     if (_slots.empty()) {
         return -1;
     }
-    return static_cast<std::int32_t>(_slots[Probe(word, Hash(word))]) - 1;
+    const std::uint32_t indexMask = _indexBits == 32 ? ~0u : (1u << _indexBits) - 1;
+    return static_cast<std::int32_t>(_slots[Probe(word, Hash(word))] & indexMask) - 1;
 }
 
 std::optional<std::u16string_view> WordsContainer::FindWord(std::int32_t index) const {

@@ -48,9 +48,12 @@ private:
 
     std::u16string _text;                    // every word, end to end, no separators
     std::vector<std::uint32_t> _offsets{0};  // word i is _text[_offsets[i], _offsets[i + 1])
-    // Word to index: word index + 1 per slot (0 empty), at most two thirds full, so a lookup is
-    // one hash and, mostly, one or two comparisons.
+    // Word to index, at most two thirds full: per slot the word index + 1 (0 empty) in the low
+    // _indexBits bits and, above them, a few bits of the word's hash, so probing past other
+    // words rarely has to read their text (a lookup is one hash and, mostly, one comparison).
+    std::uint32_t Slot(std::uint32_t index, std::uint64_t hash) const;
     std::vector<std::uint32_t> _slots;
+    int _indexBits = 32;
 };
 
 }  // namespace Lantrove::Data::Preset
