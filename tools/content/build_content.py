@@ -254,30 +254,26 @@ class Pool:
                 ds = [x for x in ds if x]
                 if any(x in seeds for x in ds):
                     bad.update(ds)
-        elif lang.code != "de":  # the German dictionary's stems are not dictionary forms
-            seed_stems = sources.hunspell_stems(args.hunspell_dir, lang.hunspell, seeds_raw)
-            for raw, ss in seed_stems.items():
-                ss = {d for d in (languages.to_display(x, lang) for x in ss) if d}
-                if len(ss) == 1:  # an inflection of one word: that word is offensive too
-                    bad.update(ss)
         if self.morph is not None:
-            # Up from a listed inflection to its one dictionary form, then down to every form of
-            # a listed dictionary form.
-            for d in list(bad):
-                lemmas = self.morph.form_of.get(d, set())
-                if d not in self.morph.lemmas and len(lemmas) == 1:
-                    bad.update(lemmas)
+            # Every form of a listed dictionary form. (Not upwards: a listed slang form says
+            # nothing of its dictionary form, MENATA of MENARE.)
             bad_lemmas = {d for d in bad if d in self.morph.lemmas}
             for form, lemmas in self.morph.form_of.items():
                 if lemmas & bad_lemmas and form in self.words:
                     bad.add(form)
+        # Ordinary words that the lists hold for a slang sense (LECHE, QUEUE, GOD): the review's
+        # judgement, listed by hand.
+        harmless = read_list(lang.code, "not_offensive")
+        bad -= harmless
         bad |= self.deny
         out = {d for d in bad if d in self.words}
         long_bad = {b for b in bad if len(b) >= 5}
         for d in cands:
+            if d in harmless:
+                continue
             hit = d in bad
             for v in variants[d]:
-                if hit:
+                if hit or lang.code == "de":  # German stems are not dictionary forms
                     break
                 hit = any(languages.to_display(x, lang) in bad for x in stems.get(v, ()))
             if not hit and lang.code == "de":
@@ -371,6 +367,30 @@ class Pool:
         return any(p in self.rank and self.rank[p] < COMMON_RANK[code] and self.rank[p] <= limit
                    for p in plurals if p != d)
 
+    def feminine_form(self, d):
+        """The feminine of an adjective or participle that is rarer than its masculine (NOVA of
+        NOVO, MORTA of MORTO); a feminine noun more common than its masculine stays (CASA)."""
+        code = self.lang.code
+        if code not in ("pt", "es", "it") or not d.endswith("A") or len(d) < 4:
+            return False
+        masc = d[:-1] + "O"
+        if masc not in self.words or masc not in self.rank:
+            return False
+        if code == "it" and masc not in self.morph.adjectives and d in self.morph.nouns:
+            return False  # TELA beside the noun TELO, TEMA beside the verb form TEMO
+        if code == "es" and masc not in self.morph.lemmas:
+            return False  # an entry of the dictionary, not a verb form (TEMA, TEMO)
+        return self.rank[masc] < self.rank.get(d, 1 << 30)
+
+    def plural_form(self, d):
+        """A plural of a common word (CASOS, SACOS): the singular is in the word list and common."""
+        for cut in (1, 2):
+            if len(d) > cut + 2 and d.endswith("ES"[-cut:] if cut == 1 else "ES"):
+                single = d[:-cut]
+                if single in self.words and self.rank.get(single, 1 << 30) < COMMON_RANK[self.lang.code]:
+                    return True
+        return False
+
     def common_lemma_of(self, d, variants, stems):
         """Dictionary forms of a common word other than itself that are common too."""
         lang = self.lang
@@ -398,9 +418,15 @@ class Pool:
         code = self.lang.code
         m = self.morph
         homograph = self.common_lemma_of(d, variants, stems)
+        if self.feminine_form(d):
+            return False
+        if (d not in m.lemmas or code == "pt") and code in ("pt", "es", "fr") and self.plural_form(d):
+            return False
         if d in m.lemmas:
             if code == "de":
                 return not homograph  # ALTE of ALT, RATE of RATEN
+            if code in ("it", "fr") and homograph and d not in m.nouns:
+                return False  # a participle or verb form the data also list as an adjective (VINTO)
             return not homograph or self.plural_attested(d)
         if code == "pt":
             # The Brazilian dictionary lists many nouns only as forms of verbs (CASA of CASAR,
@@ -413,7 +439,8 @@ class Pool:
         if d in m.form_of:
             return False
         if code in ("es", "pl", "de"):
-            # Spanish, Polish: an entry of the dictionary or the feminine of one (BONITA).
+            # Spanish, Polish: an entry of the dictionary, or the feminine of one that is more
+            # common than it (feminine_form has sorted out the others).
             return code == "es" and d.endswith("A") and (d[:-1] + "O") in m.lemmas
         # Italian and French: words the data do not cover (adverbs, pronouns, prepositions)
         # are judged by the hunspell stems.

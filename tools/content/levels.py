@@ -167,6 +167,12 @@ def build(pool, packs):
         calendar += [lv for i, lv in enumerate(take) if i in picks]
         size_levels[n] = [lv for i, lv in enumerate(take) if i not in picks]
 
+    # The packs of a size, from easy to hard: common words and few targets first, rarer words and
+    # more targets later (each level's place by commonness and by target count, averaged).
+    for n, lvs in size_levels.items():
+        by_score = {id(lv): i for i, lv in enumerate(sorted(lvs, key=lambda lv: (lv.score, lv.key)))}
+        by_count = {id(lv): i for i, lv in enumerate(sorted(lvs, key=lambda lv: (len(lv.ranked), lv.key)))}
+        lvs.sort(key=lambda lv: (by_score[id(lv)] + by_count[id(lv)], lv.key))
     cursor = Counter()
     for pid, p in enumerate(packs):
         if p["Infinity"]:

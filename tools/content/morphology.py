@@ -22,6 +22,8 @@ class Morphology:
         self.lemmas = set()       # display forms that are dictionary forms
         self.form_of = {}         # display inflected form -> display dictionary forms
         self.names = set()        # display forms only known as names (capitalised entries)
+        self.adjectives = set()   # display dictionary forms of adjectives, where the data say
+        self.nouns = set()        # display dictionary forms of nouns, where the data say
 
     def add(self, lang, lemma, forms):
         d = languages.to_display(lemma, lang)
@@ -70,6 +72,11 @@ def _from_packages(lang, npm_dir, parts):
             forms = []
             _strings(entry, forms)
             m.add(lang, lemma, [f for f in forms if f.isalpha()])
+            d = languages.to_display(lemma, lang)
+            if d and "adjectives" in package:
+                m.adjectives.add(d)
+            if d and file == "words.json":
+                m.nouns.add(d)
     return m
 
 
