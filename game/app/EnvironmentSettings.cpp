@@ -4,6 +4,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/json/Json.hpp"
 
+#include <cstdlib>
+
 namespace Lantrove::Environment {
 
 using ::Platform::Json::Node;
@@ -53,7 +55,18 @@ EnvironmentSettings EnvironmentSettings::FromText(const std::optional<std::strin
 }
 
 EnvironmentSettings EnvironmentSettings::Load(const std::filesystem::path& assetsRoot) {
-    return FromText(::Platform::Core::ReadFile(assetsRoot / "config" / "Environment.json"));
+    EnvironmentSettings s = FromText(::Platform::Core::ReadFile(assetsRoot / "config" / "Environment.json"));
+    // LANTROVE_SERVER=http://host:port points both services at one server (lantrove-server).
+    if (const char* server = std::getenv("LANTROVE_SERVER"); server != nullptr && *server != '\0') {
+        std::string base = server;
+        while (!base.empty() && base.back() == '/') {
+            base.pop_back();
+        }
+        s.serverUrl = base + "/api/v1";
+        s.crossPromoUrl = base + "/v1/ads/w";
+        LOG_INFO("environment settings: the online services at {} (LANTROVE_SERVER)", base);
+    }
+    return s;
 }
 
 std::string EnvironmentSettings::MediationAddress() const {

@@ -28,6 +28,8 @@ struct EnvironmentSettings {
 
     // An absent text (nullopt) counts as a missing file: the built-in values.
     static EnvironmentSettings FromText(const std::optional<std::string>& text);
+    // The settings file, then LANTROVE_SERVER (a base address "http://host:port") for both
+    // online services when it is set.
     static EnvironmentSettings Load(const std::filesystem::path& assetsRoot);
 
     // The mediation address with the platform filled in.

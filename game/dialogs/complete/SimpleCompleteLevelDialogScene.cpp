@@ -1,5 +1,7 @@
 #include "game/dialogs/complete/SimpleCompleteLevelDialogScene.hpp"
 
+#include "game/dialogs/cross/CrossPromoIconScene.hpp"
+
 #include "game/dialogs/DialogSceneParts.hpp"
 #include "game/dialogs/ScaleToFitLayout.hpp"
 #include "game/dialogs/complete/BadgeContainerPackCompleteLevelComponent.hpp"
@@ -132,6 +134,7 @@ SimpleCompleteLevelDialogController& BuildSimpleCompleteLevelDialog(GameObject& 
 
     GameObject& cross = Child(content, "CrossPromo", {320, 120}, {0, -790});
     controller.crossPromo = &cross.AddComponent<CanvasGroup>();
+    BuildCrossPromoIcon(cross);
     bonusComponent.crossPromo = nullptr;  // the pack dialog shows its promotion with the buttons
     return controller;
 }
