@@ -130,7 +130,10 @@ int RunProgram(const std::vector<std::string>& args) {
         settings.resources = &assets;
         settings.device.KeepScreenAwake = [] { SDL_DisableScreenSaver(); };
         settings.device.MoveTaskToBack = [&host] { host.Minimise(); };
-        settings.device.OpenUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+        if (!options->headless) {
+            // SDL hands the address to the desktop's URL handler; no shell is involved.
+            settings.device.OpenUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+        }
         game = std::make_unique<GameRoot>(app, prefs, std::move(settings));
         game->Start();
     }

@@ -8,7 +8,10 @@
 #include "framework/screens/ScreensController.hpp"
 #include "game/dialogs/SimpleDialogScene.hpp"
 #include "game/dialogs/complete/SimpleCompleteLevelDialogScene.hpp"
+#include "game/dialogs/daily/DailyCompleteLevelDialogScene.hpp"
 #include "game/dialogs/gift/GettingGiftDialogScene.hpp"
+#include "game/dialogs/minor/MinorDialogsScene.hpp"
+#include "game/dialogs/settings/SettingsDialogScene.hpp"
 #include "game/level/GameController.hpp"
 #include "game/level/GameInstaller.hpp"
 #include "game/screen/GameScreenLayout.hpp"
@@ -40,6 +43,8 @@
 #include "platform/engine/Material.hpp"
 #include "platform/engine/Text.hpp"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,6 +57,22 @@ using Theme::ColorPaletteType;
 namespace {
 
 namespace UI = Tindrel::UI;
+
+// A round settings button of `side`, for a screen's corner; the caller places it.
+GameObject& SettingsButton(GameObject& parent, float side) {
+    GameObject& button = Theme::Kit::IconButton(parent, "Settings", side, "art/ui/settings.svg");
+    button.AddComponent<OpenSettingsDialogByClickComponent>();
+    return button;
+}
+
+// The environment says this is a test build: the tester's buttons appear in the settings.
+bool TesterBuild() {
+    const char* value = std::getenv("LANTROVE_TESTER");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+// The game's page in the store (the rate-us dialog's store button).
+constexpr const char* StoreUrl = "https://lantrove.example/store";
 
 }  // namespace
 
@@ -116,6 +137,11 @@ void BuildGameScreen(GameObject& screens) {
     gameBack.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     gameBack.Transform().SetPivot({0, 0.5f});
     gameBack.AddComponent<OpenSelectLevelScreenByClickComponent>()._openByBack = true;
+
+    // Settings: the same round button in the bar's right end.
+    GameObject& gameSettings = SettingsButton(top, Pieces::IconButtonSize * 0.75f);
+    gameSettings.Transform().SetAnchors({1, 0.5f}, {1, 0.5f});
+    gameSettings.Transform().SetPivot({1, 0.5f});
 }
 
 void BuildScreens(GameObject& screens) {
@@ -124,6 +150,10 @@ void BuildScreens(GameObject& screens) {
 
     auto& selectController = Screens::SelectLevel::BuildSelectLevelScreen(screens);
     selectController._music = "sounds/music_calm.ogg";
+    GameObject& selectSettings = SettingsButton(selectController.Object(), 140);
+    selectSettings.Transform().SetAnchors({1, 1}, {1, 1});
+    selectSettings.Transform().SetPivot({1, 1});
+    selectSettings.Transform().SetAnchoredPosition({-40, -40});
     GameObject& back = selectController.Object().AddChild("Close");
     back.AddComponent<CloseApplicationByClickComponent>()._openByBack = true;
 
@@ -133,6 +163,8 @@ void BuildScreens(GameObject& screens) {
 void BuildDialogs(GameObject& dialogs) {
     dialogs.AddComponent<Tindrel::GameSystem::DialogsController>();
     dialogs.AddComponent<DialogsOpenerComponent>();
+    // Below the language dialog, which the settings open over themselves.
+    Dialogs::Settings::BuildSettingsDialog(dialogs, {.withTester = TesterBuild()});
 
     GameObject& language = dialogs.AddChild("Language");
     language.Transform().Stretch();
@@ -188,7 +220,10 @@ void BuildDialogs(GameObject& dialogs) {
     close.AddComponent<CloseDialogByClick>();
 
     Dialogs::CompleteLevel::BuildSimpleCompleteLevelDialog(dialogs);
+    Dialogs::CompleteLevel::BuildDailyCompleteLevelDialog(dialogs);
     Dialogs::Gift::BuildGettingGiftDialog(dialogs);
+    Dialogs::Minor::BuildRateUsDialog(dialogs, StoreUrl);
+    Dialogs::Minor::BuildConfirmDialog(dialogs);
     Dialogs::BuildSimpleDialog(dialogs);
 }
 

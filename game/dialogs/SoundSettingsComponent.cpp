@@ -19,14 +19,17 @@ void SoundSettingsComponent::Click() {
     }
     auto* sound = env->Sound();
     auto& settings = env->Storage()->Player().Settings();
+    auto clip = [sound](const Tindrel::Sound::AudioClipPtr& set, const std::string& path) {
+        return set != nullptr || path.empty() || sound == nullptr ? set : sound->Clip(path);
+    };
     if (settings.Sound()) {
         if (sound != nullptr)
-            sound->Play(offSound);
+            sound->Play(clip(offSound, offSoundPath));
         settings.SetSound(false).Save();
     } else {
         settings.SetSound(true).Save();
         if (sound != nullptr)
-            sound->Play(onSound);
+            sound->Play(clip(onSound, onSoundPath));
     }
     Refresh();
 }

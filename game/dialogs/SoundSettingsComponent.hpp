@@ -7,6 +7,8 @@
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/PointerEvents.hpp"
 
+#include <string>
+
 namespace Tindrel::Sound {
 class SwitchImageComponent;
 }
@@ -17,6 +19,10 @@ class SoundSettingsComponent final : public BaseGameComponent, public ::Platform
 public:
     Tindrel::Sound::AudioClipPtr onSound;
     Tindrel::Sound::AudioClipPtr offSound;
+    // Asset paths of the two sounds, for a scene that names them instead of handing clips over
+    // (used when the clip itself is not set).
+    std::string onSoundPath;
+    std::string offSoundPath;
 
     void Click();
     void OnPointerClick(::Platform::Engine::PointerEventData& event) override;

@@ -110,6 +110,13 @@ void GameController::Reinitialise() {
             SavePlayer();
         }
     }
+    // The rate-us question, for a player in a later session who has finished more than 14
+    // levels, unless an interstitial was just shown or the question is not due yet.
+    if (!_beforeShowInterstitial && _dialogs != nullptr) {
+        if (auto* player = Player(); player != nullptr && RateUsDue(*player)) {
+            _dialogs->OpenRateUs(&Transform());
+        }
+    }
     // A record saved while the last word was being shown as found restores with every word
     // found: the check on the next frame then completes the level at once.
     RunInUpdate([this] {
@@ -394,6 +401,12 @@ void GameController::CompleteLevel() {
             }
         }
     }
+}
+
+bool GameController::RateUsDue(Lantrove::Data::Player::PlayerData& player) {
+    const std::int64_t time = player.Common().TimeRateUs();
+    return player.Stat().Sessions() > 1 && player.Stat().CalcCompletedLevels() > 14 && time != -1 &&
+           time < player.NowTicks();
 }
 
 void GameController::ShowBannerIfNeed() {

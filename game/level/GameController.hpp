@@ -84,6 +84,9 @@ public:
     // Completes the level when every target word is shown as found.
     void CheckGameStatus();
 
+    // Whether the rate-us question is due when a level shows (an interstitial just shown aside).
+    static bool RateUsDue(Lantrove::Data::Player::PlayerData& player);
+
     // The level last asked for (also when its content could not be loaded).
     GameMode Mode() const { return _mode; }
     std::int32_t Param1() const { return _param1; }

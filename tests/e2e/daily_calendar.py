@@ -140,8 +140,14 @@ def main():
         if calendar.get("13", {}).get("10") != 100:
             fail(f"day 10 of February 2020 is not completed: {calendar}")
         tree = game.tree()
+        if not active(tree, "Canvas/Dialogs/DailyCompleteLevel"):
+            fail("the finished daily level did not open the daily completion dialog")
+        game.frames(240)
+        game.send("click Canvas/Dialogs/DailyCompleteLevel/Content/Buttons/Home/Image")
+        game.frames(60)
+        tree = game.tree()
         if not active(tree, SELECT):
-            fail("the finished daily level did not lead back to the level list")
+            fail("the daily completion dialog's home button did not lead back to the level list")
         if not active(tree, DAILY):
             game.send(f"click {SELECT}/Tabs/Headers/DailyTab/Image")
             game.frames(20)

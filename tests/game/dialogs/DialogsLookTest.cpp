@@ -2,12 +2,14 @@
 // languages with the longest texts: every panel, button and label stays inside the window, no
 // text overflows its box (best fit may leave a sliver of 2 %), and the pictures are written for a person to look at.
 #include "game/dialogs/DialogsSceneSupport.hpp"
+#include "platform/core/DateTime.hpp"
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/Text.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -96,6 +98,35 @@ TEST(DialogsLookTest, TheGiftDialogFitsEveryWindow) {
         s.Tap("Canvas/Dialogs/GettingGift/Content/Gift");
         s.Seconds(0.7f);
         CheckAndDraw(s, "Canvas/Dialogs/GettingGift", "gift_letters_" + Name(l));
+    }
+}
+
+TEST(DialogsLookTest, TheDailyCompletionDialogFitsEveryWindow) {
+    for (const auto& l : Looks) {
+        SCOPED_TRACE(Name(l));
+        GameScene s(With(l, {{"calendar_progress", R"({"13":{"1":100,"2":100,"5":100}})"}}), l.width, l.height);
+        s.root->Clock().Set(Platform::Core::DateTime(2020, 2, 20, 12, 0, 0));
+        s.Opener().OpenDailyCompleteLevel(nullptr, 13, 5);
+        s.Seconds(7);
+        CheckAndDraw(s, "Canvas/Dialogs/DailyCompleteLevel", "daily_" + Name(l));
+    }
+}
+
+TEST(DialogsLookTest, TheSettingsRateUsAndConfirmDialogsFitEveryWindow) {
+    for (const auto& l : Looks) {
+        SCOPED_TRACE(Name(l));
+        setenv("LANTROVE_TESTER", "1", 1);
+        GameScene s(With(l, {}), l.width, l.height);
+        unsetenv("LANTROVE_TESTER");
+        s.Opener().OpenOptionsDialog(nullptr);
+        s.Seconds(1);
+        CheckAndDraw(s, "Canvas/Dialogs/Settings", "settings_" + Name(l));
+        s.Opener().OpenRateUs(nullptr);
+        s.Seconds(1);
+        CheckAndDraw(s, "Canvas/Dialogs/RateUs", "rateus_" + Name(l));
+        s.Opener().OpenConfirm(nullptr, "DIALOG.CONFIRM.TEXT", "BUTTON.YES", [] {});
+        s.Seconds(1);
+        CheckAndDraw(s, "Canvas/Dialogs/Confirm", "confirm_" + Name(l));
     }
 }
 

@@ -1,0 +1,196 @@
+// The settings, rate-us and confirm dialogs in the real game scene, headless: the settings
+// dialog's sound switch, theme and language buttons and its close control over the button that
+// opened it; the tester's buttons only in a test build; when the game screen offers the rate-us
+// question and what its two answers store; the store page opened only for web addresses; the
+// confirm dialog's two answers.
+#include "game/core/DeviceHooks.hpp"
+#include "game/core/ExternalUrl.hpp"
+#include "game/dialogs/DialogsSceneSupport.hpp"
+#include "game/dialogs/minor/ConfirmDialogController.hpp"
+#include "game/dialogs/minor/RateUsDialogController.hpp"
+#include "game/dialogs/settings/SettingsDialogController.hpp"
+#include "game/system/ScreensOpenerComponent.hpp"
+#include "game/theme/LanguageDialogController.hpp"
+#include "game/theme/LocaleText.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace Lantrove::GameSystem::Dialogs {
+namespace {
+
+using DialogsTest::GameScene;
+using Records = std::map<std::string, std::string>;
+using Screens::Game::GameMode;
+
+constexpr std::int64_t TicksPerHour = 36'000'000'000LL;
+
+TEST(MinorDialogsTest, TheSettingsSwitchSoundAndThemeAndOpenTheLanguageDialog) {
+    GameScene s;
+    s.Opener().OpenOptionsDialog(nullptr);
+    s.Seconds(1);
+    auto& dialog = s.Get<Settings::SettingsDialogController>("Canvas/Dialogs/Settings");
+    ASSERT_TRUE(dialog.Shown());
+    EXPECT_NE(s.Events().find(R"("event":"open_options_dialog")"), std::string::npos);
+    const std::string rows = "Canvas/Dialogs/Settings/Container/Fit/";
+    ASSERT_TRUE(s.Player().Settings().Sound());
+    s.Tap(rows + "Sound/Button");
+    EXPECT_FALSE(s.Player().Settings().Sound());
+    EXPECT_EQ(s.Get<Platform::Engine::Image>(rows + "Sound/Button/Icon").Sprite(), "art/ui/sound_off.svg");
+    s.Tap(rows + "Sound/Button");
+    EXPECT_TRUE(s.Player().Settings().Sound());
+    const int theme = s.Player().Settings().Theme();
+    s.Tap(rows + "Theme/Button");
+    EXPECT_EQ(s.Player().Settings().Theme(), 1 - theme);
+    s.Tap(rows + "Language/Button");
+    s.Seconds(1);
+    EXPECT_TRUE(s.Get<Theme::LanguageDialogController>("Canvas/Dialogs/Language").Shown());
+    EXPECT_TRUE(dialog.Shown()) << "the language dialog opens over the settings";
+    // No tester's buttons outside a test build; the platform panel is an empty seam.
+    EXPECT_EQ(s.app.ActiveScene().Find(rows + "Tester"), nullptr);
+    EXPECT_TRUE(s.Find(rows + "PlatformPanel").Children().empty());
+}
+
+TEST(MinorDialogsTest, TheSettingsCloseOverTheButtonThatOpenedThemAndByTheBackKey) {
+    GameScene s;
+    // A button of the select-level screen stands in for the opener.
+    auto& opener = s.Find("Canvas/Screens/SelectLevel/Play").Transform();
+    s.Opener().OpenOptionsDialog(&opener);
+    s.Seconds(1);
+    auto& dialog = s.Get<Settings::SettingsDialogController>("Canvas/Dialogs/Settings");
+    ASSERT_TRUE(dialog.Shown());
+    auto& close = s.Find("Canvas/Dialogs/Settings/CloseOver").Transform();
+    EXPECT_NEAR(close.Position().x, opener.Position().x, 1e-3f);
+    EXPECT_NEAR(close.Position().y, opener.Position().y, 1e-3f);
+    EXPECT_NEAR(close.WorldBounds().width, opener.WorldBounds().width, 1e-2f);
+    EXPECT_NEAR(close.WorldBounds().height, opener.WorldBounds().height, 1e-2f);
+
+    s.app.GetInput().PressKey(Platform::Engine::Key::Escape);
+    s.Seconds(1);
+    EXPECT_FALSE(s.Active("Canvas/Dialogs/Settings"));
+}
+
+TEST(MinorDialogsTest, ATestBuildShowsTheTestersButtons) {
+    setenv("LANTROVE_TESTER", "1", 1);
+    GameScene s;
+    unsetenv("LANTROVE_TESTER");
+    s.Opener().OpenOptionsDialog(nullptr);
+    s.Seconds(1);
+    const std::string tester = "Canvas/Dialogs/Settings/Container/Fit/Tester/";
+    ASSERT_TRUE(s.Active(tester + "AddHints"));
+    EXPECT_TRUE(s.Active(tester + "DeleteAll"));
+    EXPECT_TRUE(s.Active(tester + "Restore"));
+    const auto hints = s.Player().Hints().CountSimpleHints();
+    s.Tap(tester + "AddHints");
+    EXPECT_EQ(s.Player().Hints().CountSimpleHints(), hints + 2);
+}
+
+struct RateCase {
+    const char* name;
+    int storedSessions;  // the start of the run adds one
+    int completed;
+    const char* timeRateUs;
+    bool offered;
+};
+
+TEST(MinorDialogsTest, TheGameScreenOffersTheRateUsQuestionOnlyWhenItsRulesHold) {
+    const RateCase cases[] = {
+            {"second session, 15 levels, time passed", 1, 15, "0", true},
+            {"first session", 0, 30, "0", false},
+            {"14 levels", 1, 14, "0", false},
+            {"never again", 1, 30, "-1", false},
+            {"asked again later", 1, 30, "999999999999999999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene s(Records{{"stat", R"({"sessions":)" + std::to_string(c.storedSessions) +
+                                             R"(,"packs_levels_stat":{"count_completed_levels":)" +
+                                             std::to_string(c.completed) + "}}"},
+                            {"common", R"({"time_rate_us":")" + std::string(c.timeRateUs) + R"("})"}});
+        s.Get<ScreensOpenerComponent>("Canvas/Screens").OpenGameScreen({0.5f, 0.5f}, GameMode::Pack, 0, 0);
+        s.Seconds(1.5f);
+        EXPECT_EQ(s.Active("Canvas/Dialogs/RateUs"), c.offered);
+        EXPECT_EQ(s.Events().find(R"("event":"open_rate_us_dialog")") != std::string::npos, c.offered);
+    }
+}
+
+TEST(MinorDialogsTest, NotNowAsksAgainAfterFortyEightHoursAndTheStoreNeverAgain) {
+    {
+        GameScene s;
+        s.Opener().OpenRateUs(nullptr);
+        s.Seconds(1);
+        const std::int64_t now = s.Player().NowTicks();
+        s.Tap("Canvas/Dialogs/RateUs/Container/Fit/No");
+        s.Seconds(1);
+        EXPECT_FALSE(s.Active("Canvas/Dialogs/RateUs"));
+        EXPECT_NEAR(static_cast<double>(s.Player().Common().TimeRateUs() - now), 48.0 * TicksPerHour,
+                    TicksPerHour / 60.0);
+        EXPECT_NE(s.prefs.GetString("common").find(std::to_string(s.Player().Common().TimeRateUs())), std::string::npos)
+                << "saved at once: " << s.prefs.GetString("common");
+    }
+    GameScene s;
+    s.Opener().OpenRateUs(nullptr);
+    s.Seconds(1);
+    s.Tap("Canvas/Dialogs/RateUs/Container/Fit/Store");
+    s.Seconds(1);
+    EXPECT_FALSE(s.Active("Canvas/Dialogs/RateUs"));
+    EXPECT_EQ(s.Player().Common().TimeRateUs(), -1);
+    EXPECT_NE(s.prefs.GetString("common").find("\"-1\""), std::string::npos) << s.prefs.GetString("common");
+}
+
+TEST(MinorDialogsTest, OnlyWebAddressesAreHandedToTheHost) {
+    std::vector<std::string> opened;
+    DeviceHooks device;
+    device.OpenUrl = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    const std::pair<const char*, bool> cases[] = {
+            {"https://lantrove.example/rate", true},
+            {"HTTP://lantrove.example/", true},
+            {"file:///etc/passwd", false},
+            {"javascript:alert(1)", false},
+            {"https://", false},
+            {"https://a.example/ x", false},
+            {"https://a.example/\n; rm -rf /", false},
+            {"market://details?id=x", false},
+            {"", false},
+    };
+    for (const auto& [url, ok] : cases) {
+        EXPECT_EQ(OpenExternalUrl(&device, url), ok) << url;
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://lantrove.example/rate", "HTTP://lantrove.example/"}));
+    EXPECT_FALSE(OpenExternalUrl(nullptr, "https://lantrove.example/"));
+}
+
+TEST(MinorDialogsTest, TheConfirmDialogRunsItsActionOnlyOnThePositiveAnswer) {
+    GameScene s;
+    int runs = 0;
+    s.Opener().OpenConfirm(nullptr, "DIALOG.CONFIRM.TEXT", "BUTTON.YES", [&runs] { ++runs; });
+    s.Seconds(1);
+    auto& dialog = s.Get<Minor::ConfirmDialogController>("Canvas/Dialogs/Confirm");
+    ASSERT_TRUE(dialog.Shown());
+    EXPECT_EQ(s.Get<Platform::Engine::Text>("Canvas/Dialogs/Confirm/Container/Fit/Yes/Label").GetText(), "Yes");
+    s.Tap("Canvas/Dialogs/Confirm/Container/Fit/No");
+    s.Seconds(1);
+    EXPECT_FALSE(s.Active("Canvas/Dialogs/Confirm"));
+    EXPECT_EQ(runs, 0);
+
+    s.Opener().OpenConfirm(nullptr, "DIALOG.CONFIRM.TEXT", "BUTTON.OK", [&runs] { ++runs; });
+    s.Seconds(1);
+    EXPECT_EQ(s.Get<Platform::Engine::Text>("Canvas/Dialogs/Confirm/Container/Fit/Yes/Label").GetText(), "OK");
+    s.Tap("Canvas/Dialogs/Confirm/Container/Fit/Yes");
+    s.Tap("Canvas/Dialogs/Confirm/Container/Fit/Yes");
+    s.Seconds(1);
+    EXPECT_FALSE(s.Active("Canvas/Dialogs/Confirm"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(s.Events().find("open_confirm"), std::string::npos) << "the confirm dialog reports nothing";
+}
+
+}  // namespace
+}  // namespace Lantrove::GameSystem::Dialogs
