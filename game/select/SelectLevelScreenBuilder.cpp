@@ -17,11 +17,12 @@
 #include "game/select/calendar/PlayButtonComponent.hpp"
 #include "game/select/calendar/SmartPlayButtonCalendarComponent.hpp"
 #include "game/select/packs/PackCardBuilder.hpp"
-#include "game/system/ClickComponent.hpp"
 #include "game/system/OpenScreenByClickComponents.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LocaleText.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "framework/ui/RoundedShape.hpp"
+#include "game/theme/UiKit.hpp"
 #include "platform/di/ContextComponent.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -31,7 +32,6 @@
 
 namespace Lantrove::GameSystem::Screens::SelectLevel {
 
-using ::Platform::Engine::Color;
 using ::Platform::Engine::GameObject;
 using ::Platform::Engine::Image;
 using ::Platform::Engine::Text;
@@ -76,23 +76,13 @@ Text& Label(GameObject& object, float size, bool bold, ColorPaletteType color,
     return text;
 }
 
-// The press tint of a button: a clear overlay over the whole button that darkens while pressed;
-// its click reaches the button's behaviour on the parent.
-void PressTint(GameObject& button) {
-    GameObject& press = button.AddChild("Image");
-    press.Transform().Stretch();
-    press.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
-    press.AddComponent<ClickComponent>();
-}
-
-// Makes `button` a wide button in `color` with a localised label.
+// Makes `button` a raised pill in `color` with a localised label.
 void DecorateTextButton(GameObject& button, const char* key, ColorPaletteType color, ColorPaletteType labelColor) {
-    button.AddComponent<Image>();
-    button.AddComponent<Theme::ImageSetColorFromPaletteComponent>(color);
-    GameObject& label = Anchored(button, "Label", {0.06f, 0.12f}, {0.94f, 0.88f});
+    Theme::Kit::Shape(button, color, Tindrel::UI::Radius::Full);
+    GameObject& label = Anchored(button, "Label", {0.08f, 0.14f}, {0.92f, 0.86f});
     Label(label, 64, true, labelColor);
     label.AddComponent<Localization::LocaleText>(key);
-    PressTint(button);
+    Theme::Kit::PressOverlay(button, Tindrel::UI::Radius::Full);
 }
 
 GameObject& TextButton(GameObject& parent, const char* name, const char* key, ColorPaletteType color,
@@ -112,16 +102,15 @@ GameObject& RoundButton(GameObject& parent, const char* name, const char* icon, 
     if (mirrored) {
         glyph.Transform().SetLocalEulerAngles({0, 0, 180});
     }
-    PressTint(button);
+    Theme::Kit::PressOverlay(button, Tindrel::UI::Radius::Full);
     return button;
 }
 
 void BuildTabHeader(GameObject& tabs, const char* name, const char* key, std::int32_t index, Vector2 min, Vector2 max) {
     GameObject& header = Anchored(tabs, name, min, max);
-    header.Transform().SetSizeDelta({-16, -24});
-    auto& background = header.AddComponent<Image>();
-    background.SetRaycastTarget(true);
-    auto& backgroundColor = header.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::Accent);
+    header.Transform().SetSizeDelta({-16, -32});
+    Theme::Kit::Shape(header, ColorPaletteType::Accent, Tindrel::UI::Radius::Full, false).SetRaycastTarget(true);
+    auto& backgroundColor = *header.GetComponent<Theme::ImageSetColorFromPaletteComponent>();
     header.AddComponent<OpenTabByClickComponent>()._index = index;
     auto& tint = header.AddComponent<SetColorInnerTabElementComponentComponent>();
     tint._index = index;
@@ -137,7 +126,7 @@ void BuildTabHeader(GameObject& tabs, const char* name, const char* key, std::in
     labelTint.element = label.GetComponent<Theme::TextSetColorFromPaletteComponent>();
     labelTint.enabledColor = ColorPaletteType::AccentElement;
     labelTint.disabledColor = ColorPaletteType::PrimaryElement;
-    PressTint(header);
+    Theme::Kit::PressOverlay(header, Tindrel::UI::Radius::Full);
 
     if (index == TabsSelectLevelData::DailyTab) {
         GameObject& hand = header.AddChild("Hand");
@@ -200,7 +189,7 @@ void BuildDailyTab(GameObject& daily) {
     GameObject& icon = Anchored(badge, "Icon", {0.16f, 0.16f}, {0.84f, 0.84f});
     PaletteImage(icon, "", ColorPaletteType::SecondaryElement).SetPreserveAspect(true);
     auto& iconView = icon.AddComponent<Cal::IconBadgeDailyLevelComponent>();
-    PressTint(badge);
+    Theme::Kit::PressOverlay(badge, Tindrel::UI::Radius::Full);
     badge.AddComponent<Cal::BadgeDailyLevelComponent>().icon = &iconView;
 
     GameObject& progress = Region(content, "MonthProgress");
@@ -256,8 +245,7 @@ void BuildDailyTab(GameObject& daily) {
 SelectLevelController& BuildSelectLevelScreen(GameObject& screens) {
     GameObject& select = screens.AddChild("SelectLevel");
     select.Transform().Stretch();
-    select.AddComponent<Image>();
-    select.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::SimpleBackground);
+    Theme::Kit::ScreenBackground(select);
     select.AddComponent<::Platform::DI::ObjectContext>().AddInstaller(&TabsSelectLevelData::Install);
     auto& controller = select.AddComponent<SelectLevelController>();
     auto& layout = select.AddComponent<SelectLevelScreenLayout>();

@@ -122,7 +122,7 @@ def main():
         expect_state(tree, GRID + "Day10", "day 10 selected")
         expect_state(tree, GRID + "Day9", "day 9 open")
         expect_state(tree, GRID + "Day11", "day 11 future")
-        colours(work, game, "daily.png", f"{SELECT}/Daily=simpleBackground@0.5",
+        colours(work, game, "daily.png", f"{SELECT}/Daily=screenTopBackground@0.05",
                 f"{DAILY}/PlayArea/New=accent@0.5", f"{GRID}Day10/Selected=accent@0.3")
 
         # Play it to the end by typing.

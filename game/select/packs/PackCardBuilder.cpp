@@ -12,6 +12,8 @@
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LocaleText.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "framework/ui/RoundedShape.hpp"
+#include "game/theme/UiKit.hpp"
 #include "platform/di/Binder.hpp"
 #include "platform/di/ComponentFactory.hpp"
 #include "platform/di/ContextComponent.hpp"
@@ -90,17 +92,17 @@ void BuildPackCard(GameObject& card, bool infinity) {
     GameObject& item = card.AddChild("Item");
     item.Transform().Stretch();
     item.AddComponent<::Platform::Engine::CanvasGroup>();
-    auto& background = item.AddComponent<Image>();
-    background.SetRaycastTarget(true);
-    item.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::TopBackground);
+    Theme::Kit::Shape(item, ColorPaletteType::TopBackground, Tindrel::UI::Radius::Large).SetRaycastTarget(true);
     item.AddComponent<OpenGameScreenByClickComponent>();
 
-    // The pack's colour: a strip along the left edge of an open pack, grey for a locked one.
+    // The pack's colour: a bar along the straight part of the left edge of an open pack, grey
+    // for a locked one.
+    constexpr float Corner = Tindrel::UI::Radius::Large;
     auto& label = item.AddComponent<LabelElementPackComponent>();
-    GameObject& strip = Inset(item, "Label", {0, 0}, {0, 1}, 0, -14, 0, 0);
+    GameObject& strip = Inset(item, "Label", {0, 0}, {0, 1}, 0, -12, Corner, Corner);
     label.label = &strip.AddComponent<Image>();
     label.label->SetRaycastTarget(false);
-    GameObject& disabled = Inset(item, "Disabled", {0, 0}, {0, 1}, 0, -14, 0, 0);
+    GameObject& disabled = Inset(item, "Disabled", {0, 0}, {0, 1}, 0, -12, Corner, Corner);
     PaletteImage(disabled, "", ColorPaletteType::SecondaryElement);
     label._disabled = &disabled;
 
@@ -163,10 +165,7 @@ void BuildPackCard(GameObject& card, bool infinity) {
     state.play = &play;
 
     // The press tint over the whole card; its click reaches the open button on the card.
-    GameObject& press = item.AddChild("Image");
-    press.Transform().Stretch();
-    press.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
-    press.AddComponent<ClickComponent>();
+    Theme::Kit::PressOverlay(item, Corner);
 
     item.AddComponent<ItemPackComponent>();
 }
