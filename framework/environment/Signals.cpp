@@ -16,6 +16,7 @@ void DeclareEnvironmentSignals(Platform::DI::Container& c) {
     c.DeclareOptionalSignal<StatusVideoUpdateSignal>();
     c.DeclareOptionalSignal<StartSessionSignal>();
     c.DeclareOptionalSignal<NotCylonUpdateSignal>();
+    c.DeclareOptionalSignal<BannerAreaUpdateSignal>();
 }
 
 }  // namespace Tindrel::Environment

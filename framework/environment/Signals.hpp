@@ -11,7 +11,7 @@
 //                                                     CrossPromoUpdate, LocaleChanged, DataRestore,
 //                                                     ThemeUpdate, NoAdsUpdate, CountHintsUpdate,
 //                                                     StatusVideoUpdate, StartSession,
-//                                                     NotCylonUpdate (all optional)
+//                                                     NotCylonUpdate, BannerAreaUpdate (all optional)
 // scene (system)       BaseSystemInstaller            OnAnyDialogClosed (required),
 //                                                     OnScreenResumeAfterDialog (optional)
 // game screen          the game screen's installer    SomeGameAction (required)
@@ -49,6 +49,11 @@ struct StatusVideoUpdateSignal {};
 struct StartSessionSignal {};
 // The common record's not-a-bot flag was set for the first time.
 struct NotCylonUpdateSignal {};
+// The bottom banner appeared or went: the height it covers at the bottom of the canvas, in
+// canvas units (0 when none).
+struct BannerAreaUpdateSignal {
+    float height = 0;
+};
 
 // Declares the environment signals, in catalogue order, on `container`'s bus (all optional).
 void DeclareEnvironmentSignals(Platform::DI::Container& container);

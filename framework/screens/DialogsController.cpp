@@ -44,7 +44,9 @@ Routine DialogsController::OpenRoutine(const Platform::Engine::RectTransform* fr
         co_return;
     }
     if (place && _adsSplash != nullptr) {
-        co_await Until{_adsSplash->ShowInterstitial(*place, InterstitialDelay)};
+        // A named awaiter: GCC destroys a temporary one holding captures twice.
+        Until ended{_adsSplash->ShowInterstitial(*place, InterstitialDelay)};
+        co_await ended;
     }
     dialog->DialogObject().SetActive(true);
     dialog->SetFromTo(from);

@@ -63,7 +63,9 @@ Routine ScreensController::SwitchRoutine(Vector2 viewPosition, ScreenGetter scre
     bool interstitialShown = false;
     const bool splash = _adsSplash != nullptr && _adsSplash->IsInterstitialWithSplash();
     if (!splash && place && _adsSplash != nullptr) {
-        co_await Until{_adsSplash->ShowInterstitial(*place, 0)};
+        // A named awaiter: GCC destroys a temporary one holding captures twice.
+        Until ended{_adsSplash->ShowInterstitial(*place, 0)};
+        co_await ended;
     }
 
     IScreenController* current = _currentScreenController;
@@ -88,7 +90,9 @@ Routine ScreensController::SwitchRoutine(Vector2 viewPosition, ScreenGetter scre
         _dialogs->FastCloseAll();
     }
     if (splash && place) {
-        co_await Until{_adsSplash->ShowInterstitial(*place, 0)};
+        // A named awaiter: GCC destroys a temporary one holding captures twice.
+        Until ended{_adsSplash->ShowInterstitial(*place, 0)};
+        co_await ended;
     }
     if (place && _adsSplash != nullptr) {
         interstitialShown = _adsSplash->IsInterstitialShownInLastRun();

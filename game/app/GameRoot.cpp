@@ -4,7 +4,12 @@
 #include "game/app/GameScenes.hpp"
 #include "game/content/EngineResourceReader.hpp"
 #include "game/data/InjectFromPrefsAttribute.hpp"
+#include "framework/ads/AdsRuntime.hpp"
+#include "framework/ads/wrappers/AdFactory.hpp"
+#include "framework/ads/wrappers/mopub/MopubAdFactory.hpp"
+#include "framework/ads/wrappers/yandex/YandexAdFactory.hpp"
 #include "platform/di/Binder.hpp"
+#include "platform/net/WebClient.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/ResourceCache.hpp"
 #include "platform/store/PreferencesStore.hpp"
@@ -14,6 +19,18 @@
 namespace Lantrove::App {
 
 using ::Platform::Engine::FramePhase;
+
+namespace {
+
+// The two networks the mediating SDK mediates; the identifiers are local placeholders.
+std::vector<::Platform::Services::MopubMediatedNetwork> MediatedNetworks() {
+    return {{"LocalNetworkAdapterConfiguration", {{"appId", "000000000000000000000001"}}},
+            {"LocalZonesAdapterConfiguration",
+             {{"appId", "app00000000000000001"},
+              {"allZoneIds", R"(["zone0000000000000001","zone0000000000000002","zone0000000000000003"])"}}}};
+}
+
+}  // namespace
 
 GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::PreferencesStore& prefs,
                    GameRootSettings settings)
@@ -50,6 +67,20 @@ GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::Pref
     if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0') {
         _platform.userName = user;
     }
+    _adNetwork = std::make_unique<::Platform::Services::LocalAdNetwork>(
+            ::Platform::Services::LocalAdNetworkSettings::Load(_settings.dataDir));
+    _mopub = std::make_unique<::Platform::Services::LocalMopubSdk>(*_adNetwork);
+    _adFactory = std::make_unique<Tindrel::Environment::Ads::Wrappers::AdFactory>(
+            std::make_unique<Tindrel::Environment::Ads::Wrappers::Yandex::YandexAdFactory>(*_adNetwork, _clock),
+            std::make_unique<Tindrel::Environment::Ads::Wrappers::Mopub::MopubAdFactory>(*_mopub, _clock,
+                                                                                         MediatedNetworks()));
+    _adsRuntime = std::make_unique<Tindrel::Environment::Ads::AdsRuntime>();
+    _adsRuntime->Factory = _adFactory.get();
+    _adsRuntime->Fetch = [web = _web.get()](const std::string& url, std::function<void(bool, std::string)> done) {
+        web->Get(url, [done = std::move(done)](const ::Platform::Net::WebRequest& request) {
+            done(request.IsSuccess(), request.Body());
+        });
+    };
 
     _project.Bind<Data::Player::Preferences>().FromInstance(prefs);
     _project.Bind<::Platform::Core::IClock>().FromInstance(_clock);
@@ -67,13 +98,17 @@ GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::Pref
     _pictures.path = _settings.cacheDir.empty() ? _settings.dataDir / "cache" : _settings.cacheDir;
     _project.Bind<GameSystem::Dialogs::PictureCacheFolder>().FromInstance(_pictures);
     _project.Bind<GameSystem::DeviceHooks>().FromInstance(_settings.device);
+    _project.Bind<::Platform::Services::LocalAdNetwork>().FromInstance(*_adNetwork);
+    _project.Bind<Tindrel::Environment::Ads::AdsRuntime>().FromInstance(*_adsRuntime);
     _injector = std::make_unique<::Platform::DI::ComponentInjector>(_project, app);
 
     // The service's completions are delivered on its poll, once per frame on the main thread.
-    // The web client's transfers are moved on and completed there too.
-    _pollHook = app.AddFrameHook(FramePhase::BeforeUpdate, [this](const ::Platform::Engine::Time&) {
+    // The web client's transfers are moved on and completed there too; the ad network answers on
+    // the unscaled clock (an ad's latency does not stop with the game).
+    _pollHook = app.AddFrameHook(FramePhase::BeforeUpdate, [this](const ::Platform::Engine::Time& t) {
         _remote->Poll();
         _web->Poll();
+        _adNetwork->Poll(t.unscaledTime);
     });
     if (_ownTweens) {
         _tweenHook = app.AddFrameHook(FramePhase::AfterRoutines, [this](const ::Platform::Engine::Time& t) {
@@ -86,6 +121,7 @@ GameRoot::~GameRoot() {
     // The scene's components go first, while the services they point at still exist.
     _app->ActiveScene().DestroyAll();
     _app->RemoveFrameHook(_pollHook);
+    _adNetwork->SetPresenter(nullptr);
     if (_tweenHook != 0) {
         _app->RemoveFrameHook(_tweenHook);
     }

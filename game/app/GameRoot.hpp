@@ -2,7 +2,7 @@
 // The composition root of a run: the project container with the services that outlive the
 // scenes (the preferences store, the clock, the random source, the device, the resources, the
 // tween manager, the remote-configuration service, analytics, local notifications, the web
-// client of the online services) and the hooks that drive them
+// client of the online services, the ad networks) and the hooks that drive them
 // each frame, the component injector, and the two game scenes. The program (and tests) own
 // one, after the application and the preferences store, which must outlive it.
 #include "framework/components/BaseSingleton.hpp"
@@ -18,7 +18,9 @@
 #include "platform/di/ComponentInjector.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/net/WebClient.hpp"
+#include "platform/services/LocalAdNetwork.hpp"
 #include "platform/services/LocalAnalytics.hpp"
+#include "platform/services/LocalMopubSdk.hpp"
 #include "platform/services/LocalNotifications.hpp"
 #include "platform/services/LocalRemoteConfig.hpp"
 #include "platform/tween/TweenManager.hpp"
@@ -26,6 +28,15 @@
 #include <filesystem>
 #include <memory>
 
+namespace Platform::Net {
+class WebClient;
+}
+namespace Tindrel::Environment::Ads {
+struct AdsRuntime;
+namespace Wrappers {
+class AdFactory;
+}
+}  // namespace Tindrel::Environment::Ads
 namespace Platform::Engine {
 class Application;
 class ResourceCache;
@@ -71,6 +82,8 @@ public:
     ::Platform::Services::LocalRemoteConfig& RemoteService() { return *_remote; }
     ::Platform::Services::LocalNotifications& Notifications() { return *_notifications; }
     ::Platform::Net::WebClient& Web() { return *_web; }
+    // The local ad network behind both ad SDKs (its settings from <data>/ads_network.json).
+    ::Platform::Services::LocalAdNetwork& AdNetwork() { return *_adNetwork; }
     // The storage of the game scene, once it is the active scene; null before.
     Data::Player::Storage* ActiveStorage() const;
 
@@ -94,6 +107,10 @@ private:
     std::unique_ptr<::Platform::Net::WebClient> _web;
     Environment::Network::Platform::DesktopPlatformSettings _platform;
     GameSystem::Dialogs::PictureCacheFolder _pictures;
+    std::unique_ptr<::Platform::Services::LocalAdNetwork> _adNetwork;
+    std::unique_ptr<::Platform::Services::LocalMopubSdk> _mopub;
+    std::unique_ptr<Tindrel::Environment::Ads::Wrappers::AdFactory> _adFactory;
+    std::unique_ptr<Tindrel::Environment::Ads::AdsRuntime> _adsRuntime;
     ::Platform::DI::Container _project;
     std::unique_ptr<::Platform::DI::ComponentInjector> _injector;
     int _pollHook = 0;

@@ -1,6 +1,8 @@
 #include "game/app/GameScenes.hpp"
 
-#include "framework/ads/BaseAdvertisingComponent.hpp"
+#include "framework/ads/splash/AdsSplashController.hpp"
+#include "game/ads/Advertising.hpp"
+#include "game/ads/HouseAdsBuilder.hpp"
 #include "framework/animations/GrayscaleMaterials.hpp"
 #include "framework/sound/SoundInstaller.hpp"
 #include "game/core/EnvironmentComponent.hpp"
@@ -11,7 +13,6 @@
 #include "game/app/SoundManager.hpp"
 #include "game/app/SystemController.hpp"
 #include "game/app/SystemInstaller.hpp"
-#include "framework/screens/IAdsSplashController.hpp"
 #include "game/app/ScreensScene.hpp"
 #include "game/online/network/ServerHelper.hpp"
 #include "platform/di/Binder.hpp"
@@ -95,8 +96,8 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
                 Environment::EnvironmentSettings::Load(assetsRoot));
         sceneContext.AddInstaller(installer);
         environment.AddChild("SoundManager").AddComponent<Environment::SoundManager>();
-        environment.AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
-        environment.AddChild("AdsSplash").AddComponent<Tindrel::GameSystem::NullAdsSplashController>();
+        environment.AddChild("Advertising").AddComponent<Environment::Ads::Advertising>();
+        environment.AddChild("AdsSplash").AddComponent<Tindrel::GameSystem::AdsSplash::AdsSplashController>();
         environment.AddChild("ServerRequestManager").AddComponent<Environment::Network::Server::ServerRequestManager>();
     });
     def.stages.push_back(
@@ -111,6 +112,10 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
         dialogs.Transform().Stretch();
         GameSystem::BuildDialogs(dialogs);
         GameSystem::BuildChangeScreen(canvas);
+        // Above the screens, dialogs and cover: the ads splash, then what the ad network shows;
+        // the keyboard focus ring over all.
+        Environment::Ads::BuildAdsSplash(canvas, scene);
+        Environment::Ads::BuildHouseAds(canvas);
         GameSystem::BuildKeyboardFocus(canvas);
     });
     return def;

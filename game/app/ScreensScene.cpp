@@ -14,6 +14,7 @@
 #include "game/dialogs/settings/SettingsDialogScene.hpp"
 #include "game/level/GameController.hpp"
 #include "game/level/GameInstaller.hpp"
+#include "game/screen/BannerRoomComponent.hpp"
 #include "game/screen/GameScreenLayout.hpp"
 #include "game/screen/controls/GameControlsScene.hpp"
 #include "game/screen/controls/HintGameButtonComponent.hpp"
@@ -96,6 +97,7 @@ void BuildGameScreen(GameObject& screens) {
     GameObject& regions = game.AddChild("Regions");
     regions.Transform().Stretch();
     auto& layout = regions.AddComponent<GameScreen::GameScreenLayout>();
+    regions.AddComponent<GameScreen::BannerRoomComponent>();
     auto region = [&regions](const char* name) -> GameObject& {
         GameObject& child = regions.AddChild(name);
         child.Transform().SetAnchors({0, 1}, {0, 1});

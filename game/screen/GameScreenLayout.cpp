@@ -25,7 +25,9 @@ bool CircleClear(float x, float y, float d, const ScreenBox& box) {
 GameScreenGeometry ComputeGameScreenGeometry(Vector2 size, const GameScreenLayoutSettings& s) {
     GameScreenGeometry g;
     const float width = std::max(size.x, 1.0f);
-    const float height = std::max(size.y, 1.0f);
+    // The reserve comes off the bottom; at most half the screen, so the game stays playable.
+    const float reserve = std::clamp(s.bottomReserve, 0.0f, size.y / 2);
+    const float height = std::max(size.y - reserve, 1.0f);
     const float columnWidth = std::min(width, height * s.maxColumnAspect);
     g.column = {(width - columnWidth) / 2, 0, columnWidth, height};
     // Margins shrink with very small screens so the content keeps most of the room.

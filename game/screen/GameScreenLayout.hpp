@@ -45,6 +45,8 @@ struct GameScreenLayoutSettings {
     float dialWidthShare = 0.8f;
     // The side of the square cells of the bottom controls, as a share of the column's width.
     float controlsShare = 0.15f, controlsMax = 170;
+    // Room kept free at the bottom (the banner, while one is shown), in canvas units.
+    float bottomReserve = 0;
 };
 
 // The regions for a screen of `size` canvas units.

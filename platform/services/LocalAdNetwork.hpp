@@ -102,6 +102,14 @@ public:
     // From the presenter, for the full-screen ad it shows.
     void Click(int ad);
     void Close(int ad, bool rewarded);
+    // A press on the banner strip (the ad it shows, when one is visible).
+    void ClickBanner() {
+        if (_bannerVisible) {
+            Click(_banner);
+        }
+    }
+    // The full-screen ad on screen (0: none).
+    int ShowingAd() const { return _showing; }
 
     // Changes one unit's behaviour from the next request on (tests, the automation driver).
     void SetUnitBehaviour(const std::string& unitId, AdUnitBehaviour behaviour) { _settings.units[unitId] = behaviour; }

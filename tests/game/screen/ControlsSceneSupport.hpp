@@ -59,6 +59,7 @@ public:
     std::function<bool()> ShowInterstitial(std::int32_t, float) override {
         return [] { return true; };
     }
+    Platform::Tween::Sequence ShowInterstitialTween(std::int32_t, float) override { return {}; }
     bool IsInterstitialShownInLastRun() const override { return false; }
     bool IsShowing() const override { return false; }
     bool IsLoadedRewardedVideo() const override { return ads != nullptr && ads->loaded; }
