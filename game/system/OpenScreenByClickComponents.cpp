@@ -84,7 +84,9 @@ void OpenCurrentLevelByClickComponent::OpenScreen(Vector2 viewPosition) {
         return;
     }
     const auto [packId, level] = CurrentPackLevel(storage->Player());
-    Screens()->OpenGameScreen(viewPosition, Screens::Game::GameMode::Pack, packId, level);
+    // Play starts from the pack list: its interstitial placement.
+    Screens()->OpenGameScreen(viewPosition, Screens::Game::GameMode::Pack, packId, level,
+                              Environment::Ads::PlaceInterstitial::StartFromPacksList);
 }
 
 void OpenSelectLevelScreenByClickComponent::OpenScreen(Vector2 viewPosition) {

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Platform::Json::Node document = Platform::Json::Parse(pieces[0], "fuzz mediation");
     for (const char* member : {"rewarded", "interstitial", "banner"}) {
         AdIdsContainerData list(document[member], "mopub:0123456789abcdef0123456789abcdef");
-        if (list.UnitIds().empty() || list.UnitIds().size() > AdIdsContainerData::MaxUnits ||
-            list.Networks().empty()) {
+        if (list.UnitIds().empty() || list.UnitIds().size() > AdIdsContainerData::MaxUnits || list.Networks().empty()) {
             std::abort();
         }
         for (std::size_t i = 0; i < 3 * list.UnitIds().size() + 2; ++i) {
