@@ -79,6 +79,7 @@ void BuildHouseAds(GameObject& canvas) {
     GameObject& panel = card.AddChild("Panel");
     panel.Transform().SetSizeDelta({860, 1100});
     Panel(panel, ColorPaletteType::SimpleBackground, false);
+    p.panel = &panel;
 
     GameObject& strip = panel.AddChild("Header");
     strip.Transform().SetAnchors({0, 1}, {1, 1});

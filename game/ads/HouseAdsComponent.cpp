@@ -109,6 +109,7 @@ void HouseAdsComponent::PresentFullScreen(int ad, AdFormat format, int creative)
         parts.close->SetActive(rewarded);
     }
     parts.card->SetActive(true);
+    FitPanel();
     Update();
 }
 
@@ -196,6 +197,19 @@ void HouseAdsComponent::LayoutBanner() {
     const float width = std::min(BannerWidthPoints * PointUnits, std::max(available, 1.0f));
     const float height = BannerHeightPoints * PointUnits * (width / (BannerWidthPoints * PointUnits));
     parts.banner->Transform().SetSizeDelta({width, height});
+}
+
+void HouseAdsComponent::FitPanel() {
+    if (parts.panel == nullptr || parts.card == nullptr) {
+        return;
+    }
+    const auto view = parts.card->Transform().LocalRect();
+    const auto size = parts.panel->Transform().SizeDelta();
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    const float scale = std::min({1.0f, 0.94f * view.width / size.x, 0.94f * view.height / size.y});
+    parts.panel->Transform().SetLocalScale({scale, scale, 1});
 }
 
 void HouseAdsComponent::PresentBanner(bool visible, int creative) {

@@ -38,6 +38,7 @@ public:
     // The parts, set by the builder.
     struct Parts {
         ::Platform::Engine::GameObject* card = nullptr;
+        ::Platform::Engine::GameObject* panel = nullptr;  // scaled down to fit a short window
         Localization::LocaleText* title = nullptr;
         Localization::LocaleText* body = nullptr;
         Localization::LocaleText* countdown = nullptr;
@@ -74,6 +75,7 @@ private:
     Content ContentFor(int creative) const;
     void Finish(bool rewarded);
     void LayoutBanner();
+    void FitPanel();
 
     ::Platform::Services::LocalAdNetwork* _network = nullptr;
     int _ad = 0;
