@@ -44,6 +44,7 @@ struct TestAdsSplash final : Tindrel::Components::BaseTindrelComponent, Tindrel:
         interstitialPlaces.push_back(place);
         return [] { return true; };
     }
+    Platform::Tween::Sequence ShowInterstitialTween(std::int32_t, float) override { return {}; }
     bool IsInterstitialShownInLastRun() const override { return false; }
     bool IsShowing() const override { return false; }
     bool IsLoadedRewardedVideo() const override { return loaded; }
