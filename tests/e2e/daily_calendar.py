@@ -17,6 +17,10 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play_level  # noqa: E402
+from play_level import fail  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SELECT = "Canvas/Screens/SelectLevel"
 DAILY = SELECT + "/Daily/Content"
@@ -24,39 +28,9 @@ GRID = DAILY + "/Grid/Calendar/Grid/"
 CARDS = SELECT + "/Packs/Content/Scroll/Viewport/Content/"
 
 
-def fail(message):
-    print(message)
-    sys.exit(1)
-
-
-class Game:
-    def __init__(self, binary, data, log):
-        self._log = open(log, "ab")
-        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True)
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            fail(f"the game ended while answering '{command}'")
-        answer = json.loads(line)
-        if not answer.get("ok"):
-            fail(f"'{command}' failed: {line.strip()}")
-        return answer
-
-    def frames(self, n):
-        self.send(f"frames {n}")
-
+class Game(play_level.Game):
     def tree(self):
         return {item["path"]: item for item in self.send("tree")["objects"]}
-
-    def quit(self):
-        self.proc.stdin.write("quit\n")
-        self.proc.stdin.flush()
-        self.proc.wait(timeout=60)
-        self._log.close()
 
 
 def ticks(moment):

@@ -16,41 +16,12 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-FIELD_LETTER = "/Regions/Field/WordsList/Word/Letter/Text"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play_level  # noqa: E402
+from play_level import check_log, fail, shown_letters  # noqa: E402
 
 
-def fail(message):
-    print(message)
-    sys.exit(1)
-
-
-class Game:
-    def __init__(self, binary, data, log):
-        self._log = open(log, "ab")
-        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True)
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            fail(f"the game ended while answering '{command}'")
-        answer = json.loads(line)
-        if not answer.get("ok"):
-            fail(f"'{command}' failed: {line.strip()}")
-        return answer
-
-    def frames(self, n):
-        self.send(f"frames {n}")
-
-    def quit(self):
-        self.proc.stdin.write("quit\n")
-        self.proc.stdin.flush()
-        self.proc.wait(timeout=60)
-        self._log.close()
-
+class Game(play_level.Game):
     def stop_by(self, signum):
         """Sends the signal with standard input still open; answers the exit status."""
         self.proc.send_signal(signum)
@@ -62,19 +33,6 @@ class Game:
             fail(f"the game did not quit within 20 s of signal {signum}")
         self._log.close()
         return rc
-
-
-def shown_letters(game):
-    tree = game.send("tree")["objects"]
-    return sum(1 for item in tree
-               if item.get("active") and item["path"].endswith(FIELD_LETTER) and item.get("text"))
-
-
-def check_log(log):
-    if subprocess.run([sys.executable, os.path.join(HERE, "e2echeck.py"), "log", log]).returncode != 0:
-        with open(log, errors="replace") as f:
-            print(f.read()[-3000:])
-        fail("errors in the log")
 
 
 def main():
