@@ -11,6 +11,8 @@
 #include "game/dialogs/daily/DailyCompleteLevelDialogScene.hpp"
 #include "game/dialogs/gift/GettingGiftDialogScene.hpp"
 #include "game/dialogs/minor/MinorDialogsScene.hpp"
+#include "game/dialogs/platform/PlatformPanelScene.hpp"
+#include "game/dialogs/settings/SettingsDialogController.hpp"
 #include "game/dialogs/settings/SettingsDialogScene.hpp"
 #include "game/level/GameController.hpp"
 #include "game/level/GameInstaller.hpp"
@@ -43,6 +45,7 @@
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Material.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/core/Log.hpp"
 
 #include <cstdlib>
 #include <cstring>
@@ -166,7 +169,14 @@ void BuildDialogs(GameObject& dialogs) {
     dialogs.AddComponent<Tindrel::GameSystem::DialogsController>();
     dialogs.AddComponent<DialogsOpenerComponent>();
     // Below the language dialog, which the settings open over themselves.
-    Dialogs::Settings::BuildSettingsDialog(dialogs, {.withTester = TesterBuild()});
+    namespace PlatformUi = Screens::Common::Platform;
+    auto& settings = Dialogs::Settings::BuildSettingsDialog(
+            dialogs, {.withTester = TesterBuild(), .platformPanelHeight = PlatformUi::PlatformPanelHeight});
+    if (GameObject* seam = settings.Object().Find("Container/Fit/PlatformPanel")) {
+        PlatformUi::BuildPlatformPanel(*seam);
+    } else {
+        LOG_ERROR("settings dialog: no place for the platform panel; the game's services cannot be signed in to");
+    }
 
     GameObject& language = dialogs.AddChild("Language");
     language.Transform().Stretch();

@@ -5,6 +5,8 @@
 //     SelectLevel  SelectLevelController; Play (OpenCurrentLevelByClickComponent)
 //     Game         GameController; Back (OpenSelectLevelScreenByClickComponent, back key)
 //   Dialogs        DialogsController, DialogsOpenerComponent
+//     Settings     the settings dialog, its PlatformPanel seam holding the platform panel
+//                  (game/dialogs/platform/PlatformPanelScene.hpp)
 //     Language     LanguageDialogController; Shading; Container with one button per language
 //                  and Close
 //     Simple       the message dialog (game/dialogs/SimpleDialogScene.hpp)

@@ -1,42 +1,20 @@
 #include "game/dialogs/platform/PlatformPanelScene.hpp"
 
 #include "game/dialogs/platform/PlatformPanel.hpp"
-#include "game/system/ClickComponent.hpp"
-#include "game/theme/ImageSetColorFromPaletteComponent.hpp"
-#include "game/theme/LocaleText.hpp"
-#include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "game/theme/UiKit.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/engine/Image.hpp"
 #include "platform/engine/RectTransform.hpp"
-#include "platform/engine/Text.hpp"
 
 namespace Lantrove::GameSystem::Screens::Common::Platform {
 
 using namespace ::Platform::Engine;
-using Theme::ColorPaletteType;
+namespace UI = Tindrel::UI;
 
 namespace {
 
 template <class TButton>
-TButton& Button(GameObject& parent, const char* name, float y, const char* key) {
-    GameObject& button = parent.AddChild(name);
-    button.Transform().SetAnchoredPosition({0, y});
-    button.Transform().SetSizeDelta({560, 100});
-    button.AddComponent<Image>();
-    button.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::SecondAccent);
-    GameObject& press = button.AddChild("Image");
-    press.Transform().Stretch();
-    press.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
-    press.AddComponent<ClickComponent>();
-    GameObject& label = button.AddChild("Label");
-    label.Transform().Stretch();
-    auto& text = label.AddComponent<Text>();
-    text.SetFontSize(42);
-    text.SetRaycastTarget(false);
-    text.SetHorizontalAlignment(Text::HorizontalAlignment::Center);
-    text.SetVerticalAlignment(Text::VerticalAlignment::Middle);
-    label.AddComponent<Theme::TextSetColorFromPaletteComponent>(ColorPaletteType::SecondAccentElement);
-    label.AddComponent<Localization::LocaleText>(key);
+TButton& Button(GameObject& parent, const char* name, Vector2 at, float width, const char* key) {
+    GameObject& button = Theme::Kit::SecondaryButton(parent, name, at, {width, UI::Size::SmallButtonHeight}, key);
     // After its children: the button finds its press area among them.
     return button.AddComponent<TButton>();
 }
@@ -44,17 +22,25 @@ TButton& Button(GameObject& parent, const char* name, float y, const char* key) 
 }  // namespace
 
 PlatformPanel& BuildPlatformPanel(GameObject& parent) {
+    // A parent without a size of its own (a stretched one) gets the settings' inner width.
+    const float width = parent.Transform().SizeDelta().x > 0 ? parent.Transform().SizeDelta().x : 768;
     // Built switched off, so that the panel wakes with its buttons in place even under an
     // active parent.
     GameObject& root = parent.AddChild("Platform");
     root.SetActive(false);
-    root.Transform().SetSizeDelta({560, 230});
+    root.Transform().Stretch();
     auto& panel = root.AddComponent<PlatformPanel>();
-    // Signed out: one button; signed in: three, in two rows.
-    panel._login = &Button<PlatformLoginComponent>(root, "SignIn", 0, "SETTINGS.SIGN_IN");
-    panel._achievments = &Button<PlatformAchievmentsComponent>(root, "Achievements", 60, "SETTINGS.ACHIEVEMENTS");
-    panel._leaderboard = &Button<PlatformLeaderboardComponent>(root, "Leaderboards", -60, "SETTINGS.LEADERBOARD");
-    panel._signOut = &Button<PlatformSignOutComponent>(root, "SignOut", -180, "SETTINGS.SIGN_OUT");
+    // Signed out: sign in alone, in the middle; signed in: the services' two screens side by
+    // side over sign out (a row of three would squeeze the longer languages' labels).
+    const float gap = UI::Space::Small;
+    const float half = (width - gap) / 2;
+    const float row = (UI::Size::SmallButtonHeight + gap) / 2;
+    panel._login = &Button<PlatformLoginComponent>(root, "SignIn", {0, 0}, width * 0.6f, "SETTINGS.SIGN_IN");
+    panel._achievments = &Button<PlatformAchievmentsComponent>(root, "Achievements", {-(half + gap) / 2, row}, half,
+                                                               "SETTINGS.ACHIEVEMENTS");
+    panel._leaderboard = &Button<PlatformLeaderboardComponent>(root, "Leaderboards", {(half + gap) / 2, row}, half,
+                                                               "SETTINGS.LEADERBOARD");
+    panel._signOut = &Button<PlatformSignOutComponent>(root, "SignOut", {0, -row}, width * 0.5f, "SETTINGS.SIGN_OUT");
     root.SetActive(true);
     return panel;
 }

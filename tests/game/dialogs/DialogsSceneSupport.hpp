@@ -76,6 +76,8 @@ struct GameScene {
         }
         Lantrove::App::GameRootSettings settings;
         settings.dataDir = data.Path();
+        // Inside the test's folder: the default, beside it, would be shared by every test.
+        settings.cloudDir = data.Path() / "cloud";
         const char* env = std::getenv("LANTROVE_ASSETS");
         settings.assetsRoot = env ? env : "assets";
         assets = std::make_unique<ResourceCache>(settings.assetsRoot);

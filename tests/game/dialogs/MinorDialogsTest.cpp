@@ -51,9 +51,8 @@ TEST(MinorDialogsTest, TheSettingsSwitchSoundAndThemeAndOpenTheLanguageDialog) {
     s.Seconds(1);
     EXPECT_TRUE(s.Get<Theme::LanguageDialogController>("Canvas/Dialogs/Language").Shown());
     EXPECT_TRUE(dialog.Shown()) << "the language dialog opens over the settings";
-    // No tester's buttons outside a test build; the platform panel is an empty seam.
+    // No tester's buttons outside a test build.
     EXPECT_EQ(s.app.ActiveScene().Find(rows + "Tester"), nullptr);
-    EXPECT_TRUE(s.Find(rows + "PlatformPanel").Children().empty());
 }
 
 TEST(MinorDialogsTest, TheSettingsCloseOverTheButtonThatOpenedThemAndByTheBackKey) {

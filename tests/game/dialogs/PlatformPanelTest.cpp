@@ -1,93 +1,59 @@
-// The platform panel in the real game scene (headless), with the desktop's services over a
-// cloud folder: sign in, the services' screens as the game's message dialog, sign out.
-#include "game/app/GameRoot.hpp"
+// The platform panel in the settings dialog of the real game scene (headless), with the
+// desktop's services over a cloud folder: sign in, the services' screens as the game's message
+// dialog, sign out.
 #include "game/data/Storage.hpp"
+#include "game/dialogs/DialogsSceneSupport.hpp"
 #include "game/dialogs/SimpleDialogController.hpp"
 #include "game/dialogs/platform/PlatformPanel.hpp"
-#include "game/dialogs/platform/PlatformPanelScene.hpp"
 #include "game/theme/LocaleText.hpp"
-#include "platform/engine/Application.hpp"
-#include "platform/engine/GameObject.hpp"
-#include "platform/engine/Scene.hpp"
-#include "platform/store/PreferencesStore.hpp"
-#include "support/TempDir.hpp"
+#include "platform/json/Json.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <string>
 
 namespace Lantrove::GameSystem::Screens::Common::Platform {
 namespace {
 
-struct PlatformPanelTest : ::testing::Test {
-    TempDir dir;
-    ::Platform::Store::PreferencesStore prefs{""};
-    ::Platform::Engine::Application app{540, 960};
-    std::unique_ptr<App::GameRoot> root;
-    PlatformPanel* panel = nullptr;
+const std::string PanelPath = "Canvas/Dialogs/Settings/Container/Fit/PlatformPanel/Platform/";
 
-    void SetUp() override {
-        App::GameRootSettings settings;
-        settings.dataDir = dir.Path() / "data";
-        settings.cloudDir = dir.Path() / "cloud";
-        const char* assets = std::getenv("LANTROVE_ASSETS");
-        settings.assetsRoot = assets ? assets : "assets";
-        root = std::make_unique<App::GameRoot>(app, prefs, settings);
-        root->Start();
-        for (int i = 0; i < 600 && root->ActiveStorage() == nullptr; ++i) {
-            app.Step(1.0 / 60.0);
-        }
-        ASSERT_NE(root->ActiveStorage(), nullptr);
-        panel = &BuildPlatformPanel(*app.ActiveScene().Find("Canvas"));
-        Frames(5);
-    }
-    void TearDown() override { root.reset(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            app.Step(1.0 / 60.0);
-        }
-    }
-    bool Shown(const char* name) {
-        auto* o = app.ActiveScene().Find(std::string("Canvas/Platform/") + name);
-        return o != nullptr && o->ActiveInHierarchy();
-    }
-};
+TEST(PlatformPanelTest, SignInShowsTheServicesButtonsTheirScreensOpenAsAMessageAndSignOutHidesThem) {
+    DialogsTest::GameScene s;
+    s.Opener().OpenOptionsDialog(nullptr);
+    s.Seconds(1);
+    EXPECT_TRUE(s.Active(PanelPath + "SignIn"));
+    EXPECT_FALSE(s.Active(PanelPath + "Achievements"));
+    EXPECT_FALSE(s.Active(PanelPath + "Leaderboards"));
+    EXPECT_FALSE(s.Active(PanelPath + "SignOut"));
 
-TEST_F(PlatformPanelTest, SignInShowsTheServicesButtonsTheirScreensOpenAsAMessageAndSignOutHidesThem) {
-    EXPECT_TRUE(Shown("SignIn"));
-    EXPECT_FALSE(Shown("Achievements"));
-    EXPECT_FALSE(Shown("Leaderboards"));
-    EXPECT_FALSE(Shown("SignOut"));
-
-    panel->_login->Click();
-    Frames(5);
-    EXPECT_FALSE(Shown("SignIn"));
-    EXPECT_TRUE(Shown("Achievements"));
-    EXPECT_TRUE(Shown("Leaderboards"));
-    EXPECT_TRUE(Shown("SignOut"));
-    EXPECT_NE(prefs.GetString("platform_cache").find("\"logined_new\":true"), std::string::npos);
+    s.Tap(PanelPath + "SignIn/Image");
+    s.Frames(5);
+    EXPECT_FALSE(s.Active(PanelPath + "SignIn"));
+    EXPECT_TRUE(s.Active(PanelPath + "Achievements"));
+    EXPECT_TRUE(s.Active(PanelPath + "Leaderboards"));
+    EXPECT_TRUE(s.Active(PanelPath + "SignOut"));
+    EXPECT_NE(s.prefs.GetString("platform_cache").find("\"logined_new\":true"), std::string::npos);
     // Nothing was in the cloud: this device's progress became the saved game.
-    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "cloud" / "gps_saved_game"));
+    EXPECT_TRUE(std::filesystem::exists(s.data.Path() / "cloud" / "gps_saved_game"));
 
-    panel->_achievments->Click();
-    Frames(60);
-    auto* simple = app.ActiveScene().Find("Canvas/Dialogs/Simple");
-    ASSERT_NE(simple, nullptr);
-    auto* dialog = simple->GetComponent<Lantrove::GameSystem::Dialogs::SimpleDialogController>();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_NE(dialog->Text(), nullptr);
-    EXPECT_TRUE(simple->ActiveInHierarchy());
-    EXPECT_EQ(dialog->Text()->Key(), "PLATFORM.ACHIEVEMENTS_TEXT");
-    ASSERT_TRUE(dialog->Text()->Args().has_value());
-    EXPECT_EQ(*dialog->Text()->Args(), (std::vector<std::string>{"0", "13"}));
+    s.Tap(PanelPath + "Achievements/Image");
+    s.Seconds(1);
+    EXPECT_TRUE(s.Active("Canvas/Dialogs/Simple"));
+    auto& dialog = s.Get<Lantrove::GameSystem::Dialogs::SimpleDialogController>("Canvas/Dialogs/Simple");
+    ASSERT_NE(dialog.Text(), nullptr);
+    EXPECT_EQ(dialog.Text()->Key(), "PLATFORM.ACHIEVEMENTS_TEXT");
+    ASSERT_TRUE(dialog.Text()->Args().has_value());
+    EXPECT_EQ(*dialog.Text()->Args(), (std::vector<std::string>{"0", "13"}));
+    s.app.GetInput().PressKey(::Platform::Engine::Key::Escape);
+    s.Seconds(1);
+    EXPECT_FALSE(s.Active("Canvas/Dialogs/Simple"));
 
-    panel->_signOut->Click();
-    Frames(5);
-    EXPECT_TRUE(Shown("SignIn"));
-    EXPECT_FALSE(Shown("Achievements"));
-    EXPECT_EQ(prefs.GetString("platform_cache").find("logined_new"), std::string::npos);
+    s.Tap(PanelPath + "SignOut/Image");
+    s.Frames(5);
+    EXPECT_TRUE(s.Active(PanelPath + "SignIn"));
+    EXPECT_FALSE(s.Active(PanelPath + "Achievements"));
+    EXPECT_EQ(s.prefs.GetString("platform_cache").find("logined_new"), std::string::npos);
 }
 
 TEST(PlatformPanelTextsTest, TheScreensCountUnlockedAchievementsAndShowTheBestScores) {
