@@ -113,12 +113,16 @@ void BuildGameScreen(GameObject& screens) {
     GameObject& dial = region("Dial");
     GameObject& left = region("LeftControls");
     GameObject& right = region("RightControls");
+    GameObject& leftUpper = region("LeftUpperControls");
+    GameObject& rightUpper = region("RightUpperControls");
     layout.top = &top.Transform();
     layout.field = &field.Transform();
     layout.preview = &preview.Transform();
     layout.dial = &dial.Transform();
     layout.leftControls = &left.Transform();
     layout.rightControls = &right.Transform();
+    layout.leftUpperControls = &leftUpper.Transform();
+    layout.rightUpperControls = &rightUpper.Transform();
 
     GameScreen::GameScreenParts parts;
     parts.wordsList = &Pieces::WordsField::BuildWordsList(field);
@@ -129,7 +133,7 @@ void BuildGameScreen(GameObject& screens) {
     flights.Transform().Stretch();
     Pieces::DialPanel::BuildTempLettersSpawner(flights);
     Pieces::GameControls controls;
-    Pieces::BuildBottomControls(left, right, flights, controls);
+    Pieces::BuildBottomControls(left, right, leftUpper, rightUpper, flights, controls);
     Pieces::BuildTopControls(top, false, controls);
     parts.hintButton = controls.hint;
     parts.badge = controls.badge;

@@ -22,12 +22,34 @@ bool CircleClear(float x, float y, float d, const ScreenBox& box) {
 
 }  // namespace
 
-GameScreenGeometry ComputeGameScreenGeometry(Vector2 size, const GameScreenLayoutSettings& s) {
+namespace {
+
+// Whether the dial's circle (top-left corner x, y, diameter d) clears every control cell.
+bool ClearOfAll(float x, float y, float d, const GameScreenGeometry& g) {
+    for (const ScreenBox* box : {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
+        if (!CircleClear(x, y, d, *box)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Shrinks the dial (its side in g.dial, its bottom edge at `bottom`, centred on `centreX`) until
+// its circle clears the control cells.
+void ClearOfControls(GameScreenGeometry& g, float centreX, float bottom) {
+    float d = std::max(g.dial.width, 1.0f);
+    for (int i = 0; i < 40; ++i) {
+        if (ClearOfAll(centreX - d / 2, bottom - d, d, g)) {
+            break;
+        }
+        d *= 0.98f;
+    }
+    g.dial = {centreX - d / 2, bottom - d, d, d};
+}
+
+// A phone-shaped window: one column, top to bottom.
+GameScreenGeometry Portrait(float width, float height, const GameScreenLayoutSettings& s) {
     GameScreenGeometry g;
-    const float width = std::max(size.x, 1.0f);
-    // The reserve comes off the bottom; at most half the screen, so the game stays playable.
-    const float reserve = std::clamp(s.bottomReserve, 0.0f, size.y / 2);
-    const float height = std::max(size.y - reserve, 1.0f);
     const float columnWidth = std::min(width, height * s.maxColumnAspect);
     g.column = {(width - columnWidth) / 2, 0, columnWidth, height};
     // Margins shrink with very small screens so the content keeps most of the room.
@@ -40,29 +62,25 @@ GameScreenGeometry ComputeGameScreenGeometry(Vector2 size, const GameScreenLayou
     const float previewHeight = std::clamp(height * s.previewShare, s.previewMin, s.previewMax);
     g.top = {innerX, m, innerWidth, topHeight};
 
-    // The bottom controls: two square cells stacked in each lower corner of the column.
+    // The bottom controls: two cells stacked in each lower corner of the column (a little
+    // taller than wide, a small gap between them).
     const float cell = std::min(columnWidth * s.controlsShare, s.controlsMax);
-    const float stripHeight = cell * 2.25f;
+    const float cellHeight = cell * 1.08f;
     const float bottom = height - m;
     // The safe margin on the sides too: the hint counter's badge stands out of its button.
-    g.leftControls = {g.column.x + m, bottom - stripHeight, cell, stripHeight};
-    g.rightControls = {g.column.Right() - m - cell, bottom - stripHeight, cell, stripHeight};
+    const float leftX = g.column.x + m, rightX = g.column.Right() - m - cell;
+    g.leftControls = {leftX, bottom - cellHeight, cell, cellHeight};
+    g.rightControls = {rightX, bottom - cellHeight, cell, cellHeight};
+    g.leftUpperControls = {leftX, bottom - 2.25f * cell, cell, cellHeight};
+    g.rightUpperControls = {rightX, bottom - 2.25f * cell, cell, cellHeight};
 
     // The dial: as large as the width share, the inner width and the height left after the
     // smallest field allow, then smaller until it clears the corner controls.
     const float fieldMin = height * s.fieldMinShare;
     const float heightForDial = height - 2 * m - topHeight - previewHeight - fieldMin - 3 * gap;
-    float d = std::min({columnWidth * s.dialWidthShare, innerWidth, heightForDial});
-    d = std::max(d, 1.0f);
-    for (int i = 0; i < 40; ++i) {
-        const float x = g.column.x + (columnWidth - d) / 2;
-        const float y = bottom - d;
-        if (CircleClear(x, y, d, g.leftControls) && CircleClear(x, y, d, g.rightControls)) {
-            break;
-        }
-        d *= 0.98f;
-    }
-    g.dial = {g.column.x + (columnWidth - d) / 2, bottom - d, d, d};
+    const float d = std::min({columnWidth * s.dialWidthShare, innerWidth, heightForDial});
+    g.dial = {0, 0, d, d};
+    ClearOfControls(g, g.column.x + columnWidth / 2, bottom);
     g.preview = {innerX, g.dial.y - gap - previewHeight, innerWidth, previewHeight};
 
     // The field takes what is left between the top bar and the preview, up to its share; the
@@ -72,6 +90,63 @@ GameScreenGeometry ComputeGameScreenGeometry(Vector2 size, const GameScreenLayou
     const float fieldHeight = std::min(space, height * s.fieldMaxShare);
     g.field = {innerX, fieldTop + (space - fieldHeight) / 2, innerWidth, fieldHeight};
     return g;
+}
+
+// A wide window: the top bar across, under it the field on the left and, on the right, the
+// preview over the dial with a control in each corner of that pane. Nothing is stretched
+// to a wide column, so the dial and the cells grow with the window's height.
+GameScreenGeometry Landscape(float width, float height, const GameScreenLayoutSettings& s) {
+    GameScreenGeometry g;
+    const float contentWidth = std::min(width, height * s.maxLandscapeAspect);
+    g.column = {(width - contentWidth) / 2, 0, contentWidth, height};
+    const float m = std::min(s.margin, height * 0.05f);
+    const float gap = m / 2;
+    const float innerX = g.column.x + m;
+    const float innerWidth = contentWidth - 2 * m;
+
+    const float topHeight = std::clamp(height * s.landscapeTopShare, s.topMin, s.topMax);
+    const float previewHeight = std::clamp(height * s.previewShare, s.previewMin, s.previewMax);
+    g.top = {innerX, m, innerWidth, topHeight};
+
+    const float paneTop = g.top.Bottom() + gap;
+    const float bottom = height - m;
+    const float paneHeight = std::max(bottom - paneTop, 1.0f);
+    const float cell = std::min(height * s.landscapeControlsShare, s.controlsMax);
+    const float cellHeight = cell * 1.08f;
+    // The pane as wide as the tallest dial needs with the controls tucked under its corners,
+    // at most its share of the width (a squarer window gives the field less).
+    const float tallest = paneHeight - previewHeight - gap;
+    const float paneWidth = std::min(tallest + 1.2f * cell, innerWidth * s.dialPaneShare);
+    const ScreenBox pane{innerX + innerWidth - paneWidth, paneTop, paneWidth, paneHeight};
+    // Shuffle and hint in the pane's lower corners, the meter and the video hint in its upper
+    // ones, beside the preview: the dial's round sides leave the corners free.
+    g.leftControls = {pane.x, bottom - cellHeight, cell, cellHeight};
+    g.rightControls = {pane.Right() - cell, bottom - cellHeight, cell, cellHeight};
+    g.leftUpperControls = {pane.x, paneTop, cell, cellHeight};
+    g.rightUpperControls = {pane.Right() - cell, paneTop, cell, cellHeight};
+
+    const float d = std::min(tallest, paneWidth - 2 * gap);
+    g.dial = {0, 0, std::max(d, 1.0f), std::max(d, 1.0f)};
+    ClearOfControls(g, pane.x + paneWidth / 2, bottom);
+    // The preview just over the dial, between the control strips' columns.
+    const float previewX = pane.x + cell + gap;
+    g.preview = {previewX, std::max(g.dial.y - gap - previewHeight, paneTop), pane.Right() - cell - gap - previewX,
+                 previewHeight};
+
+    // The field: the rest of the width, the whole height under the top bar.
+    const float fieldRight = pane.x - m;
+    g.field = {innerX, paneTop, std::max(fieldRight - innerX, 1.0f), paneHeight};
+    return g;
+}
+
+}  // namespace
+
+GameScreenGeometry ComputeGameScreenGeometry(Vector2 size, const GameScreenLayoutSettings& s) {
+    const float width = std::max(size.x, 1.0f);
+    // The reserve comes off the bottom; at most half the screen, so the game stays playable.
+    const float reserve = std::clamp(s.bottomReserve, 0.0f, size.y / 2);
+    const float height = std::max(size.y - reserve, 1.0f);
+    return width >= height * s.landscapeFrom ? Landscape(width, height, s) : Portrait(width, height, s);
 }
 
 void GameScreenLayout::RebuildGroupLayout() {
@@ -84,6 +159,8 @@ void GameScreenLayout::RebuildGroupLayout() {
     Place(dial, _geometry.dial);
     Place(leftControls, _geometry.leftControls);
     Place(rightControls, _geometry.rightControls);
+    Place(leftUpperControls, _geometry.leftUpperControls);
+    Place(rightUpperControls, _geometry.rightUpperControls);
 }
 
 void GameScreenLayout::Place(::Platform::Engine::RectTransform* region, const ScreenBox& box) {

@@ -1,9 +1,12 @@
 #pragma once
-// Places the regions of the game screen for the screen's current size. A phone-shaped column
-// is centred (in a wide window the sides show the screen's background); from its top down:
+// Places the regions of the game screen for the screen's current size. In a tall window a
+// phone-shaped column is centred (the sides show the screen's background); from its top down:
 // the top bar (title badge and top controls), the word field (up to 45 % of the height), the
 // preview word, and the dial, the largest circle that fits, about 80 % of the column's width;
-// the bottom controls stand in the column's lower corners beside the dial.
+// the bottom controls stand in the column's lower corners beside the dial. In a wide window the
+// top bar runs across and the field and the dial stand side by side under it (the field on the
+// left, the preview over the dial on the right, two controls in each corner of that pane), so
+// a monitor shows a large dial and large cells rather than a narrow strip.
 //
 // The regions are direct children of the layout's object; each piece of the screen is built
 // stretched over its region, so it follows the region's rectangle.
@@ -24,13 +27,17 @@ struct ScreenBox {
 };
 
 struct GameScreenGeometry {
-    ScreenBox column;
+    ScreenBox column;  // what the screen's content takes: the phone column, or the wide area
     ScreenBox top;
     ScreenBox field;
     ScreenBox preview;
     ScreenBox dial;  // a square: the dial's circle is inscribed
+    // The control cells in the lower corners (shuffle, hint) and above them (the extra meter,
+    // the video hint); in a wide window the upper ones stand at the top of the dial's pane.
     ScreenBox leftControls;
     ScreenBox rightControls;
+    ScreenBox leftUpperControls;
+    ScreenBox rightUpperControls;
 };
 
 struct GameScreenLayoutSettings {
@@ -43,10 +50,20 @@ struct GameScreenLayoutSettings {
     float fieldMaxShare = 0.45f, fieldMinShare = 0.26f;
     // The dial's diameter as a share of the column's width, at most.
     float dialWidthShare = 0.8f;
-    // The side of the square cells of the bottom controls, as a share of the column's width.
+    // The side of the control cells, as a share of the column's width.
     float controlsShare = 0.15f, controlsMax = 170;
     // Room kept free at the bottom (the banner, while one is shown), in canvas units.
     float bottomReserve = 0;
+
+    // Wide windows: from this width over height on, side by side; the content at most this
+    // wide over its height (wider windows show background on both sides).
+    float landscapeFrom = 1.15f;
+    float maxLandscapeAspect = 2.0f;
+    // The right pane's largest share of the inner width (dial, preview and controls), the top bar's
+    // share of the height and the control cells' side as a share of the height.
+    float dialPaneShare = 0.6f;
+    float landscapeTopShare = 0.12f;
+    float landscapeControlsShare = 0.13f;
 };
 
 // The regions for a screen of `size` canvas units.
@@ -64,6 +81,8 @@ public:
     ::Platform::Engine::RectTransform* dial = nullptr;
     ::Platform::Engine::RectTransform* leftControls = nullptr;
     ::Platform::Engine::RectTransform* rightControls = nullptr;
+    ::Platform::Engine::RectTransform* leftUpperControls = nullptr;
+    ::Platform::Engine::RectTransform* rightUpperControls = nullptr;
 
     const GameScreenGeometry& Geometry() const { return _geometry; }
 

@@ -267,17 +267,15 @@ void AddHide(GameControls& controls, const GameObject& object) {
     }
 }
 
-// The upper and the lower of the two stacked cells, a small gap between them.
-constexpr Vector2 UpperMin{0, 0.52f}, UpperMax{1, 1};
-constexpr Vector2 LowerMin{0, 0}, LowerMax{1, 0.48f};
-
 }  // namespace
 
-void BuildBottomControls(GameObject& left, GameObject& right, GameObject& flights, GameControls& controls) {
-    controls.extra = &Place(BuildExtraMeter(left, flights), UpperMin, UpperMax);
-    controls.shuffle = &Place(BuildShuffleButton(left), LowerMin, LowerMax);
-    controls.videoHint = &Place(BuildVideoHintButton(right), UpperMin, UpperMax);
-    controls.hint = &Place(BuildHintButton(right), LowerMin, LowerMax);
+void BuildBottomControls(GameObject& left, GameObject& right, GameObject& leftUpper, GameObject& rightUpper,
+                         GameObject& flights, GameControls& controls) {
+    constexpr Vector2 Min{0, 0}, Max{1, 1};
+    controls.extra = &Place(BuildExtraMeter(leftUpper, flights), Min, Max);
+    controls.shuffle = &Place(BuildShuffleButton(left), Min, Max);
+    controls.videoHint = &Place(BuildVideoHintButton(rightUpper), Min, Max);
+    controls.hint = &Place(BuildHintButton(right), Min, Max);
     // The tutorial hand over the hint button, its fingertip on the button's centre.
     controls.hint->SetTutorial(&Common::BuildTutorialPointer(controls.hint->Object()));
     for (const Component* control :

@@ -78,11 +78,11 @@ struct GameControls {
     std::vector<HideAnimation::BaseHideAnimationGameComponent*> hideAnimations;
 };
 
-// The bottom controls in the two lower-corner strips of the screen (each two square cells
-// stacked): on the left the extra meter above the shuffle button, on the right the video hint
-// above the hint button, with the tutorial hand that taps on it. Each control is stretched
-// over its cell. The hint tokens fly in `flights`.
+// The controls beside the dial, each stretched over its own cell: the shuffle button in
+// `left`, the hint button in `right` (with the tutorial hand that taps on it), the extra meter
+// in `leftUpper` and the video hint in `rightUpper`. The hint tokens fly in `flights`.
 void BuildBottomControls(::Platform::Engine::GameObject& left, ::Platform::Engine::GameObject& right,
+                         ::Platform::Engine::GameObject& leftUpper, ::Platform::Engine::GameObject& rightUpper,
                          ::Platform::Engine::GameObject& flights, GameControls& controls);
 // The title badge stretched over the middle of the top bar (the ends are left to the back and
 // settings buttons); with `withDebugCheat` the tester's button in the bar's right end.

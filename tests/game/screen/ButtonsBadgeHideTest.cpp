@@ -183,21 +183,25 @@ bool Inside(const Platform::Engine::Rect& inner, const Platform::Engine::Rect& o
            inner.y + inner.height <= outer.y + outer.height + e;
 }
 
-TEST(GameControlsBuilderTest, TheCornerStripsAndTheTopBarHoldEveryControlInItsShape) {
+TEST(GameControlsBuilderTest, TheCornerCellsAndTheTopBarHoldEveryControlInItsShape) {
     ControlsScene s({{std::string("extra"), std::string(R"({"current":0,"max":100,"shown":1})")}});
     GameControls controls;
-    GameObject *left = nullptr, *right = nullptr, *top = nullptr;
+    GameObject *left = nullptr, *right = nullptr, *leftUpper = nullptr, *rightUpper = nullptr, *top = nullptr;
     s.Build([&](GameObject& screen) {
-        left = &screen.AddChild("Left");
-        left->Transform().SetSizeDelta({140, 300});
-        left->Transform().SetAnchoredPosition({-420, -700});
-        right = &screen.AddChild("Right");
-        right->Transform().SetSizeDelta({140, 300});
-        right->Transform().SetAnchoredPosition({420, -700});
+        auto cell = [&screen](const char* name, Platform::Engine::Vector2 at) {
+            GameObject& c = screen.AddChild(name);
+            c.Transform().SetSizeDelta({140, 150});
+            c.Transform().SetAnchoredPosition(at);
+            return &c;
+        };
+        left = cell("Left", {-420, -780});
+        right = cell("Right", {420, -780});
+        leftUpper = cell("LeftUpper", {-420, -620});
+        rightUpper = cell("RightUpper", {420, -620});
         top = &screen.AddChild("Top");
         top->Transform().SetSizeDelta({980, 120});
         top->Transform().SetAnchoredPosition({0, 850});
-        BuildBottomControls(*left, *right, screen, controls);
+        BuildBottomControls(*left, *right, *leftUpper, *rightUpper, screen, controls);
         BuildTopControls(*top, true, controls);
     });
     s.ConnectSignals();
@@ -217,9 +221,9 @@ TEST(GameControlsBuilderTest, TheCornerStripsAndTheTopBarHoldEveryControlInItsSh
         float ratio;
     };
     const Expect expects[] = {
-            {&controls.extra->Object(), left, 1},
+            {&controls.extra->Object(), leftUpper, 1},
             {&controls.shuffle->Object(), left, 1},
-            {&controls.videoHint->Object(), right, 1},
+            {&controls.videoHint->Object(), rightUpper, 1},
             {&controls.hint->Object(), right, 1},
             {&controls.badge->Object(), top, BadgeWidth / BadgeHeight},
             {&controls.debugCheat->Object(), top, 1},

@@ -41,9 +41,9 @@ struct Window {
     float w, h;
 };
 
-class GameScreenLayoutTest : public ::testing::TestWithParam<Window> {};
+class PortraitLayoutTest : public ::testing::TestWithParam<Window> {};
 
-TEST_P(GameScreenLayoutTest, RegionsStackInTheColumnWithoutOverlapAndTheDialIsAsLargeAsAllowed) {
+TEST_P(PortraitLayoutTest, RegionsStackInTheColumnWithoutOverlapAndTheDialIsAsLargeAsAllowed) {
     const Window window = GetParam();
     const Vector2 canvas = CanvasFor(window.w, window.h);
     const GameScreenLayoutSettings settings;
@@ -57,7 +57,8 @@ TEST_P(GameScreenLayoutTest, RegionsStackInTheColumnWithoutOverlapAndTheDialIsAs
     EXPECT_LE(g.column.width, g.column.height * settings.maxColumnAspect + 0.5f) << at;
 
     // Top to bottom: top bar, field, preview, dial; all inside the column.
-    for (const ScreenBox* box : {&g.top, &g.field, &g.preview, &g.dial, &g.leftControls, &g.rightControls}) {
+    for (const ScreenBox* box : {&g.top, &g.field, &g.preview, &g.dial, &g.leftControls, &g.rightControls,
+                                 &g.leftUpperControls, &g.rightUpperControls}) {
         EXPECT_TRUE(Inside(*box, g.column)) << at;
         EXPECT_GT(box->width, 0) << at;
         EXPECT_GT(box->height, 0) << at;
@@ -74,25 +75,80 @@ TEST_P(GameScreenLayoutTest, RegionsStackInTheColumnWithoutOverlapAndTheDialIsAs
     EXPECT_NEAR(g.dial.x + g.dial.width / 2, canvas.x / 2, 0.5f) << at;
     EXPECT_LE(g.dial.width, g.column.width * settings.dialWidthShare + 0.01f) << at;
     EXPECT_GE(g.dial.width, g.column.width * 0.45f) << at;
-    for (const ScreenBox* controls : {&g.leftControls, &g.rightControls}) {
+    for (const ScreenBox* controls :
+         {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
         EXPECT_FALSE(CircleOverlaps(g.dial, *controls)) << at;
         EXPECT_FALSE(Overlap(*controls, g.preview)) << at;
         EXPECT_FALSE(Overlap(*controls, g.field)) << at;
         EXPECT_FALSE(Overlap(*controls, g.top)) << at;
     }
-    EXPECT_FALSE(Overlap(g.leftControls, g.rightControls)) << at;
+    const ScreenBox* cells[] = {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls};
+    for (const ScreenBox* a : cells) {
+        for (const ScreenBox* b : cells) {
+            EXPECT_TRUE(a == b || !Overlap(*a, *b)) << at;
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GameScreenLayoutTest,
+INSTANTIATE_TEST_SUITE_P(Windows, PortraitLayoutTest,
                          ::testing::Values(Window{480, 640}, Window{540, 960}, Window{720, 1280}, Window{1080, 1920},
-                                           Window{1080, 2400}, Window{800, 600}, Window{1280, 720}, Window{1920, 1080},
-                                           Window{2560, 1440}, Window{1440, 900}));
+                                           Window{1080, 2400}, Window{1000, 1000}, Window{1080, 1200}));
 
-TEST(GameScreenLayout, InALandscapeWindowTheSidesAreLeftToTheBackground) {
-    const Vector2 canvas = CanvasFor(2560, 1440);
-    const GameScreenGeometry g = ComputeGameScreenGeometry(canvas, {});
-    EXPECT_GT(g.column.x, canvas.x * 0.2f);
-    EXPECT_LT(g.column.width, canvas.x * 0.6f);
+class LandscapeLayoutTest : public ::testing::TestWithParam<Window> {};
+
+TEST_P(LandscapeLayoutTest, FieldAndDialStandSideBySideUnderTheTopBarAndTheDialTakesMostOfTheHeight) {
+    const Window window = GetParam();
+    const Vector2 canvas = CanvasFor(window.w, window.h);
+    const GameScreenLayoutSettings settings;
+    const GameScreenGeometry g = ComputeGameScreenGeometry(canvas, settings);
+    const std::string at = std::to_string(int(window.w)) + "x" + std::to_string(int(window.h));
+    const ScreenBox screen{0, 0, canvas.x, canvas.y};
+
+    EXPECT_TRUE(Inside(g.column, screen)) << at;
+    EXPECT_NEAR(g.column.x + g.column.width / 2, canvas.x / 2, 0.5f) << at;
+    for (const ScreenBox* box : {&g.top, &g.field, &g.preview, &g.dial, &g.leftControls, &g.rightControls,
+                                 &g.leftUpperControls, &g.rightUpperControls}) {
+        EXPECT_TRUE(Inside(*box, g.column)) << at;
+        EXPECT_GT(box->width, 0) << at;
+        EXPECT_GT(box->height, 0) << at;
+    }
+    // Under the top bar: the field on the left, the preview over the dial on the right.
+    for (const ScreenBox* box : {&g.field, &g.preview, &g.dial, &g.leftControls, &g.rightControls, &g.leftUpperControls,
+                             &g.rightUpperControls}) {
+        EXPECT_LE(g.top.Bottom(), box->y + 0.01f) << at;
+    }
+    EXPECT_LE(g.field.Right(), g.dial.x + 0.01f) << at;
+    EXPECT_LE(g.field.Right(), g.preview.x + 0.01f) << at;
+    EXPECT_LE(g.field.Right(), g.leftControls.x + 0.01f) << at;
+    EXPECT_LE(g.preview.Bottom(), g.dial.y + 0.01f) << at;
+    // Large: the dial takes well over half the height and the field a third of the width.
+    EXPECT_GE(g.dial.width, canvas.y * 0.55f) << at;
+    EXPECT_GE(g.field.width, g.column.width * 0.33f) << at;
+    EXPECT_GE(g.field.height, canvas.y * 0.6f) << at;
+    for (const ScreenBox* controls :
+         {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
+        EXPECT_FALSE(CircleOverlaps(g.dial, *controls)) << at;
+        EXPECT_FALSE(Overlap(*controls, g.preview)) << at;
+        EXPECT_FALSE(Overlap(*controls, g.field)) << at;
+    }
+    const ScreenBox* cells[] = {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls};
+    for (const ScreenBox* a : cells) {
+        for (const ScreenBox* b : cells) {
+            EXPECT_TRUE(a == b || !Overlap(*a, *b)) << at;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LandscapeLayoutTest,
+                         ::testing::Values(Window{800, 600}, Window{1280, 720}, Window{1600, 900}, Window{1920, 1080},
+                                           Window{2560, 1440}, Window{1440, 900}, Window{3440, 1440}));
+
+TEST(GameScreenLayout, AVeryWideWindowKeepsTheContentCentredWithBackgroundOnBothSides) {
+    const Vector2 canvas = CanvasFor(3440, 1000);
+    const GameScreenLayoutSettings settings;
+    const GameScreenGeometry g = ComputeGameScreenGeometry(canvas, settings);
+    EXPECT_GT(g.column.x, canvas.x * 0.1f);
+    EXPECT_NEAR(g.column.width, canvas.y * settings.maxLandscapeAspect, 0.5f);
     // Portrait: the column is the whole width.
     const GameScreenGeometry p = ComputeGameScreenGeometry(CanvasFor(1080, 1920), {});
     EXPECT_FLOAT_EQ(p.column.x, 0);
