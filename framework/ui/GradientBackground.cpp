@@ -40,6 +40,8 @@ void GradientBackground::SetSlotColor(Slot slot, Color color) {
 }
 
 void GradientBackground::SetGlow(Vector2 centre, float radius) {
+    if (centre.x == _glowCentre.x && centre.y == _glowCentre.y && radius == _glowRadius)
+        return;
     _glowCentre = centre;
     _glowRadius = radius;
     Dirty();
@@ -79,10 +81,11 @@ void GradientBackground::Render(RenderContext& context) {
                                 .Add(_top)
                                 .Add(_bottom)
                                 .Add(_glow)
-                                .Add(_glowCentre.x)
-                                .Add(_glowCentre.y)
-                                .Add(_glowRadius)
-                                .Add(_vignette)
+                                // Shares: the key keeps quarter units, so thousandths.
+                                .Add(_glowCentre.x * 1000)
+                                .Add(_glowCentre.y * 1000)
+                                .Add(_glowRadius * 1000)
+                                .Add(_vignette * 1000)
                                 .Value();
     ResourceCache& cache = context.Cache();
     Texture* texture = cache.FindGenerated(key);

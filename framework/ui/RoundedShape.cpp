@@ -84,7 +84,10 @@ void RoundedShape::Render(RenderContext& context) {
     BoxPixels box;
     box.width = _rasterW;
     box.height = _rasterH;
-    box.radius = _style.radius < 0 ? static_cast<float>(std::min(_rasterW, _rasterH)) / 2 : _style.radius * rs;
+    const float shorter = static_cast<float>(std::min(_rasterW, _rasterH));
+    box.radius = _style.radiusShare > 0 ? shorter * std::min(_style.radiusShare, 0.5f)
+                 : _style.radius < 0    ? shorter / 2
+                                        : _style.radius * rs;
     box.outline = _style.outline * rs;
 
     ResourceCache& cache = context.Cache();

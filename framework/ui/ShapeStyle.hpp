@@ -57,8 +57,11 @@ inline constexpr float PressTint = 0.14f;  // black opacity over a pressed shape
 // setters of the game.
 struct ShapeStyle {
     float radius = Radius::Medium;  // Radius::Full for circles and pills
-    float outline = 0;              // > 0: only a ring this wide (focus rings)
-    float shadowOffsetY = 0;        // down
+    // > 0: the radius is this share of the shorter side instead (cells that take any size
+    // keep their proportions).
+    float radiusShare = 0;
+    float outline = 0;        // > 0: only a ring this wide (focus rings)
+    float shadowOffsetY = 0;  // down
     float shadowBlur = 0;
     ::Platform::Engine::Color shadowColor{0, 0, 0, 0};
     float edgeWidth = 0;  // a light line along the top edge
@@ -72,6 +75,14 @@ struct ShapeStyle {
         s.shadowOffsetY = 6;
         s.shadowBlur = 18;
         s.edgeWidth = 2;
+        return s;
+    }
+    // Raised with corners a share of the shorter side and a shadow scaled for small tiles.
+    static constexpr ShapeStyle RaisedShare(float share, float shadowOffsetY, float shadowBlur) {
+        ShapeStyle s = Raised(0);
+        s.radiusShare = share;
+        s.shadowOffsetY = shadowOffsetY;
+        s.shadowBlur = shadowBlur;
         return s;
     }
     static constexpr ShapeStyle Flat(float radius) {
