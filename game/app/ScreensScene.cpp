@@ -89,8 +89,8 @@ void BuildGameScreen(GameObject& screens) {
     namespace Pieces = Screens::Game::Components;
     GameObject& game = screens.AddChild("Game");
     game.Transform().Stretch();
-    // The glow sits behind the dial.
-    Theme::Kit::ScreenBackground(game, {0.5f, 0.72f}, 0.36f);
+    // The glow sits behind the dial (the layout moves it there).
+    auto& background = Theme::Kit::ScreenBackground(game, {0.5f, 0.72f}, 0.36f);
     auto& installer = game.AddComponent<GameScreen::GameInstaller>();
     game.AddComponent<::Platform::DI::ObjectContext>().AddInstaller(installer);
     auto& gameController = game.AddComponent<GameScreen::GameController>();
@@ -100,6 +100,7 @@ void BuildGameScreen(GameObject& screens) {
     GameObject& regions = game.AddChild("Regions");
     regions.Transform().Stretch();
     auto& layout = regions.AddComponent<GameScreen::GameScreenLayout>();
+    layout.background = &background;
     regions.AddComponent<GameScreen::BannerRoomComponent>();
     auto region = [&regions](const char* name) -> GameObject& {
         GameObject& child = regions.AddChild(name);

@@ -1,5 +1,6 @@
 #include "game/screen/GameScreenLayout.hpp"
 
+#include "framework/ui/GradientBackground.hpp"
 #include "platform/engine/RectTransform.hpp"
 
 #include <algorithm>
@@ -161,6 +162,10 @@ void GameScreenLayout::RebuildGroupLayout() {
     Place(rightControls, _geometry.rightControls);
     Place(leftUpperControls, _geometry.leftUpperControls);
     Place(rightUpperControls, _geometry.rightUpperControls);
+    if (background != nullptr && size.x > 0 && size.y > 0) {
+        const ScreenBox& d = _geometry.dial;
+        background->SetGlow({(d.x + d.width / 2) / size.x, (d.y + d.height / 2) / size.y}, glowRadius);
+    }
 }
 
 void GameScreenLayout::Place(::Platform::Engine::RectTransform* region, const ScreenBox& box) {

@@ -16,6 +16,9 @@
 namespace Platform::Engine {
 class RectTransform;
 }
+namespace Tindrel::UI {
+class GradientBackground;
+}
 
 namespace Lantrove::GameSystem::Screens::Game {
 
@@ -83,6 +86,9 @@ public:
     ::Platform::Engine::RectTransform* rightControls = nullptr;
     ::Platform::Engine::RectTransform* leftUpperControls = nullptr;
     ::Platform::Engine::RectTransform* rightUpperControls = nullptr;
+    // The screen's background (over the same rectangle), whose glow follows the dial; may be null.
+    Tindrel::UI::GradientBackground* background = nullptr;
+    float glowRadius = 0.36f;
 
     const GameScreenGeometry& Geometry() const { return _geometry; }
 

@@ -25,6 +25,13 @@ GameObject& Stretched(GameObject& parent, const std::string& name) {
     return child;
 }
 
+// The design's shadow (light theme) and top edge (dark theme) of a raised shape.
+void ShadowAndEdge(GameObject& object) {
+    using Slot = ShapeSetColorFromPaletteComponent::Slot;
+    object.AddComponent<ShapeSetColorFromPaletteComponent>(ColorPaletteType::Shadow, Slot::Shadow);
+    object.AddComponent<ShapeSetColorFromPaletteComponent>(ColorPaletteType::PanelEdge, Slot::Edge);
+}
+
 GameObject& Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, ColorPaletteType fill,
                    bool raised) {
     GameObject& button = parent.AddChild(name);
@@ -53,11 +60,30 @@ UI::RoundedShape& Shape(GameObject& object, ColorPaletteType color, float radius
                                                                : UI::ShapeStyle::Flat(radius));
     object.AddComponent<ImageSetColorFromPaletteComponent>(color);
     if (raised) {
-        using Slot = ShapeSetColorFromPaletteComponent::Slot;
-        object.AddComponent<ShapeSetColorFromPaletteComponent>(ColorPaletteType::Shadow, Slot::Shadow);
-        object.AddComponent<ShapeSetColorFromPaletteComponent>(ColorPaletteType::PanelEdge, Slot::Edge);
+        ShadowAndEdge(object);
     }
     return shape;
+}
+
+UI::RoundedShape& Cell(GameObject& object, ColorPaletteType color) {
+    constexpr float Corner = 0.2f;
+    auto& shape = object.AddComponent<UI::RoundedShape>(UI::ShapeStyle::RaisedShare(Corner, 3, 8));
+    shape.SetRaycastTarget(false);
+    object.AddComponent<ImageSetColorFromPaletteComponent>(color);
+    ShadowAndEdge(object);
+    // The inner edge: a thin ring in the shadow's tint, so a quiet hidden cell still reads as
+    // a slot on a background of nearly its colour (the dark theme's clear shadow leaves the
+    // light top edge alone).
+    GameObject& edge = Stretched(object, "Edge");
+    UI::ShapeStyle ring = UI::ShapeStyle::Ring(0, 2);
+    ring.radiusShare = Corner;
+    edge.AddComponent<UI::RoundedShape>(ring).SetRaycastTarget(false);
+    edge.AddComponent<ImageSetColorFromPaletteComponent>(ColorPaletteType::Shadow);
+    return shape;
+}
+
+UI::RoundedShape& Disc(GameObject& object, ColorPaletteType color, bool raised) {
+    return Shape(object, color, UI::Radius::Full, raised);
 }
 
 UI::RoundedShape& Panel(GameObject& object, float radius) {

@@ -37,6 +37,11 @@ Tindrel::UI::GradientBackground& ScreenBackground(GameObject& object, Vector2 gl
 // A rounded shape of a palette colour on the object; raised adds the soft shadow (light theme)
 // and the light top edge (dark theme) from the palette.
 Tindrel::UI::RoundedShape& Shape(GameObject& object, ColorPaletteType color, float radius, bool raised = true);
+// A letter cell of the word field or the preview: a rounded square (corners 20 % of its side,
+// whatever size it takes) with a small soft shadow and the light top edge.
+Tindrel::UI::RoundedShape& Cell(GameObject& object, ColorPaletteType color);
+// A disc of a palette colour (a dial tile, a round control); raised as Shape.
+Tindrel::UI::RoundedShape& Disc(GameObject& object, ColorPaletteType color, bool raised = true);
 // A dialog or card panel: raised, large corners, the panel colour.
 Tindrel::UI::RoundedShape& Panel(GameObject& object, float radius = Tindrel::UI::Radius::Large);
 

@@ -29,6 +29,8 @@
 #include "game/theme/LocaleText.hpp"
 #include "game/theme/PaletteWave.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "game/theme/UiKit.hpp"
+#include "framework/ui/RoundedShape.hpp"
 #include "framework/layout/AspectRatioFitParrentWithPadding.hpp"
 #include "platform/di/ContextComponent.hpp"
 #include "platform/engine/CanvasGroup.hpp"
@@ -103,22 +105,15 @@ Text& Label(GameObject& object, float size, ColorPaletteType color, bool bold = 
     return text;
 }
 
-// The press overlay of a button: a clear shape over the whole button that darkens while
-// pressed and passes the click to the button's root.
-void PressOverlay(GameObject& body, const std::string& shape) {
-    GameObject& overlay = Part(body, "Image");
-    overlay.AddComponent<Image>(shape).SetColor(Color{0, 0, 0, 0});
-    overlay.AddComponent<ClickComponent>();
-}
-
-// A round icon button: an accent disc, the press overlay, the icon in the accent's element
-// colour. The behaviour goes on the answer, the parts on its Body.
+// A round icon button: a raised accent disc, the icon in the accent's element colour, the
+// press overlay (the design's round overlay, which darkens while pressed and passes the click
+// to the button's root) on top. The behaviour goes on the answer, the parts on its Body.
 GameObject& RoundButton(GameObject& parent, const std::string& name, const std::string& icon) {
     GameObject& button = Child(parent, name, {IconButtonSize, IconButtonSize});
     GameObject& body = Body(button, 1);
-    Picture(Part(body, "Disc"), Circle, ColorPaletteType::Accent);
-    PressOverlay(body, Circle);
-    Picture(Square(body, "Icon", 0.5f, 0.5f, 0.56f), icon, ColorPaletteType::AccentElement);
+    Theme::Kit::Disc(Part(body, "Disc"), ColorPaletteType::Accent).SetRaycastTarget(false);
+    Picture(Square(body, "Icon", 0.5f, 0.5f, 0.52f), icon, ColorPaletteType::AccentElement);
+    Theme::Kit::PressOverlay(body, Tindrel::UI::Radius::Full);
     return button;
 }
 
@@ -148,7 +143,7 @@ Buttons::Hint::HintGameButtonComponent& BuildHintButton(GameObject& parent) {
     // The count badge on the upper right, with its waves behind it.
     GameObject& badge = Square(*button.Find("Body"), "Badge", 0.86f, 0.86f, 0.46f);
     Waves(badge, 2.4f);
-    Picture(Part(badge, "Disc"), Circle, ColorPaletteType::SecondAccent);
+    Theme::Kit::Disc(Part(badge, "Disc"), ColorPaletteType::SecondAccent).SetRaycastTarget(false);
     Label(Part(badge, "Count"), IconButtonSize * 0.26f, ColorPaletteType::SecondAccentElement);
     badge.AddComponent<Buttons::Hint::CountHintsComponent>().addHintSound = "sounds/coin.ogg";
     return behaviour;
@@ -192,10 +187,10 @@ Extra::ExtraBadgeContainerComponent& BuildExtraMeter(GameObject& parent, GameObj
 
     GameObject& body = Body(meter, 1);
     Waves(body, 1.9f);
-    Picture(Part(body, "Disc"), Circle, ColorPaletteType::SimpleBackground);
+    Theme::Kit::Disc(Part(body, "Disc"), ColorPaletteType::SimpleBackground).SetRaycastTarget(false);
     // The bar: a violet pie filled clockwise from the top over a quiet track, under an inner
     // disc, so it reads as a ring around the number.
-    Picture(Square(body, "Track", 0.5f, 0.5f, 0.9f), Circle, ColorPaletteType::Divider);
+    Theme::Kit::Disc(Square(body, "Track", 0.5f, 0.5f, 0.9f), ColorPaletteType::Divider, false).SetRaycastTarget(false);
     GameObject& bar = Square(body, "Bar", 0.5f, 0.5f, 0.9f);
     Image& fill = Picture(bar, Circle, ColorPaletteType::ExtraLetterFieldBackground);
     fill.SetType(Image::Type::Filled);
@@ -203,7 +198,8 @@ Extra::ExtraBadgeContainerComponent& BuildExtraMeter(GameObject& parent, GameObj
     fill.SetFillOrigin(Image::FillOrigin::Top);
     fill.SetFillAmount(0);
     bar.AddComponent<Extra::ProgressbarExtraBadgeComponent>();
-    Picture(Square(body, "Inner", 0.5f, 0.5f, 0.7f), Circle, ColorPaletteType::SimpleBackground);
+    Theme::Kit::Disc(Square(body, "Inner", 0.5f, 0.5f, 0.7f), ColorPaletteType::SimpleBackground, false)
+            .SetRaycastTarget(false);
     GameObject& number = Part(body, "Text", {0.2f, 0.3f}, {0.8f, 0.7f});
     Label(number, ExtraMeterSize * 0.3f, ColorPaletteType::ExtraLetterFieldBackground);
     number.AddComponent<Extra::TextExtraBadgeComponent>();
@@ -211,7 +207,8 @@ Extra::ExtraBadgeContainerComponent& BuildExtraMeter(GameObject& parent, GameObj
     Square(body, "Spawner", 0.5f, 0.5f, 0.5f).AddComponent<Extra::TempHintSpawnerExtraBadgeComponent>();
     // A tap anywhere on the meter explains extra words.
     GameObject& info = Part(body, "Info");
-    info.AddComponent<Image>(Circle).SetColor(Color{0, 0, 0, 0});
+    info.AddComponent<Tindrel::UI::RoundedShape>(Tindrel::UI::ShapeStyle::Flat(Tindrel::UI::Radius::Full))
+            .SetColor(Color{0, 0, 0, 0});
     info.AddComponent<ClickComponent>();
     meter.AddComponent<Extra::ExtraInfoComponent>();
     return behaviour;
@@ -223,12 +220,10 @@ Badge::BadgeContainerGameComponent& BuildTitleBadge(GameObject& parent) {
     badge.AddComponent<HideAnimation::ScaleHideAnimationGameComponent>();
     GameObject& body = Body(badge, BadgeWidth / BadgeHeight);
 
-    // A pill: a bar between two discs of the panel colour (shares of the width: h is the
-    // height's share of the width).
+    // A raised pill of the panel colour (h is the height's share of the width).
     const float h = BadgeHeight / BadgeWidth;
-    Picture(Part(body, "Panel", {h * 0.5f, 0}, {1 - h * 0.5f, 1}), "", ColorPaletteType::SimpleBackground);
-    Picture(Part(body, "Left", {0, 0}, {h, 1}), Circle, ColorPaletteType::SimpleBackground);
-    Picture(Part(body, "Right", {1 - h, 0}, {1, 1}), Circle, ColorPaletteType::SimpleBackground);
+    Theme::Kit::Shape(Part(body, "Panel"), ColorPaletteType::SimpleBackground, Tindrel::UI::Radius::Full)
+            .SetRaycastTarget(false);
     GameObject& icon = Part(body, "Icon", {h * 0.18f, 0.13f}, {h * 0.92f, 0.87f});
     Picture(icon, "", ColorPaletteType::Accent);
     icon.AddComponent<Badge::IconBadgeGameComponent>();
@@ -240,7 +235,9 @@ Badge::BadgeContainerGameComponent& BuildTitleBadge(GameObject& parent) {
     title.AddComponent<Localization::LocaleText>();
     title.AddComponent<Badge::TitleBadgeGameComponent>();
 
-    Picture(Part(body, "Track", {left, 0.21f}, {right, 0.31f}), "", ColorPaletteType::Divider);
+    Theme::Kit::Shape(Part(body, "Track", {left, 0.21f}, {right, 0.31f}), ColorPaletteType::Divider,
+                      Tindrel::UI::Radius::Full, false)
+            .SetRaycastTarget(false);
     GameObject& progress = Part(body, "Progress", {left, 0.21f}, {right, 0.31f});
     Image& bar = Picture(progress, "", ColorPaletteType::Accent);
     bar.SetType(Image::Type::Filled);

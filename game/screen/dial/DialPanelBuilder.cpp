@@ -11,6 +11,8 @@
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LineSetColorFromPaletteComponent.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "framework/ui/RoundedShape.hpp"
+#include "game/theme/UiKit.hpp"
 #include "platform/di/ContextComponent.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -25,12 +27,10 @@ using Theme::ColorPaletteType;
 
 namespace {
 
-// One tile: a disc in the tile colour, the letter bold on it.
+// One tile: a raised disc in the tile colour (it takes the tile's presses), the letter bold on it.
 void BuildLetter(GameObject& tile) {
     tile.Transform().SetSizeDelta({200, 200});
-    auto& disc = tile.AddComponent<Image>("art/ui/dial.svg");
-    disc.SetPreserveAspect(true);
-    tile.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::DialLetterBackground);
+    Theme::Kit::Disc(tile, ColorPaletteType::DialLetterBackground).SetRaycastTarget(true);
     tile.AddComponent<Panel::LetterWordDialPanelComponent>();
 
     GameObject& label = tile.AddChild("Text");
@@ -57,9 +57,7 @@ DialPanelComponent& BuildDialPanel(GameObject& parent, const DialPanelSettings& 
     // The disc takes presses between the tiles; the tiles sit on top of it.
     GameObject& panel = root.AddChild("WordDialPanel");
     panel.Transform().Stretch();
-    auto& disc = panel.AddComponent<Image>("art/ui/dial.svg");
-    disc.SetPreserveAspect(true);
-    panel.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::DialBackground);
+    Theme::Kit::Disc(panel, ColorPaletteType::DialBackground, false).SetRaycastTarget(true);
     panel.AddComponent<Panel::WordDialPanelComponent>();
 
     GameObject& connector = panel.AddChild("Connector");

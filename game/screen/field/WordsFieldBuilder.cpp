@@ -10,6 +10,7 @@
 #include "game/screen/field/WordsListLayout.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "game/theme/UiKit.hpp"
 #include "platform/di/ContextComponent.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -25,10 +26,7 @@ void BuildLetterCellParts(GameObject& root, float gap) {
     GameObject& background = root.AddChild("Background");
     background.Transform().SetAnchors({inset, inset}, {1 - inset, 1 - inset});
     background.Transform().SetSizeDelta({0, 0});
-    auto& image = background.AddComponent<::Platform::Engine::Image>(CellSprite);
-    image.SetRaycastTarget(false);
-    background.AddComponent<Lantrove::Theme::ImageSetColorFromPaletteComponent>(
-            ColorPaletteType::EmptyLetterFieldBackground);
+    Lantrove::Theme::Kit::Cell(background, ColorPaletteType::EmptyLetterFieldBackground);
 
     GameObject& text = root.AddChild("Text");
     text.Transform().Stretch();

@@ -30,8 +30,8 @@ struct WordsFieldSettings {
     std::string correctSound = "sounds/star.ogg";
 };
 
-// The parts of a letter cell under `root`: the rounded-square background "Background" coloured
-// from the palette and the letter on "Text" (bold, centred). `gap` shrinks the visible square
+// The parts of a letter cell under `root`: the rounded-square background "Background" (the
+// design's cell shape, corners 20 % of the side) coloured from the palette and the letter on "Text" (bold, centred). `gap` shrinks the visible square
 // inside the cell's rectangle, as a share of the side.
 void BuildLetterCellParts(::Platform::Engine::GameObject& root, float gap);
 // A letter cell: the rounded-square background coloured from the palette and the letter on a
@@ -41,8 +41,5 @@ void BuildLetterFieldTemplate(::Platform::Engine::GameObject& root, float gap);
 // Adds the field object "WordsList" under `parent` (stretched over it) and answers its component.
 List::WordsListComponent& BuildWordsList(::Platform::Engine::GameObject& parent,
                                          const WordsFieldSettings& settings = {});
-
-// The sprite of cells: a rounded square (corner radius 20 % of the side) with a soft inner edge.
-inline constexpr const char* CellSprite = "art/ui/cell.svg";
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::WordsField

@@ -102,12 +102,22 @@ TEST_P(FieldRender, CellsShowTheirPaletteColoursOnScreen) {
     EXPECT_TRUE(Near(hidden, scene.ColorOf(ColorPaletteType::EmptyLetterFieldBackground))) << Describe(hidden);
     EXPECT_TRUE(Near(hinted, scene.ColorOf(ColorPaletteType::PreviewLetterFieldBackground))) << Describe(hinted);
     EXPECT_TRUE(Near(spelled, scene.ColorOf(ColorPaletteType::PreviewLetterFieldBackground))) << Describe(spelled);
-    // Between two cells of a word the background shows through.
-    const auto& a = field[1]->Letters()[0]->Transform().WorldBounds();
+    // Between two cells of a found word the background shows through, darkened at most by the
+    // soft shadows of the two cells beside it.
+    const auto& a = field[0]->Letters()[0]->Transform().WorldBounds();
     int gx = static_cast<int>((a.x + a.width) * 96.0f + 270.0f);
     int gy = static_cast<int>(480.0f - (a.y + a.height * 0.5f) * 96.0f);
-    EXPECT_TRUE(Near(target.At(gx, gy), scene.ColorOf(ColorPaletteType::SimpleBackground)))
-            << Describe(target.At(gx, gy));
+    const Pixel gap = target.At(gx, gy);
+    const Platform::Engine::Color back = scene.ColorOf(ColorPaletteType::SimpleBackground);
+    const Platform::Engine::Color shadow = scene.ColorOf(ColorPaletteType::Shadow);
+    const float darkest = 1 - (1 - shadow.a) * (1 - shadow.a);
+    auto within = [&](int value, float b, float sh) {
+        const float lo = 255.0f * (b * (1 - darkest) + sh * darkest);
+        return value >= static_cast<int>(lo) - 8 && value <= static_cast<int>(255.0f * b) + 8;
+    };
+    EXPECT_TRUE(within(gap.r, back.r, shadow.r) && within(gap.g, back.g, shadow.g) && within(gap.b, back.b, shadow.b))
+            << Describe(gap);
+    EXPECT_FALSE(Near(gap, scene.ColorOf(ColorPaletteType::CorrectLetterFieldBackground), 24)) << Describe(gap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FieldRender, testing::Values(0, 1));

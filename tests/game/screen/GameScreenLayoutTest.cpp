@@ -75,8 +75,7 @@ TEST_P(PortraitLayoutTest, RegionsStackInTheColumnWithoutOverlapAndTheDialIsAsLa
     EXPECT_NEAR(g.dial.x + g.dial.width / 2, canvas.x / 2, 0.5f) << at;
     EXPECT_LE(g.dial.width, g.column.width * settings.dialWidthShare + 0.01f) << at;
     EXPECT_GE(g.dial.width, g.column.width * 0.45f) << at;
-    for (const ScreenBox* controls :
-         {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
+    for (const ScreenBox* controls : {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
         EXPECT_FALSE(CircleOverlaps(g.dial, *controls)) << at;
         EXPECT_FALSE(Overlap(*controls, g.preview)) << at;
         EXPECT_FALSE(Overlap(*controls, g.field)) << at;
@@ -114,7 +113,7 @@ TEST_P(LandscapeLayoutTest, FieldAndDialStandSideBySideUnderTheTopBarAndTheDialT
     }
     // Under the top bar: the field on the left, the preview over the dial on the right.
     for (const ScreenBox* box : {&g.field, &g.preview, &g.dial, &g.leftControls, &g.rightControls, &g.leftUpperControls,
-                             &g.rightUpperControls}) {
+                                 &g.rightUpperControls}) {
         EXPECT_LE(g.top.Bottom(), box->y + 0.01f) << at;
     }
     EXPECT_LE(g.field.Right(), g.dial.x + 0.01f) << at;
@@ -125,8 +124,7 @@ TEST_P(LandscapeLayoutTest, FieldAndDialStandSideBySideUnderTheTopBarAndTheDialT
     EXPECT_GE(g.dial.width, canvas.y * 0.55f) << at;
     EXPECT_GE(g.field.width, g.column.width * 0.33f) << at;
     EXPECT_GE(g.field.height, canvas.y * 0.6f) << at;
-    for (const ScreenBox* controls :
-         {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
+    for (const ScreenBox* controls : {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
         EXPECT_FALSE(CircleOverlaps(g.dial, *controls)) << at;
         EXPECT_FALSE(Overlap(*controls, g.preview)) << at;
         EXPECT_FALSE(Overlap(*controls, g.field)) << at;
