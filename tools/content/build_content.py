@@ -424,9 +424,13 @@ class Pool:
             return False
         if d in m.lemmas:
             if code == "de":
-                return not homograph  # ALTE of ALT, RATE of RATEN
+                # ALTE of ALT, RATE of RATEN; participles the adjective data also list (ERHOFFT,
+                # UMFASST) are forms of a verb, however rare the verb.
+                return not homograph and not (d in m.form_of and d not in m.nouns)
             if code in ("it", "fr") and homograph and d not in m.nouns:
                 return False  # a participle or verb form the data also list as an adjective (VINTO)
+            if code == "it" and homograph and d in m.nouns and not d.endswith(("TO", "SO")):
+                return True  # a noun beside a form of a verb (CENA of CENARE, ODIO of ODIARE)
             return not homograph or self.plural_attested(d)
         if code == "pt":
             # The Brazilian dictionary lists many nouns only as forms of verbs (CASA of CASAR,
