@@ -6,6 +6,10 @@
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LocaleText.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "game/theme/UiKit.hpp"
+#include "framework/ui/GradientBackground.hpp"
+#include "framework/ui/RoundedShape.hpp"
+#include "framework/ui/ShapeStyle.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -64,87 +68,103 @@ void BuildAdsSplash(GameObject& canvas, Scene& scene) {
 }
 
 void BuildHouseAds(GameObject& canvas) {
+    namespace UI = Tindrel::UI;
+    namespace Kit = Theme::Kit;
+    constexpr Vector2 PanelSize{860, 1160};
+    constexpr float Pad = UI::Space::XLarge;
+
     GameObject& root = canvas.AddChild("HouseAds");
     root.Transform().Stretch();
     auto& ads = root.AddComponent<HouseAdsComponent>();
     auto& p = ads.parts;
 
+    // Opaque: a full-screen ad hides the game behind the screens' own gradient. A press anywhere
+    // on the card is the ad's click.
     GameObject& card = root.AddChild("Card");
     card.Transform().Stretch();
-    // Opaque: a full-screen ad hides the game.
-    Panel(card, ColorPaletteType::ChangeBackground, true);
+    card.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
     card.AddComponent<HouseAdClickComponent>(ads, HouseAdClickComponent::Target::Card);
     p.card = &card;
+    GameObject& backdrop = card.AddChild("Background");
+    backdrop.Transform().Stretch();
+    Kit::ScreenBackground(backdrop, {0.5f, 0.45f}, 0.5f).SetRaycastTarget(false);
 
     GameObject& panel = card.AddChild("Panel");
-    panel.Transform().SetSizeDelta({860, 1100});
-    Panel(panel, ColorPaletteType::SimpleBackground, false);
+    panel.Transform().SetSizeDelta(PanelSize);
+    Kit::Panel(panel).SetRaycastTarget(false);
     p.panel = &panel;
 
+    // The "Advertisement" tag: a pill at the top of the panel.
     GameObject& strip = panel.AddChild("Header");
-    strip.Transform().SetAnchors({0, 1}, {1, 1});
-    strip.Transform().SetPivot({0.5f, 1});
-    strip.Transform().SetSizeDelta({0, 120});
-    Panel(strip, ColorPaletteType::Accent, false);
-    Label(strip, "Sponsored", {0, -60}, {700, 90}, 52, ColorPaletteType::AccentElement, "HOUSE_AD.SPONSORED", true)
-            .Object()
-            .Transform()
-            .SetAnchors({0.5f, 1}, {0.5f, 1});
+    strip.Transform().SetAnchoredPosition({0, PanelSize.y * 0.5f - Pad - 44});
+    strip.Transform().SetSizeDelta({440, 88});
+    Kit::Shape(strip, ColorPaletteType::Accent, UI::Radius::Full, false).SetRaycastTarget(false);
+    Label(strip, "Sponsored", {0, 0}, {380, 64}, UI::FontSize::Caption + 4, ColorPaletteType::AccentElement,
+          "HOUSE_AD.SPONSORED", true);
 
-    p.title = &Label(panel, "Title", {0, 260}, {760, 180}, 96, ColorPaletteType::PrimaryElement, "HOUSE_AD.TIP_TITLE",
-                     true);
-    p.body = &Label(panel, "Body", {0, 0}, {740, 320}, 60, ColorPaletteType::SecondaryElement, "HOUSE_AD.TIPS[0]");
+    // What the ad is about: a round badge with its picture, the title and the text.
+    GameObject& badge = panel.AddChild("Badge");
+    badge.Transform().SetAnchoredPosition({0, 250});
+    badge.Transform().SetSizeDelta({220, 220});
+    Kit::Shape(badge, ColorPaletteType::StarBackground, UI::Radius::Full, false).SetRaycastTarget(false);
+    GameObject& icon = badge.AddChild("Icon");
+    icon.Transform().SetAnchors({0.25f, 0.25f}, {0.75f, 0.75f});
+    icon.Transform().SetSizeDelta({0, 0});
+    auto& iconImage = icon.AddComponent<Image>("art/ui/star.svg");
+    iconImage.SetPreserveAspect(true);
+    iconImage.SetRaycastTarget(false);
+    icon.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::StarElement);
+    p.icon = &iconImage;
+
+    p.title = &Label(panel, "Title", {0, 60}, {PanelSize.x - 2 * Pad, 130}, UI::FontSize::Heading,
+                     ColorPaletteType::PrimaryElement, "HOUSE_AD.TIP_TITLE", true);
+    p.body = &Label(panel, "Body", {0, -130}, {PanelSize.x - 2 * Pad, 240}, UI::FontSize::Label,
+                    ColorPaletteType::SecondaryElement, "HOUSE_AD.TIPS[0]");
 
     GameObject& progress = panel.AddChild("Progress");
-    progress.Transform().SetAnchoredPosition({0, -260});
-    progress.Transform().SetSizeDelta({700, 36});
-    Panel(progress, ColorPaletteType::Divider, false);
+    progress.Transform().SetAnchoredPosition({0, -320});
+    progress.Transform().SetSizeDelta({640, 36});
+    Kit::Shape(progress, ColorPaletteType::Divider, UI::Radius::Full, false).SetRaycastTarget(false);
     GameObject& fill = progress.AddChild("Fill");
-    fill.Transform().Stretch();
-    Image& fillImage = Panel(fill, ColorPaletteType::Positive, false);
-    fillImage.SetType(Image::Type::Filled);
-    fillImage.SetFillMethod(Image::FillMethod::Horizontal);
-    fillImage.SetFillAmount(0);
+    fill.Transform().SetAnchors({0, 0}, {0, 1});
+    fill.Transform().SetSizeDelta({0, 0});
+    auto& fillShape = Kit::Shape(fill, ColorPaletteType::Positive, UI::Radius::Full, false);
+    fillShape.SetRaycastTarget(false);
     p.progress = &progress;
-    p.progressFill = &fillImage;
+    p.progressFill = &fillShape;
 
-    p.countdown = &Label(panel, "Countdown", {0, -380}, {700, 90}, 54, ColorPaletteType::SecondaryElement,
-                         "HOUSE_AD.CLOSE_IN");
+    p.countdown = &Label(panel, "Countdown", {0, -PanelSize.y * 0.5f + Pad + 50}, {PanelSize.x - 2 * Pad, 90},
+                         UI::FontSize::Body + 4, ColorPaletteType::SecondaryElement, "HOUSE_AD.CLOSE_IN");
 
-    GameObject& close = panel.AddChild("Close");
+    // The close button in the panel's top right corner; its press overlay passes the click here.
+    GameObject& close = Kit::IconButton(panel, "Close", UI::Size::SmallButtonHeight, "art/ui/close.svg",
+                                        ColorPaletteType::SecondAccent, ColorPaletteType::SecondAccentElement);
     close.Transform().SetAnchors({1, 1}, {1, 1});
-    close.Transform().SetAnchoredPosition({-70, -190});
-    close.Transform().SetSizeDelta({110, 110});
-    Panel(close, ColorPaletteType::SecondAccent, true);
+    close.Transform().SetAnchoredPosition(
+            {-Pad - UI::Size::SmallButtonHeight * 0.5f + 16, -Pad - UI::Size::SmallButtonHeight * 0.5f + 16});
     close.AddComponent<HouseAdClickComponent>(ads, HouseAdClickComponent::Target::Close);
-    GameObject& cross = close.AddChild("Label");
-    cross.Transform().Stretch();
-    auto& crossText = cross.AddComponent<Text>();
-    crossText.SetText("\u00d7");
-    crossText.SetFontSize(90);
-    crossText.SetRaycastTarget(false);
-    crossText.SetHorizontalAlignment(Text::HorizontalAlignment::Center);
-    crossText.SetVerticalAlignment(Text::VerticalAlignment::Middle);
-    cross.AddComponent<Theme::TextSetColorFromPaletteComponent>(ColorPaletteType::SecondAccentElement);
     p.close = &close;
 
+    // The banner: a raised strip of the accent with the "Ad" tag at its left.
     GameObject& banner = root.AddChild("Banner");
     banner.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     banner.Transform().SetPivot({0.5f, 0});
     banner.Transform().SetSizeDelta({HouseAdsComponent::BannerWidthPoints * HouseAdsComponent::PointUnits,
                                      HouseAdsComponent::BannerHeightPoints * HouseAdsComponent::PointUnits});
-    Panel(banner, ColorPaletteType::Accent, true);
+    Kit::Shape(banner, ColorPaletteType::Accent, UI::Radius::Medium, true);
     banner.AddComponent<HouseAdClickComponent>(ads, HouseAdClickComponent::Target::Banner);
     GameObject& tag = banner.AddChild("Tag");
-    tag.Transform().SetAnchors({0, 1}, {0, 1});
-    tag.Transform().SetPivot({0, 1});
-    tag.Transform().SetSizeDelta({60, 40});
-    Panel(tag, ColorPaletteType::AccentElement, false);
-    Label(tag, "Text", {0, 0}, {60, 40}, 28, ColorPaletteType::Accent, "HOUSE_AD.TAG", true);
-    auto& bannerText =
-            Label(banner, "Text", {0, 0}, {820, 110}, 48, ColorPaletteType::AccentElement, "HOUSE_AD.TIPS[0]");
-    bannerText.Object().Transform().Stretch();
-    bannerText.Object().Transform().SetSizeDelta({-140, -30});
+    tag.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
+    tag.Transform().SetPivot({0, 0.5f});
+    tag.Transform().SetAnchoredPosition({UI::Space::Small, 0});
+    tag.Transform().SetSizeDelta({84, 56});
+    Kit::Shape(tag, ColorPaletteType::AccentElement, UI::Radius::Full, false).SetRaycastTarget(false);
+    Label(tag, "Text", {0, 0}, {72, 44}, UI::FontSize::Caption, ColorPaletteType::Accent, "HOUSE_AD.TAG", true);
+    auto& bannerText = Label(banner, "Text", {0, 0}, {820, 110}, UI::FontSize::Body + 8,
+                             ColorPaletteType::AccentElement, "HOUSE_AD.TIPS[0]", true);
+    bannerText.Object().Transform().SetAnchors({0, 0}, {1, 1});
+    bannerText.Object().Transform().SetAnchoredPosition({(84 + UI::Space::Small) * 0.5f, 0});
+    bannerText.Object().Transform().SetSizeDelta({-(84 + 3 * UI::Space::Small), -UI::Space::Medium});
     p.banner = &banner;
     p.bannerText = &bannerText;
 }

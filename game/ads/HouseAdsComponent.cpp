@@ -56,7 +56,7 @@ HouseAdsComponent::Content HouseAdsComponent::ContentFor(int creative) const {
     switch (c % 3) {
         case 0: {
             const int day = storage != nullptr ? ::Platform::Core::DateTime(storage->Player().NowTicks()).Day() : 1;
-            return {"HOUSE_AD.DAILY_TITLE", {}, "HOUSE_AD.DAILY_TEXT", {std::to_string(day)}};
+            return {"HOUSE_AD.DAILY_TITLE", {}, "HOUSE_AD.DAILY_TEXT", {std::to_string(day)}, "art/ui/star.svg"};
         }
         case 1: {
             const std::string own = storage != nullptr ? storage->Player().Lang() : "en";
@@ -70,10 +70,14 @@ HouseAdsComponent::Content HouseAdsComponent::ContentFor(int creative) const {
             // The language's own name, as the language list shows it.
             const std::string name =
                     storage != nullptr && storage->HasPreset() ? storage->Preset().Locale("LANGUAGES." + code) : code;
-            return {"HOUSE_AD.LANGUAGE_TITLE", {name}, "HOUSE_AD.LANGUAGE_TEXT", {name}};
+            return {"HOUSE_AD.LANGUAGE_TITLE", {name}, "HOUSE_AD.LANGUAGE_TEXT", {name}, "art/ui/language.svg"};
         }
         default:
-            return {"HOUSE_AD.TIP_TITLE", {}, "HOUSE_AD.TIPS[" + std::to_string((c / 3) % TipCount) + "]", {}};
+            return {"HOUSE_AD.TIP_TITLE",
+                    {},
+                    "HOUSE_AD.TIPS[" + std::to_string((c / 3) % TipCount) + "]",
+                    {},
+                    "art/ui/hint.svg"};
     }
 }
 
@@ -100,9 +104,10 @@ void HouseAdsComponent::PresentFullScreen(int ad, AdFormat format, int creative)
     if (parts.progress != nullptr) {
         parts.progress->SetActive(rewarded);
     }
-    if (parts.progressFill != nullptr) {
-        parts.progressFill->SetFillAmount(0);
+    if (parts.icon != nullptr) {
+        parts.icon->SetSprite(content.icon);
     }
+    SetProgress(0);
     // Closing a rewarded card early is the player's choice (and pays nothing); an
     // interstitial's close comes after the countdown.
     if (parts.close != nullptr) {
@@ -120,9 +125,7 @@ void HouseAdsComponent::Update() {
     const double elapsed = GetTime().unscaledTime - _startedAt;
     if (_format == AdFormat::Rewarded) {
         const float share = static_cast<float>(std::clamp(elapsed / RewardSeconds, 0.0, 1.0));
-        if (parts.progressFill != nullptr) {
-            parts.progressFill->SetFillAmount(share);
-        }
+        SetProgress(share);
         const int left = static_cast<int>(std::ceil(RewardSeconds - elapsed));
         if (elapsed >= RewardSeconds) {
             if (_lastCountdown != 0 && parts.countdown != nullptr) {
@@ -210,6 +213,13 @@ void HouseAdsComponent::FitPanel() {
     }
     const float scale = std::min({1.0f, 0.94f * view.width / size.x, 0.94f * view.height / size.y});
     parts.panel->Transform().SetLocalScale({scale, scale, 1});
+}
+
+void HouseAdsComponent::SetProgress(float share) {
+    if (parts.progressFill != nullptr) {
+        auto& rect = parts.progressFill->Object().Transform();
+        rect.SetAnchorMax({share, rect.AnchorMax().y});
+    }
 }
 
 void HouseAdsComponent::PresentBanner(bool visible, int creative) {

@@ -43,7 +43,8 @@ public:
         Localization::LocaleText* body = nullptr;
         Localization::LocaleText* countdown = nullptr;
         ::Platform::Engine::GameObject* progress = nullptr;
-        ::Platform::Engine::Image* progressFill = nullptr;
+        ::Platform::Engine::Image* progressFill = nullptr;  // spans its share of the track by its anchors
+        ::Platform::Engine::Image* icon = nullptr;          // the picture of what the card is about
         ::Platform::Engine::GameObject* close = nullptr;
         ::Platform::Engine::GameObject* banner = nullptr;
         Localization::LocaleText* bannerText = nullptr;
@@ -71,11 +72,13 @@ private:
         std::vector<std::string> titleArgs;
         std::string bodyKey;
         std::vector<std::string> bodyArgs;
+        std::string icon;
     };
     Content ContentFor(int creative) const;
     void Finish(bool rewarded);
     void LayoutBanner();
     void FitPanel();
+    void SetProgress(float share);
 
     ::Platform::Services::LocalAdNetwork* _network = nullptr;
     int _ad = 0;

@@ -1,6 +1,8 @@
 #include "game/app/GameAutomation.hpp"
 
 #include "game/app/GameRoot.hpp"
+#include "game/ads/HouseAdsComponent.hpp"
+#include "game/system/DialogsOpenerComponent.hpp"
 #include "game/data/PlayerData.hpp"
 #include "game/data/Storage.hpp"
 #include "framework/focus/FocusNavigatorComponent.hpp"
@@ -15,6 +17,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Lantrove::App {
 
@@ -47,6 +51,66 @@ std::optional<std::string> RecordText(Data::Player::PlayerData& p, const std::st
         return p.Gift().ToJSONString();
     return std::nullopt;
 }
+
+namespace {
+
+template <class T>
+T* FindComponent(::Platform::Engine::Application& app) {
+    T* found = nullptr;
+    app.ForEachComponent([&found](::Platform::Engine::Component& c) {
+        if (found == nullptr) {
+            found = dynamic_cast<T*>(&c);
+        }
+    });
+    return found;
+}
+
+std::int32_t Number(const std::string& text, const char* what) {
+    std::size_t used = 0;
+    long value = 0;
+    try {
+        value = std::stol(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || value < 0 || value > 100000) {
+        throw std::runtime_error(std::string(what) + " must be a number from 0 to 100000, got '" + text + "'");
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// Opens a dialog through the game's own opener, as the game would (the opener's interstitial,
+// analytics and banner rules included).
+void OpenDialog(::Platform::Engine::Application& app, const std::vector<std::string>& args) {
+    auto* opener = FindComponent<GameSystem::DialogsOpenerComponent>(app);
+    if (opener == nullptr)
+        throw std::runtime_error("no dialog opener (the game scene is not loaded)");
+    const std::string kind = args.empty() ? "" : args[0];
+    const std::size_t n = args.size();
+    if (kind == "simple" && n >= 2) {
+        opener->OpenSimpleDialog(nullptr, args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    } else if (kind == "gift" && n == 1) {
+        opener->OpenGettingGift(nullptr);
+    } else if (kind == "settings" && n == 1) {
+        opener->OpenOptionsDialog(nullptr);
+    } else if (kind == "rate-us" && n == 1) {
+        opener->OpenRateUs(nullptr);
+    } else if (kind == "confirm" && n == 1) {
+        opener->OpenConfirm(nullptr, "DIALOG.CONFIRM.TEXT", "DIALOG.CONFIRM.YES", [] {});
+    } else if (kind == "language" && n == 1) {
+        opener->OpenLanguageDialog(nullptr);
+    } else if (kind == "complete" && (n == 3 || (n == 4 && args[3] == "gift"))) {
+        opener->OpenSimpleCompleteLevel(nullptr, Number(args[1], "pack"), Number(args[2], "level"), n == 4);
+    } else if (kind == "daily" && n == 3) {
+        opener->OpenDailyCompleteLevel(nullptr, Number(args[1], "month"), Number(args[2], "day"));
+    } else {
+        throw std::runtime_error(
+                "open needs: simple KEY [ARG...] | gift | settings | rate-us | confirm | language | "
+                "complete PACK LEVEL [gift] | daily GLOBAL_MONTH DAY");
+    }
+}
+
+}  // namespace
 
 void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& driver,
                            ::Platform::Engine::Application& app) {
@@ -96,6 +160,26 @@ void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& d
         answer.Set("record", Node::String(args[0]));
         answer.Set("value", ::Platform::Json::Parse(*text, "record"));
     });
+    driver.AddCommand("open", "open DIALOG [ARGS]", [&app](const auto& args, const std::string&, Node& answer) {
+        OpenDialog(app, args);
+        answer.Set("opened", Node::String(args[0]));
+    });
+    // A house-ad card drawn as the local network would draw one, outside the network: nothing
+    // is paid or counted, and closing it only takes it away (for looking at the cards).
+    driver.AddCommand("housead", "housead interstitial|rewarded [CREATIVE]",
+                      [&app](const auto& args, const std::string&, Node& answer) {
+                          using ::Platform::Services::AdFormat;
+                          if (args.empty() || args.size() > 2 || (args[0] != "interstitial" && args[0] != "rewarded"))
+                              throw std::runtime_error("housead needs interstitial or rewarded and a creative number");
+                          auto* ads = FindComponent<Environment::Ads::HouseAdsComponent>(app);
+                          if (ads == nullptr)
+                              throw std::runtime_error("no house ads (the game scene is not loaded)");
+                          const int creative = args.size() == 2 ? Number(args[1], "creative") : 0;
+                          // An id the network never hands out, so its close is ignored there.
+                          ads->PresentFullScreen(
+                                  -1, args[0] == "rewarded" ? AdFormat::Rewarded : AdFormat::Interstitial, creative);
+                          answer.Set("shown", Node::String(args[0]));
+                      });
     driver.AddCommand("now", "now [TICKS]", [&root](const auto& args, const std::string&, Node& answer) {
         if (args.size() > 1)
             throw std::runtime_error("now takes at most one value");

@@ -3,6 +3,7 @@
 #include "framework/animations/SimpleWaveComponent.hpp"
 #include "framework/animations/WaveSpawnerComponent.hpp"
 #include "framework/animations/WaveSpawnerInstaller.hpp"
+#include "framework/ui/RoundedShape.hpp"
 #include "game/dialogs/gift/GettingHintComponent.hpp"
 #include "game/screen/controls/CountHintsComponent.hpp"
 #include "game/screen/extra/HintExtraBadgeComponent.hpp"
@@ -13,6 +14,7 @@
 #include "game/theme/LocaleText.hpp"
 #include "game/theme/PaletteWave.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
+#include "game/theme/UiKit.hpp"
 #include "platform/di/ContextComponent.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -22,6 +24,7 @@
 namespace Lantrove::GameSystem::Dialogs::Scene {
 
 using namespace ::Platform::Engine;
+namespace UI = Tindrel::UI;
 
 void Stretch(GameObject& object) {
     object.Transform().SetAnchors({0, 0}, {1, 1});
@@ -69,49 +72,46 @@ Text& LocalLabel(GameObject& object, const std::string& key, float size, ColorPa
     return text;
 }
 
-void RoundedPanel(GameObject& object, Vector2 size, float radius, ColorPaletteType color) {
+void RoundedPanel(GameObject& object, float radius, ColorPaletteType color) {
     GameObject& panel = object.AddChild("Panel");
     Stretch(panel);
-    // Clear but hit: taps on the panel stop here instead of reaching the shade.
-    panel.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
-    const float r = radius;
-    Picture(Child(panel, "Wide", {size.x, size.y - 2 * r}), "", color);
-    Picture(Child(panel, "Tall", {size.x - 2 * r, size.y}), "", color);
-    for (float sx : {-1.0f, 1.0f}) {
-        for (float sy : {-1.0f, 1.0f}) {
-            const Vector2 at{sx * (size.x * 0.5f - r), sy * (size.y * 0.5f - r)};
-            Picture(Child(panel, "Corner", {2 * r, 2 * r}, at), Circle, color);
-        }
-    }
+    Theme::Kit::Shape(panel, color, radius, true);
 }
 
-void PressOverlay(GameObject& body, const std::string& shape) {
-    GameObject& overlay = body.AddChild("Image");
-    Stretch(overlay);
-    overlay.AddComponent<Image>(shape).SetColor(Color{0, 0, 0, 0});
-    overlay.AddComponent<ClickComponent>();
+void InsetCard(GameObject& object, float radius, ColorPaletteType color) {
+    GameObject& card = object.AddChild("Card");
+    Stretch(card);
+    Theme::Kit::Shape(card, color, radius, false).SetRaycastTarget(false);
+}
+
+void Pill(GameObject& object, ColorPaletteType color) {
+    Theme::Kit::Shape(object, color, UI::Radius::Full, false).SetRaycastTarget(false);
 }
 
 GameObject& PillButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
                        const std::string& key, ColorPaletteType color, ColorPaletteType labelColor) {
     GameObject& button = Child(parent, name, size, position);
-    const float h = size.y;
-    Picture(Child(button, "Bar", {size.x - h, h}), "", color);
-    Picture(Child(button, "Left", {h, h}, {-(size.x - h) * 0.5f, 0}), Circle, color);
-    Picture(Child(button, "Right", {h, h}, {(size.x - h) * 0.5f, 0}), Circle, color);
-    PressOverlay(button, "");
-    GameObject& label = Child(button, "Label", {size.x - h * 0.6f, h * 0.8f});
-    LocalLabel(label, key, h * 0.42f, labelColor, true);
+    Theme::Kit::Shape(button, color, UI::Radius::Full, true);
+    Theme::Kit::PressOverlay(button, UI::Radius::Full);
+    GameObject& label = Child(button, "Label", {size.x - size.y * 0.7f, size.y * 0.7f});
+    Theme::Kit::Label(label, key, size.y * 0.4f, labelColor, true);
     return button;
 }
 
 GameObject& RoundButton(GameObject& parent, const std::string& name, float side, Vector2 position,
                         const std::string& icon, ColorPaletteType color, ColorPaletteType iconColor) {
-    GameObject& button = Child(parent, name, {side, side}, position);
-    Picture(Part(button, "Disc"), Circle, color);
-    Picture(Part(button, "Icon", {0.22f, 0.22f}, {0.78f, 0.78f}), icon, iconColor);
-    PressOverlay(button, Circle);
+    GameObject& button = Theme::Kit::IconButton(parent, name, side, icon, color, iconColor);
+    button.Transform().SetAnchoredPosition(position);
     return button;
+}
+
+GameObject& ProgressBar(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
+                        ColorPaletteType fill, ColorPaletteType track) {
+    GameObject& bar = Child(parent, name, size, position);
+    Theme::Kit::Shape(bar, track, UI::Radius::Full, false).SetRaycastTarget(false);
+    GameObject& filled = Part(bar, "Fill", {0, 0}, {0, 1});
+    Theme::Kit::Shape(filled, fill, UI::Radius::Full, false).SetRaycastTarget(false);
+    return bar;
 }
 
 GameObject& Waves(GameObject& parent, float factor) {
@@ -134,12 +134,12 @@ GameObject& Waves(GameObject& parent, float factor) {
 GameObject& HintPanel(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
     GameObject& panel = Child(parent, name, size, position);
     panel.AddComponent<CanvasGroup>();
-    RoundedPanel(panel, size, size.y * 0.5f, ColorPaletteType::TopBackground);
+    RoundedPanel(panel, UI::Radius::Full);
     const float side = size.y * 0.8f;
     GameObject& counter = Child(panel, "Counter", {size.x - size.y * 0.3f, size.y});
     Waves(Child(counter, "Burst", {side, side}, {-(size.x - side) * 0.5f + size.y * 0.05f, 0}), 2.0f);
-    Picture(Child(counter, "Disc", {side, side}, {-(size.x - side) * 0.5f + size.y * 0.05f, 0}), Circle,
-            ColorPaletteType::StarBackground);
+    Pill(Child(counter, "Disc", {side, side}, {-(size.x - side) * 0.5f + size.y * 0.05f, 0}),
+         ColorPaletteType::StarBackground);
     Picture(Child(counter, "Icon", {side * 0.6f, side * 0.6f}, {-(size.x - side) * 0.5f + size.y * 0.05f, 0}),
             "art/ui/hint.svg", ColorPaletteType::StarElement);
     GameObject& count = Child(counter, "Count", {size.x - side - size.y * 0.3f, size.y * 0.8f}, {side * 0.5f, 0});

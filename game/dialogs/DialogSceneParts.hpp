@@ -1,8 +1,9 @@
 #pragma once
 // The pieces the dialogs' scene builders are made of, sized in the 1080x1920 reference units:
-// plain children, palette-coloured pictures and labels, a rounded panel, pill and round
-// buttons with the press overlay, and a wave context. Every colour is a palette type and every
-// text a dictionary key (or set by a component), so the pieces follow the theme and language.
+// plain children, palette-coloured pictures and labels, and the design's shapes from the theme's
+// kit (raised rounded panels, pill and round buttons with the press overlay, pill progress
+// bars, round badges), and a wave context. Every colour is a palette type and every text a
+// dictionary key (or set by a component), so the pieces follow the theme and language.
 #include "game/theme/palette/ColorPaletteGame.hpp"
 #include "platform/engine/Math.hpp"
 
@@ -36,21 +37,33 @@ GameObject& Part(GameObject& parent, const std::string& name, Vector2 min = {0, 
 // The same with the localised text of `key`.
 ::Platform::Engine::Text& LocalLabel(GameObject& object, const std::string& key, float size, ColorPaletteType color,
                                      bool bold, bool wrap = false);
-// A rounded panel over the whole of `object` (which keeps its size): two crossing bars and a
-// disc in each corner, all of `color`. The panel's root takes taps so they stop there.
-void RoundedPanel(GameObject& object, Vector2 size, float radius, ColorPaletteType color);
-// The press overlay of a button: a clear image over `body` that darkens while pressed and
-// passes the click to the button.
-void PressOverlay(GameObject& body, const std::string& shape);
+// A raised rounded panel of `color` over the whole of `object` (its child "Panel"), with the
+// design's soft shadow and top edge; it takes taps so they stop there.
+void RoundedPanel(GameObject& object, float radius, ColorPaletteType color = ColorPaletteType::PanelBackground);
+// The same for a builder that still passes its size (which the shape takes from the object).
+inline void RoundedPanel(GameObject& object, Vector2 /*size*/, float radius, ColorPaletteType color) {
+    RoundedPanel(object, radius, color);
+}
+// A quiet inset card inside a panel: a flat rounded shape of `color` under the object's other
+// children (its child "Card"); takes no taps.
+void InsetCard(GameObject& object, float radius, ColorPaletteType color = ColorPaletteType::EmptyLetterFieldBackground);
+// A flat pill of `color` on the object (a disc when it is square: round badges, icon grounds,
+// bar tracks); takes no taps.
+void Pill(GameObject& object, ColorPaletteType color);
 // A pill button of `size` in `color` with the bold label of `key` in `labelColor`. The
-// behaviour goes on the answer; its label is the child "Label".
+// behaviour goes on the answer; its press overlay is the child "Image", its label "Label".
 GameObject& PillButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
                        const std::string& key, ColorPaletteType color = ColorPaletteType::Accent,
                        ColorPaletteType labelColor = ColorPaletteType::AccentElement);
-// A round button of diameter `side` with `icon` on it.
+// A round button of diameter `side` with `icon` on it (child "Icon").
 GameObject& RoundButton(GameObject& parent, const std::string& name, float side, Vector2 position,
                         const std::string& icon, ColorPaletteType color = ColorPaletteType::Accent,
                         ColorPaletteType iconColor = ColorPaletteType::AccentElement);
+// A pill progress bar of `size` at `position`: the answer is the track (of `track`), its child
+// "Fill" (of `fill`) spans the share of the track from its left anchor to its right anchor.
+GameObject& ProgressBar(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
+                        ColorPaletteType fill = ColorPaletteType::Accent,
+                        ColorPaletteType track = ColorPaletteType::Divider);
 // A wave context filling `parent` whose waves spread to `factor` times its size, drawn where
 // it sits among its siblings; answers the spawner's object.
 GameObject& Waves(GameObject& parent, float factor);

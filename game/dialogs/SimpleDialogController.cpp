@@ -3,6 +3,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
 
+#include <string_view>
+
 namespace Lantrove::GameSystem::Dialogs {
 
 Tindrel::GameSystem::IDialogController& SimpleDialogController::Init(const std::string& key,
@@ -12,6 +14,14 @@ Tindrel::GameSystem::IDialogController& SimpleDialogController::Init(const std::
         return *this;
     }
     text->Set(key, args.empty() ? std::nullopt : std::optional<Localization::LocaleText::Arguments>(args));
+    if (title != nullptr) {
+        constexpr std::string_view Suffix = ".TEXT";
+        const bool headed = key.size() > Suffix.size() && key.ends_with(Suffix);
+        title->Object().SetActive(headed);
+        if (headed) {
+            title->Set(key.substr(0, key.size() - Suffix.size()) + ".TITLE", std::nullopt);
+        }
+    }
     return *this;
 }
 

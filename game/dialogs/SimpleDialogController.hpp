@@ -1,6 +1,7 @@
 #pragma once
 // The simple message dialog: one localised text, with arguments, and an OK button. The back key
-// closes it like any simple dialog.
+// closes it like any simple dialog. A text key "<GROUP>.TEXT" is headed by its entry
+// "<GROUP>.TITLE"; any other key shows no heading.
 #include "game/system/BaseDialogController.hpp"
 #include "game/system/ISimpleDialog.hpp"
 #include "game/theme/LocaleText.hpp"
@@ -18,7 +19,8 @@ public:
 
     Localization::LocaleText* Text() const { return text; }
 
-    Localization::LocaleText* text = nullptr;  // set by the scene (a child's localised text)
+    Localization::LocaleText* text = nullptr;   // set by the scene (a child's localised text)
+    Localization::LocaleText* title = nullptr;  // optional: the heading over the text
 };
 
 }  // namespace Lantrove::GameSystem::Dialogs

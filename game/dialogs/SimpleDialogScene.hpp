@@ -3,8 +3,9 @@
 //
 //   Simple        SimpleDialogController
 //     Shading     ShadingDialogComponent (a tap outside closes it)
-//     Container   MovableScalableContainerDialogComponent: Panel, Text (LocaleText), OK
-//                 (a pill button: CloseDialogByClick, Image with the ClickComponent, Label)
+//     Container   the raised panel; MovableScalableContainerDialogComponent: Title and Text
+//                 (LocaleText), OK (a pill button: CloseDialogByClick, Image with the
+//                 ClickComponent, Label)
 namespace Platform::Engine {
 class GameObject;
 }

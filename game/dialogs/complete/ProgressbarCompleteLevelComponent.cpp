@@ -4,7 +4,7 @@
 #include "framework/screens/ScreenSounds.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/engine/Image.hpp"
+#include "platform/engine/RectTransform.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
 
 #include <algorithm>
@@ -15,9 +15,10 @@ namespace Tw = ::Platform::Tween;
 
 void ProgressbarCompleteLevelComponent::Construct(::Platform::DI::Injector& in) {
     _tweens = in.Get<Tw::TweenManager>();
-    _image = Tindrel::Components::InjectFromSibling<::Platform::Engine::Image>(in);
-    if (_image == nullptr) {
-        LOG_ERROR("completion progress bar '{}' has no image", Object().Name());
+    ::Platform::Engine::GameObject* fill = Object().Find("Fill");
+    _fill = fill != nullptr ? &fill->Transform() : nullptr;
+    if (_fill == nullptr) {
+        LOG_ERROR("completion progress bar '{}' has no fill", Object().Name());
     }
 }
 
@@ -27,23 +28,21 @@ void ProgressbarCompleteLevelComponent::Reset(float fill) {
 }
 
 void ProgressbarCompleteLevelComponent::SetFill(float fill) {
-    if (_image != nullptr) {
-        _image->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
+    if (_fill != nullptr) {
+        _fill->SetAnchorMin({0, _fill->AnchorMin().y});
+        _fill->SetAnchorMax({std::clamp(fill, 0.0f, 1.0f), _fill->AnchorMax().y});
     }
 }
 
-float ProgressbarCompleteLevelComponent::Fill() const { return _image != nullptr ? _image->FillAmount() : 0.0f; }
+float ProgressbarCompleteLevelComponent::Fill() const { return _fill != nullptr ? _fill->AnchorMax().x : 0.0f; }
 
 Tw::Sequence ProgressbarCompleteLevelComponent::AnimationFill(float fill, float d) {
     Tw::Sequence sequence = Tindrel::Animations::TweenHelper::SpecialSequence(*_tweens);
     auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
     sequence.AppendCallback([sound, clip = progressAddSound] { Tindrel::GameSystem::Sounds::Play(sound, clip); });
-    if (_image != nullptr) {
-        ::Platform::Engine::Image* image = _image;
-        sequence.Append(_tweens->To<float>([image] { return image->FillAmount(); },
-                                           [image](float v) { image->SetFillAmount(v); }, std::clamp(fill, 0.0f, 1.0f),
-                                           d)
-                                .SetTarget(this));
+    if (_fill != nullptr) {
+        const float y = _fill->AnchorMax().y;
+        sequence.Append(Tw::TweenAnchorMax(*_tweens, *_fill, {std::clamp(fill, 0.0f, 1.0f), y}, d).SetTarget(this));
     } else {
         sequence.AppendInterval(d);
     }

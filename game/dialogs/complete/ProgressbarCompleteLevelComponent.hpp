@@ -1,14 +1,14 @@
 #pragma once
-// The progress bar of a completion badge: a filled image (its fill is the share done) that
-// plays its add sound and fills to the next step, and shrinks away when the badge turns into
-// its award.
+// The progress bar of a completion badge: a track whose child "Fill" spans the share done from
+// the track's left end (its right anchor is the share), that plays its add sound and fills to
+// the next step, and shrinks away when the badge turns into its award.
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
 
 #include <string>
 
 namespace Platform::Engine {
-class Image;
+class RectTransform;
 }
 namespace Platform::Tween {
 class TweenManager;
@@ -35,7 +35,7 @@ protected:
     void Construct(::Platform::DI::Injector& in) override;
 
 private:
-    ::Platform::Engine::Image* _image = nullptr;         // on the own object, filled
+    ::Platform::Engine::RectTransform* _fill = nullptr;  // the child "Fill"
     ::Platform::Tween::TweenManager* _tweens = nullptr;  // the application's
 };
 

@@ -6,7 +6,6 @@
 #include "game/data/Storage.hpp"
 #include "game/dialogs/complete/BadgeContainerPackCompleteLevelComponent.hpp"
 #include "game/dialogs/complete/ButtonContainerPackCompleteLevelComponent.hpp"
-#include "game/dialogs/complete/CompleteLevelInterstitial.hpp"
 #include "game/dialogs/complete/GiftContainerCompleteLevelComponent.hpp"
 #include "game/dialogs/complete/VideoBonusCompleteLevelComponent.hpp"
 #include "game/online/PlaceInterstitial.hpp"
@@ -95,9 +94,13 @@ void SimpleCompleteLevelDialogController::ModifyAnimationShow(Tw::Sequence& seq)
     if (giftComplete) {
         seq.Append(gift->AnimationOpenGift());
     } else {
-        seq.Append(AnimationInterstitial(tweens, _adsSplash,
-                                         Environment::Ads::PlaceInterstitial::StartInnerCompletePackLevelDialog,
-                                         StepDuration));
+        // The ads decide here, once, whether one plays: then its flow starts after the step's
+        // delay and the sequence leaves it its moment; otherwise the step is empty.
+        if (_adsSplash != nullptr) {
+            seq.Append(_adsSplash->ShowInterstitialTween(
+                    static_cast<std::int32_t>(Environment::Ads::PlaceInterstitial::StartInnerCompletePackLevelDialog),
+                    StepDuration));
+        }
     }
     // 6. The buttons, with the cross-promotion container.
     if (buttons != nullptr) {

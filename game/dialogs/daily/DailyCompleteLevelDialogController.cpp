@@ -2,7 +2,6 @@
 
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
-#include "game/dialogs/complete/CompleteLevelInterstitial.hpp"
 #include "game/dialogs/complete/VideoBonusCompleteLevelComponent.hpp"
 #include "game/dialogs/daily/BadgeContainerDailyCompleteLevelComponent.hpp"
 #include "game/dialogs/daily/ButtonContainerDailyCompleteLevelComponent.hpp"
@@ -97,8 +96,13 @@ void DailyCompleteLevelDialogController::ModifyAnimationShow(Tw::Sequence& seq) 
         }
     });
     // 5. An interstitial may play.
-    seq.Append(AnimationInterstitial(
-            tweens, _adsSplash, Environment::Ads::PlaceInterstitial::StartInnerCompleteDailyLevelDialog, StepDuration));
+    // The ads decide here, once, whether one plays: then its flow starts after the step's
+    // delay and the sequence leaves it its moment; otherwise the step is empty.
+    if (_adsSplash != nullptr) {
+        seq.Append(_adsSplash->ShowInterstitialTween(
+                static_cast<std::int32_t>(Environment::Ads::PlaceInterstitial::StartInnerCompleteDailyLevelDialog),
+                StepDuration));
+    }
     // 6. The buttons.
     if (buttons != nullptr) {
         seq.Append(buttons->AnimationShow(ButtonsDuration));

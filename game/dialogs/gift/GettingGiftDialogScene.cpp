@@ -1,5 +1,6 @@
 #include "game/dialogs/gift/GettingGiftDialogScene.hpp"
 
+#include "framework/ui/ShapeStyle.hpp"
 #include "game/dialogs/DialogSceneParts.hpp"
 #include "game/dialogs/ScaleToFitLayout.hpp"
 #include "game/dialogs/gift/GettingGiftDialogController.hpp"
@@ -50,11 +51,12 @@ GettingGiftDialogController& BuildGettingGiftDialog(GameObject& dialogs) {
     GameObject& texts = Child(content, "Texts", TitleSize, {0, 600});
     texts.AddComponent<CanvasGroup>();
     texts.AddComponent<ScalableContainerDialogComponent>();
-    RoundedPanel(texts, TitleSize, 56, ColorPaletteType::SimpleBackground);
+    RoundedPanel(texts, Tindrel::UI::Radius::Large);
     texts.Find("Panel")->GetComponent<Image>()->SetRaycastTarget(false);
-    LocalLabel(Child(texts, "Title", {820, 120}, {0, 80}), "GIFT.TITLE", 88, ColorPaletteType::PrimaryElement, true);
-    LocalLabel(Child(texts, "Text", {820, 150}, {0, -70}), "GIFT.TEXT", 50, ColorPaletteType::SecondaryElement, false,
-               true);
+    LocalLabel(Child(texts, "Title", {820, 120}, {0, 80}), "GIFT.TITLE", Tindrel::UI::FontSize::Heading,
+               ColorPaletteType::PrimaryElement, true);
+    LocalLabel(Child(texts, "Text", {820, 150}, {0, -70}), "GIFT.TEXT", Tindrel::UI::FontSize::Label,
+               ColorPaletteType::SecondaryElement, false, true);
 
     GameObject& area = Child(content, "Area", {900, 760}, {0, 30});
 

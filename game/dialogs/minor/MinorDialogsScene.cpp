@@ -8,6 +8,8 @@
 #include "game/system/OpenDialogByClickComponents.hpp"
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/theme/LocaleText.hpp"
+#include "game/theme/UiKit.hpp"
+#include "framework/ui/ShapeStyle.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -20,10 +22,17 @@ using namespace Scene;
 
 namespace {
 
-constexpr Vector2 PanelSize{880, 760};
-constexpr Vector2 ButtonSize{360, 132};
+namespace UI = Tindrel::UI;
+namespace Kit = Theme::Kit;
 
-// The dialog's root with its shade and the panel it flies in on; answers the panel.
+constexpr Vector2 PanelSize{880, 800};
+constexpr Vector2 ButtonSize{360, UI::Size::ButtonHeight};
+constexpr float Pad = UI::Space::XLarge;
+constexpr float BadgeSide = 168;
+constexpr float ButtonsY = -PanelSize.y * 0.5f + Pad + ButtonSize.y * 0.5f;
+constexpr float ButtonsX = (ButtonSize.x + UI::Space::Medium) * 0.5f;
+
+// The dialog's root with its shade and the raised panel it flies in on; answers the panel.
 GameObject& PanelDialog(GameObject& dialog) {
     Stretch(dialog);
     GameObject& shading = dialog.AddChild("Shading");
@@ -36,19 +45,28 @@ GameObject& PanelDialog(GameObject& dialog) {
     container.AddComponent<MovableScalableContainerDialogComponent>();
     GameObject& fit = Child(container, "Fit", PanelSize);
     fit.AddComponent<ScaleToFitLayout>(PanelSize);
-    RoundedPanel(fit, PanelSize, 48, ColorPaletteType::SimpleBackground);
+    RoundedPanel(fit, UI::Radius::Large);
     return fit;
 }
 
-Localization::LocaleText& Texts(GameObject& panel, const std::string& title, const std::string& text) {
-    LocalLabel(Child(panel, "Title", {PanelSize.x - 120, 120}, {0, PanelSize.y * 0.5f - 110}), title, 72,
-               ColorPaletteType::PrimaryElement, true);
-    GameObject& body = Child(panel, "Text", {PanelSize.x - 120, 300}, {0, 40});
-    LocalLabel(body, text, 50, ColorPaletteType::SecondaryElement, false, true);
-    return *body.GetComponent<Localization::LocaleText>();
+// The round badge at the top of the panel: a disc of the star colours with `icon` on it.
+void Badge(GameObject& panel, const std::string& icon) {
+    GameObject& badge = Child(panel, "Badge", {BadgeSide, BadgeSide}, {0, PanelSize.y * 0.5f - Pad - BadgeSide * 0.5f});
+    Pill(badge, ColorPaletteType::StarBackground);
+    Picture(Part(badge, "Icon", {0.24f, 0.24f}, {0.76f, 0.76f}), icon, ColorPaletteType::StarElement);
 }
 
-constexpr float ButtonsY = -PanelSize.y * 0.5f + ButtonSize.y * 0.5f + 56;
+// The title under the badge and the text under it, down to the buttons.
+Localization::LocaleText& Texts(GameObject& panel, const std::string& title, const std::string& text) {
+    const float titleY = PanelSize.y * 0.5f - Pad - BadgeSide - UI::Space::Medium - 50;
+    GameObject& heading = Child(panel, "Title", {PanelSize.x - 2 * Pad, 100}, {0, titleY});
+    Kit::Label(heading, title, UI::FontSize::Title, ColorPaletteType::PrimaryElement, true);
+    const float top = titleY - 50 - UI::Space::Small;
+    const float bottom = ButtonsY + ButtonSize.y * 0.5f + UI::Space::Large;
+    GameObject& body = Child(panel, "Text", {PanelSize.x - 2 * Pad, top - bottom}, {0, (top + bottom) * 0.5f});
+    Kit::Label(body, text, UI::FontSize::Label, ColorPaletteType::SecondaryElement, false).SetWordWrap(true);
+    return *body.GetComponent<Localization::LocaleText>();
+}
 
 }  // namespace
 
@@ -57,12 +75,12 @@ RateUsDialogController& BuildRateUsDialog(GameObject& dialogs, const std::string
     auto& controller = dialog.AddComponent<RateUsDialogController>();
     controller._showSound = "sounds/pop.ogg";
     GameObject& panel = PanelDialog(dialog);
+    Badge(panel, "art/ui/star.svg");
     Texts(panel, "DIALOG.RATE_US.TITLE", "DIALOG.RATE_US.TEXT");
-    GameObject& no = PillButton(panel, "No", ButtonSize, {-200, ButtonsY}, "DIALOG.RATE_US.NO",
-                                ColorPaletteType::Divider, ColorPaletteType::PrimaryElement);
+    GameObject& no = Kit::SecondaryButton(panel, "No", {-ButtonsX, ButtonsY}, ButtonSize, "DIALOG.RATE_US.NO");
     no.AddComponent<NoRateUsButtonComponent>();
     no.AddComponent<CloseDialogByClick>();
-    GameObject& store = PillButton(panel, "Store", ButtonSize, {200, ButtonsY}, "DIALOG.RATE_US.YES");
+    GameObject& store = Kit::PrimaryButton(panel, "Store", {ButtonsX, ButtonsY}, ButtonSize, "DIALOG.RATE_US.YES");
     store.AddComponent<StoreRateUsButtonComponent>().storeUrl = storeUrl;
     store.AddComponent<CloseDialogByClick>();
     return controller;
@@ -73,11 +91,11 @@ ConfirmDialogController& BuildConfirmDialog(GameObject& dialogs) {
     auto& controller = dialog.AddComponent<ConfirmDialogController>();
     controller._showSound = "sounds/pop.ogg";
     GameObject& panel = PanelDialog(dialog);
+    Badge(panel, "art/ui/check.svg");
     controller.textContainer = &Texts(panel, "DIALOG.CONFIRM.TITLE", "DIALOG.CONFIRM.TEXT");
-    PillButton(panel, "No", ButtonSize, {-200, ButtonsY}, "DIALOG.CONFIRM.NO", ColorPaletteType::Divider,
-               ColorPaletteType::PrimaryElement)
+    Kit::SecondaryButton(panel, "No", {-ButtonsX, ButtonsY}, ButtonSize, "DIALOG.CONFIRM.NO")
             .AddComponent<CloseDialogByClick>();
-    GameObject& yes = PillButton(panel, "Yes", ButtonSize, {200, ButtonsY}, "DIALOG.CONFIRM.YES");
+    GameObject& yes = Kit::PrimaryButton(panel, "Yes", {ButtonsX, ButtonsY}, ButtonSize, "DIALOG.CONFIRM.YES");
     auto& positive = yes.AddComponent<PositiveButtonComponent>();
     positive.text = yes.Find("Label")->GetComponent<Localization::LocaleText>();
     controller.positiveButton = &positive;

@@ -5,6 +5,7 @@
 // player record.
 #include "framework/components/BaseTindrelComponent.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
+#include "platform/tween/TweenManager.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/core/EnvironmentComponent.hpp"
@@ -38,16 +39,22 @@ struct TestAdsSplash final : Tindrel::Components::BaseTindrelComponent, Tindrel:
     bool pays = false;
     std::vector<std::string> rewardedPlaces;
     std::vector<std::int32_t> interstitialPlaces;
+    Platform::Tween::TweenManager* tweens = nullptr;
 
     bool IsInterstitialWithSplash() const override { return false; }
     std::function<bool()> ShowInterstitial(std::int32_t place, float) override {
         interstitialPlaces.push_back(place);
         return [] { return true; };
     }
-    Platform::Tween::Sequence ShowInterstitialTween(std::int32_t, float) override { return {}; }
+    // The dialogs' inner placements come here: recorded like the others; the step is empty.
+    Platform::Tween::Sequence ShowInterstitialTween(std::int32_t place, float) override {
+        interstitialPlaces.push_back(place);
+        return tweens != nullptr ? tweens->CreateSequence() : Platform::Tween::Sequence{};
+    }
     bool IsInterstitialShownInLastRun() const override { return false; }
     bool IsShowing() const override { return false; }
     bool IsLoadedRewardedVideo() const override { return loaded; }
+    void Construct(Platform::DI::Injector& in) override { tweens = in.TryGet<Platform::Tween::TweenManager>(); }
     void ShowRewardedVideo(const std::string& place, std::function<void()> rewarded) override {
         rewardedPlaces.push_back(place);
         if (pays && rewarded) {

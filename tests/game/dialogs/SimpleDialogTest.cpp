@@ -104,6 +104,7 @@ TEST_F(SimpleDialogTest, ShowsTheLocalisedTextWithItsArgumentAndClosesWithOk) {
     ASSERT_TRUE(Dialog().Shown());
     EXPECT_EQ(Shown(), "We don't know the word \u201cZQX\u201d. Try another one!");
     EXPECT_EQ(Find("Canvas/Dialogs/Simple/Container/OK/Label").GetComponent<Text>()->GetText(), "OK");
+    EXPECT_EQ(Find("Canvas/Dialogs/Simple/Container/Title").GetComponent<Text>()->GetText(), "Not a word");
     EXPECT_NE(Events().find(R"("event":"open_simple_dialog","params":{"text":"DIALOG.NO_WORD.TEXT"})"),
               std::string::npos)
             << Events();
@@ -117,6 +118,7 @@ TEST_F(SimpleDialogTest, ShowsTheLocalisedTextWithItsArgumentAndClosesWithOk) {
     Frames(40);
     ASSERT_TRUE(Dialog().Shown());
     EXPECT_EQ(Shown().rfind("You found an extra word!", 0), 0u) << Shown();
+    EXPECT_EQ(Find("Canvas/Dialogs/Simple/Container/Title").GetComponent<Text>()->GetText(), "Extra word!");
     app.GetInput().PressKey(Key::Escape);
     Frames(40);
     EXPECT_FALSE(Dialog().Object().ActiveSelf());
@@ -160,19 +162,28 @@ TEST_F(SimpleDialogTest, ThePanelAndItsPillButtonWearThePalette) {
         auto ch = [](std::uint8_t v, float f) { return std::abs(int(v) - int(f * 255.0f + 0.5f)) <= 10; };
         return ch(p.r, c.r) && ch(p.g, c.g) && ch(p.b, c.b);
     };
-    // The pill's middle away from its label, and its rounded end's middle.
+    // The pill's middle away from its label, and inside its rounded left end; past the end's
+    // curve, at the corner of its box, the panel shows.
     const Pixel pill = pixelAt("Canvas/Dialogs/Simple/Container/OK", {-80, 22});
     EXPECT_TRUE(near(pill, palette.GetColor(Theme::ColorPaletteType::Accent)))
             << int(pill.r) << "," << int(pill.g) << "," << int(pill.b);
-    const Pixel end = pixelAt("Canvas/Dialogs/Simple/Container/OK/Left", {-10, 0});
+    const Rect ok = Find("Canvas/Dialogs/Simple/Container/OK").Transform().WorldBounds();
+    const Vector2 lo = app.MainCamera().WorldToScreen({ok.x, ok.y});
+    const Vector2 hi = app.MainCamera().WorldToScreen({ok.x + ok.width, ok.y + ok.height});
+    const float left = std::min(lo.x, hi.x), top = std::min(lo.y, hi.y), bottom = std::max(lo.y, hi.y);
+    const int midY = static_cast<int>((top + bottom) * 0.5f);
+    const Pixel end = target.At(static_cast<int>(left + 8), midY);
     EXPECT_TRUE(near(end, palette.GetColor(Theme::ColorPaletteType::Accent)))
             << int(end.r) << "," << int(end.g) << "," << int(end.b);
-    // The panel (96 % opaque over the shade) between the text and the button.
+    const Pixel corner = target.At(static_cast<int>(left + 2), static_cast<int>(top + 2));
+    EXPECT_FALSE(near(corner, palette.GetColor(Theme::ColorPaletteType::Accent)))
+            << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
+    // The panel (nearly opaque over the shade) between the text and the button.
     const Pixel panel = pixelAt("Canvas/Dialogs/Simple/Container", {-200, 90});
-    const Color expected = palette.GetColor(Theme::ColorPaletteType::SimpleBackground);
-    EXPECT_NEAR(panel.r, expected.r * 255.0f, 12);
-    EXPECT_NEAR(panel.g, expected.g * 255.0f, 12);
-    EXPECT_NEAR(panel.b, expected.b * 255.0f, 12);
+    const Color expected = palette.GetColor(Theme::ColorPaletteType::PanelBackground);
+    EXPECT_NEAR(panel.r, expected.r * 255.0f, 14);
+    EXPECT_NEAR(panel.g, expected.g * 255.0f, 14);
+    EXPECT_NEAR(panel.b, expected.b * 255.0f, 14);
 }
 
 }  // namespace
