@@ -2,19 +2,23 @@
 """Renders every screen and dialog of the game headless, in both themes and at several window
 sizes, through the automation driver, and puts them on one contact sheet.
 
-  screenshots.py --bin LANTROVE --out DIR [--sizes 540x960,1080x1920,1600x900]
-                 [--themes light,dark] [--check] [--no-sheet]
+  screenshots.py --bin LANTROVE --out DIR [--sizes 480x640,540x960,1080x1920,1600x900,2560x1440]
+                 [--themes light,dark] [--langs en,de] [--check] [--no-sheet]
 
-Each theme and size is one run of the game from a fresh data folder (the theme set in its
-preferences before the start), walking the steps in SHOTS: the first start's language dialog,
-the select-level screen, the game screen, the dialogs opened from it. A step whose control is
-not on screen (a screen that does not exist yet) is skipped with a note. Pictures are
-DIR/<theme>-<size>-<step>.png; the contact sheet DIR/contact-sheet.png (ImageMagick montage).
+Each theme, size and language is one run of the game from a fresh data folder (the theme, a
+gift meter part way and a few solved days of February 2020 set in its preferences before the
+start, the clock set to 2020-02-20), walking the steps in SHOTS: the first start's language
+dialog, the select-level screen, the game screen and what it shows, then every dialog and
+house ad opened through the driver's `open` and `housead` commands. A step whose control is not
+on screen is skipped with a note. Pictures are DIR/<theme>-<size>-<step>.png (with the language
+after the size when it is not English); the contact sheet DIR/contact-sheet.png (ImageMagick
+montage).
 
 --check (the test suite's smoke run) fails when a picture is blank, shows only a handful of
 distinct colours, or a run's log holds an error line. Exit status 0 when all is well.
 """
 import argparse
+import datetime
 import json
 import os
 import shutil
@@ -32,17 +36,56 @@ THEMES = {"light": 0, "dark": 1}
 # shapes and text); a failed draw shows a flat colour or two.
 MIN_COLOURS = 24
 
-# Each step: a name, the automation commands that lead to it, and the object that must be on
-# screen for the step to run (None: always). "shot" takes the picture.
+# The moment every run plays at: February 2020 (global month 13), day 20.
+NOW = datetime.datetime(2020, 2, 20, 12, 0)
+COMPLETE = "Canvas/Dialogs/SimpleCompleteLevel"
+DAILY = "Canvas/Dialogs/DailyCompleteLevel"
+GIFT = "Canvas/Dialogs/GettingGift"
+CLOSE_CARD = "Canvas/HouseAds/Card/Panel/Close/Image"
+
+
+def ticks(moment):
+    """100 ns ticks since 0001-01-01 00:00."""
+    delta = moment - datetime.datetime(1, 1, 1)
+    return (delta.days * 86400 + delta.seconds) * 10_000_000
+
+
+# Each step: a name, the automation commands that lead to it ("{lang}" is the run's language),
+# and the object that must be on screen for the step to run (None: always). "shot" takes the
+# picture after the commands.
 SHOTS = [
-    ("language", ["frames 240"], None),
-    ("select", ["click Canvas/Dialogs/Language/Container/en/Image", "frames 5",
+    ("language", [f"now {ticks(NOW)}", "frames 240"], None),
+    ("select", ["click Canvas/Dialogs/Language/Container/{lang}/Image", "frames 5",
                 "click Canvas/Dialogs/Language/Container/Close/Image", "frames 45"], None),
     ("game", ["click Canvas/Screens/SelectLevel/Play/Image", "frames 70"], None),
     # The same non-word twice: the rejection shakes, then the simple dialog explains.
     ("dialog-not-a-word", ["text uyr", "key return", "frames 40", "text uyr", "key return", "frames 50"], None),
     ("game-found-word", ["key escape", "frames 40", "text our", "key return", "frames 60"], None),
+    ("banner", ["housead banner 2", "frames 30"], None),
+    ("settings", ["housead banner off", "open settings", "frames 40"], None),
+    ("rate-us", ["key escape", "frames 40", "open rate-us", "frames 40"], None),
+    ("confirm", ["key escape", "frames 40", "open confirm", "frames 40"], None),
+    ("housead-interstitial", ["key escape", "frames 40", "housead interstitial 0", "frames 30"], None),
+    ("housead-rewarded", ["frames 200", f"click {CLOSE_CARD}", "frames 10", "housead rewarded 1", "frames 150"],
+     None),
+    # The pack completion dialog with the gift meter, at the end of its sequence.
+    ("complete", ["frames 400", "open complete 0 3 gift", "frames 420"], None),
+    ("complete-daily", [f"click {COMPLETE}/Content/Buttons/Home/Image", "frames 90", "open daily 13 5",
+                        "frames 480"], None),
+    # The gift box flies in; a tap scatters its letters, which then fly into the meter.
+    ("gift", [f"click {DAILY}/Content/Buttons/Home/Image", "frames 90", "open gift", "frames 60"], None),
+    ("gift-letters", [f"click {GIFT}/Content/Gift", "frames 40"], None),
 ]
+
+
+def data_records(theme):
+    """The stored records of a run: the theme, the gift meter at 4 of 8 and days 1, 2 and 5 of
+    February 2020 solved (the completion dialogs find their level and day counted already)."""
+    return {
+        "settings": json.dumps({"theme": theme}),
+        "gift": json.dumps({"current": 4, "max": 8}),
+        "calendar_progress": json.dumps({"13": {"1": 100, "2": 100, "5": 100}}),
+    }
 
 
 class Game:
@@ -79,7 +122,8 @@ def prepare_data(folder, theme):
     os.makedirs(folder, exist_ok=True)
     db = sqlite3.connect(os.path.join(folder, "prefs.db"))
     db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID")
-    db.execute("INSERT INTO prefs VALUES('settings', ?)", (json.dumps({"theme": theme}),))
+    for key, value in data_records(theme).items():
+        db.execute("INSERT INTO prefs VALUES(?, ?)", (key, value))
     db.commit()
     db.close()
 
@@ -95,8 +139,8 @@ def distinct_colours(path):
     return len(seen)
 
 
-def run(binary, out, theme, size, work, check):
-    name = f"{theme}-{size}"
+def run(binary, out, theme, size, lang, work, check):
+    name = f"{theme}-{size}" + ("" if lang == "en" else f"-{lang}")
     data = os.path.join(work, name)
     prepare_data(data, THEMES[theme])
     log = os.path.join(out, f"{name}.log")
@@ -111,7 +155,7 @@ def run(binary, out, theme, size, work, check):
                 print(f"{name}: {step} skipped ({needs} is not on screen)")
                 continue
             for command in commands:
-                game.send(command)
+                game.send(command.replace("{lang}", lang))
             path = os.path.join(out, f"{name}-{step}.png")
             game.send(f"screenshot {path}")
             pictures.append(path)
@@ -153,8 +197,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--sizes", default="540x960,1080x1920,1600x900")
+    parser.add_argument("--sizes", default="480x640,540x960,1080x1920,1600x900,2560x1440")
     parser.add_argument("--themes", default="light,dark")
+    parser.add_argument("--langs", default="en", help="languages chosen in the first start's dialog")
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--no-sheet", action="store_true")
     args = parser.parse_args()
@@ -165,9 +210,10 @@ def main():
             if theme not in THEMES:
                 parser.error(f"unknown theme '{theme}'")
             for size in args.sizes.split(","):
-                got, bad = run(args.bin, args.out, theme, size, work, args.check)
-                pictures += got
-                faults += bad
+                for lang in args.langs.split(","):
+                    got, bad = run(args.bin, args.out, theme, size, lang, work, args.check)
+                    pictures += got
+                    faults += bad
     ok = not faults
     if pictures and not args.no_sheet:
         ok = contact_sheet(args.out, pictures) and ok

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders every screen and dialog headless in both themes at 540x960, 1080x1920 and 1600x900
-# and makes a contact sheet of them (see docs/SCREENSHOTS.md).
-#   scripts/screenshots.sh [OUT_DIR] [screenshots.py options: --sizes, --themes, --check, --bin]
+# Renders every screen, dialog and house ad headless in both themes at 480x640, 540x960,
+# 1080x1920, 1600x900 and 2560x1440 and makes a contact sheet of them (see docs/SCREENSHOTS.md).
+#   scripts/screenshots.sh [OUT_DIR] [screenshots.py options: --sizes, --themes, --langs, --check, --bin]
 # Without --bin it builds and uses the release binary of scripts/play.sh (build/release).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -118,6 +118,7 @@ void BuildHouseAds(GameObject& canvas) {
 
     p.title = &Label(panel, "Title", {0, 60}, {PanelSize.x - 2 * Pad, 130}, UI::FontSize::Heading,
                      ColorPaletteType::PrimaryElement, "HOUSE_AD.TIP_TITLE", true);
+    p.title->Object().GetComponent<Text>()->SetWordWrap(false);  // one line, smaller when it is long
     p.body = &Label(panel, "Body", {0, -130}, {PanelSize.x - 2 * Pad, 240}, UI::FontSize::Label,
                     ColorPaletteType::SecondaryElement, "HOUSE_AD.TIPS[0]");
 

@@ -164,21 +164,31 @@ void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& d
         OpenDialog(app, args);
         answer.Set("opened", Node::String(args[0]));
     });
-    // A house-ad card drawn as the local network would draw one, outside the network: nothing
-    // is paid or counted, and closing it only takes it away (for looking at the cards).
-    driver.AddCommand("housead", "housead interstitial|rewarded [CREATIVE]",
+    // House ads drawn as the local network would draw them, outside the network: nothing is
+    // paid or counted, and closing a card only takes it away (for looking at them). The banner
+    // also tells the advertising component its height, so the game screen leaves room.
+    driver.AddCommand("housead", "housead interstitial|rewarded|banner [CREATIVE] | housead banner off",
                       [&app](const auto& args, const std::string&, Node& answer) {
                           using ::Platform::Services::AdFormat;
-                          if (args.empty() || args.size() > 2 || (args[0] != "interstitial" && args[0] != "rewarded"))
-                              throw std::runtime_error("housead needs interstitial or rewarded and a creative number");
+                          const std::string kind = args.empty() ? "" : args[0];
+                          if (args.empty() || args.size() > 2 ||
+                              (kind != "interstitial" && kind != "rewarded" && kind != "banner"))
+                              throw std::runtime_error(
+                                      "housead needs interstitial, rewarded or banner and a creative "
+                                      "number (banner off hides the banner)");
                           auto* ads = FindComponent<Environment::Ads::HouseAdsComponent>(app);
                           if (ads == nullptr)
                               throw std::runtime_error("no house ads (the game scene is not loaded)");
-                          const int creative = args.size() == 2 ? Number(args[1], "creative") : 0;
-                          // An id the network never hands out, so its close is ignored there.
-                          ads->PresentFullScreen(
-                                  -1, args[0] == "rewarded" ? AdFormat::Rewarded : AdFormat::Interstitial, creative);
-                          answer.Set("shown", Node::String(args[0]));
+                          const bool off = args.size() == 2 && args[1] == "off";
+                          const int creative = args.size() == 2 && !off ? Number(args[1], "creative") : 0;
+                          if (kind == "banner") {
+                              ads->PresentBanner(!off, creative);
+                          } else {
+                              // An id the network never hands out, so its close is ignored there.
+                              ads->PresentFullScreen(
+                                      -1, kind == "rewarded" ? AdFormat::Rewarded : AdFormat::Interstitial, creative);
+                          }
+                          answer.Set("shown", Node::String(off ? "none" : kind));
                       });
     driver.AddCommand("now", "now [TICKS]", [&root](const auto& args, const std::string&, Node& answer) {
         if (args.size() > 1)

@@ -5,7 +5,7 @@
 
 1. The network always fills: on the game screen with 0 hints the counter shows "Ad" and the
    banner strip is drawn under the screen; a click on the hint button plays the rewarded card
-   (its panel in the palette's colour) to its end, and the hint count goes from 0 to 1; the
+   (its badge in the palette's colour) to its end, and the hint count goes from 0 to 1; the
    analytics files hold the ad events.
 2. The network never fills: the counter shows "0", a click does nothing (no card, no hint, no
    video started).
@@ -124,7 +124,7 @@ def always_fills(binary, work):
         json.dump(game.send("tree"), f)
     result = subprocess.run([sys.executable, os.path.join(HERE, "e2echeck.py"), "screen", shot, tree,
                              os.path.join(os.environ["LANTROVE_ASSETS"], "config", "GameConfig.json"), "Dark",
-                             CARD + "/Panel=simpleBackground@0.3"])
+                             CARD + "/Panel/Badge=starBackground@0.3"])
     if result.returncode != 0:
         fail("the rewarded card does not show the palette's colour")
     game.send("frames 360")

@@ -1,11 +1,16 @@
-// The dialogs drawn headless at the smallest and the largest window, in both themes and in the
-// languages with the longest texts: every panel, button and label stays inside the window, no
-// text overflows its box (best fit may leave a sliver of 2 %), and the pictures are written for a person to look at.
+// The dialogs and house ads drawn headless at the smallest and the largest window, in both
+// themes and in the languages with the longest texts: every panel, button, picture and label
+// lies wholly inside the window, no text overflows its box (best fit may leave a sliver of 2 %)
+// or is drawn smaller than 12 pixels, the dialog is not tiny in a large landscape window (it spans at least
+// 40 % of the window's height), and the pictures are written for a person to look at.
 #include "game/dialogs/DialogsSceneSupport.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/Text.hpp"
+#include "game/ads/HouseAdsComponent.hpp"
+#include "platform/engine/Graphic.hpp"
+#include "platform/services/LocalAdNetwork.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -34,8 +40,22 @@ std::string Name(const Look& l) {
     return std::to_string(l.width) + "x" + std::to_string(l.height) + "_" + l.lang + (l.theme ? "_dark" : "_light");
 }
 
-// Draws the scene, checks every active text of `root` fits its box and every active rectangle of
-// it the window, and writes the picture.
+// The screen rectangle of an object (y down).
+struct ScreenBox {
+    float left, top, right, bottom;
+};
+ScreenBox OnScreen(GameScene& s, GameObject& o) {
+    const Rect r = o.Transform().WorldBounds();
+    const Vector2 lo = s.app.MainCamera().WorldToScreen({r.x, r.y});
+    const Vector2 hi = s.app.MainCamera().WorldToScreen({r.x + r.width, r.y + r.height});
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
+}
+
+// Draws the scene and checks what is active under `root`: every text fits its box and is drawn
+// at 12 pixels or more; every drawn piece (text or picture, visible in the frame: not scaled
+// to nothing) lies inside the window; in a large landscape window (1440 pixels high) the pieces
+// that do not cover the whole window (the panels and what is on them) span at least 40 % of its
+// height. Writes the picture.
 void CheckAndDraw(GameScene& s, const std::string& root, const std::string& file) {
     OffscreenTarget target(s.width, s.height);
     ASSERT_NE(target.Renderer(), nullptr);
@@ -48,28 +68,40 @@ void CheckAndDraw(GameScene& s, const std::string& root, const std::string& file
     std::cout << "drawn to " << path << "\n";
     const float w = static_cast<float>(s.width);
     const float h = static_cast<float>(s.height);
+    float spanTop = h, spanBottom = 0;
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         if (!o.ActiveInHierarchy()) {
             return;
         }
-        if (auto* text = o.GetComponent<Text>(); text != nullptr && !text->GetText().empty()) {
-            const Vector2 box = o.Transform().Size();
+        const ScreenBox box = OnScreen(s, o);
+        const bool drawn = o.GetComponent<Graphic>() != nullptr && box.right - box.left > 1 && box.bottom - box.top > 1;
+        if (drawn) {
+            EXPECT_GE(box.left, -1) << o.Path();
+            EXPECT_GE(box.top, -1) << o.Path();
+            EXPECT_LE(box.right, w + 1) << o.Path();
+            EXPECT_LE(box.bottom, h + 1) << o.Path();
+            const bool wholeWindow = box.left <= 1 && box.top <= 1 && box.right >= w - 1 && box.bottom >= h - 1;
+            if (!wholeWindow) {
+                spanTop = std::min(spanTop, box.top);
+                spanBottom = std::max(spanBottom, box.bottom);
+            }
+        }
+        if (auto* text = o.GetComponent<Text>(); drawn && text != nullptr && !text->GetText().empty()) {
+            const Vector2 size = o.Transform().Size();
             const Vector2 used = text->TextSize();
-            EXPECT_LE(used.x, box.x * 1.02f + 1) << o.Path() << " '" << text->GetText() << "'";
-            EXPECT_LE(used.y, box.y * 1.02f + 1) << o.Path() << " '" << text->GetText() << "'";
-            const Rect r = o.Transform().WorldBounds();
-            const Vector2 lo = s.app.MainCamera().WorldToScreen({r.x, r.y});
-            const Vector2 hi = s.app.MainCamera().WorldToScreen({r.x + r.width, r.y + r.height});
-            EXPECT_GE(std::min(lo.x, hi.x), -1) << o.Path();
-            EXPECT_GE(std::min(lo.y, hi.y), -1) << o.Path();
-            EXPECT_LE(std::max(lo.x, hi.x), w + 1) << o.Path();
-            EXPECT_LE(std::max(lo.y, hi.y), h + 1) << o.Path();
+            EXPECT_LE(used.x, size.x * 1.02f + 1) << o.Path() << " '" << text->GetText() << "'";
+            EXPECT_LE(used.y, size.y * 1.02f + 1) << o.Path() << " '" << text->GetText() << "'";
+            const float pixels = text->EffectiveFontSize() * (box.bottom - box.top) / std::max(size.y, 1.0f);
+            EXPECT_GE(pixels, 12.0f) << o.Path() << " '" << text->GetText() << "'";
         }
         for (auto& child : o.Children()) {
             walk(*child);
         }
     };
     walk(s.Find(root));
+    if (s.width > s.height && s.height >= 1440) {
+        EXPECT_GE(spanBottom - spanTop, 0.4f * h) << root << " spans " << spanTop << " to " << spanBottom;
+    }
 }
 
 std::map<std::string, std::string> With(const Look& l, std::map<std::string, std::string> records) {
@@ -127,6 +159,44 @@ TEST(DialogsLookTest, TheSettingsRateUsAndConfirmDialogsFitEveryWindow) {
         s.Opener().OpenConfirm(nullptr, "DIALOG.CONFIRM.TEXT", "BUTTON.YES", [] {});
         s.Seconds(1);
         CheckAndDraw(s, "Canvas/Dialogs/Confirm", "confirm_" + Name(l));
+    }
+}
+
+TEST(DialogsLookTest, TheSimpleDialogFitsEveryWindow) {
+    for (const auto& l : Looks) {
+        SCOPED_TRACE(Name(l));
+        GameScene s(With(l, {}), l.width, l.height);
+        s.Opener().OpenSimpleDialog(nullptr, "DIALOG.FIND_EXTRA_WORD.TEXT");
+        s.Seconds(1);
+        CheckAndDraw(s, "Canvas/Dialogs/Simple", "simple_" + Name(l));
+        EXPECT_TRUE(s.Active("Canvas/Dialogs/Simple/Container/Title"));
+    }
+}
+
+TEST(DialogsLookTest, TheHouseAdCardsAndBannerFitEveryWindow) {
+    using Platform::Services::AdFormat;
+    for (const auto& l : Looks) {
+        SCOPED_TRACE(Name(l));
+        GameScene s(With(l, {}), l.width, l.height);
+        auto& ads = s.Get<Lantrove::Environment::Ads::HouseAdsComponent>("Canvas/HouseAds");
+        // The daily, language and tip cards: the longest texts of each.
+        for (int creative : {0, 1, 2}) {
+            ads.PresentFullScreen(-1, creative == 1 ? AdFormat::Rewarded : AdFormat::Interstitial, creative);
+            s.Seconds(1);
+            CheckAndDraw(s, "Canvas/HouseAds/Card", "housead" + std::to_string(creative) + "_" + Name(l));
+            ads.OnCloseClick();
+            s.Frames(1);
+        }
+        ads.PresentBanner(true, 2);
+        s.Frames(2);
+        // The strip is short by design: only inside the window and readable.
+        const ScreenBox strip = OnScreen(s, s.Find("Canvas/HouseAds/Banner"));
+        EXPECT_GE(strip.left, -1);
+        EXPECT_LE(strip.right, static_cast<float>(l.width) + 1);
+        EXPECT_LE(strip.bottom, static_cast<float>(l.height) + 1);
+        auto& text = s.Get<Text>("Canvas/HouseAds/Banner/Text");
+        const ScreenBox line = OnScreen(s, text.Object());
+        EXPECT_GE(text.EffectiveFontSize() * (line.bottom - line.top) / text.Object().Transform().Size().y, 12.0f);
     }
 }
 
