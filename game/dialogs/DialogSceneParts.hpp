@@ -40,10 +40,6 @@ GameObject& Part(GameObject& parent, const std::string& name, Vector2 min = {0, 
 // A raised rounded panel of `color` over the whole of `object` (its child "Panel"), with the
 // design's soft shadow and top edge; it takes taps so they stop there.
 void RoundedPanel(GameObject& object, float radius, ColorPaletteType color = ColorPaletteType::PanelBackground);
-// The same for a builder that still passes its size (which the shape takes from the object).
-inline void RoundedPanel(GameObject& object, Vector2 /*size*/, float radius, ColorPaletteType color) {
-    RoundedPanel(object, radius, color);
-}
 // A quiet inset card inside a panel: a flat rounded shape of `color` under the object's other
 // children (its child "Card"); takes no taps.
 void InsetCard(GameObject& object, float radius, ColorPaletteType color = ColorPaletteType::EmptyLetterFieldBackground);

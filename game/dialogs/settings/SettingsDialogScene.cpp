@@ -13,6 +13,9 @@
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/theme/ChangePaletteButtonComponent.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
+#include "game/theme/UiKit.hpp"
+#include "framework/ui/RoundedShape.hpp"
+#include "framework/ui/ShapeStyle.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -27,32 +30,42 @@ using namespace Scene;
 
 namespace {
 
-constexpr float PanelWidth = 880;
-constexpr float RowHeight = 150;
-constexpr float IconSide = 124;
-constexpr float Padding = 56;
-constexpr float TitleHeight = 130;
-constexpr Vector2 CloseSize{420, 132};
-constexpr float TesterRowHeight = 110;
+namespace UI = Tindrel::UI;
+namespace Kit = Theme::Kit;
 
-// A row: the round control at the left, its label after it (left-aligned).
+constexpr float PanelWidth = 880;
+constexpr float Pad = UI::Space::XLarge;
+constexpr float Inner = PanelWidth - 2 * Pad;
+constexpr float TitleHeight = 104;
+constexpr float RowHeight = 128;
+constexpr float RowGap = UI::Space::Small;
+constexpr float IconSide = 100;
+constexpr Vector2 CloseSize{420, UI::Size::ButtonHeight};
+constexpr float TesterCaption = 64;
+constexpr float TesterRowHeight = 96;
+constexpr float TesterGap = 12;
+
+// A row on a quiet inset card: the round control at the left, its label after it
+// (left-aligned). The control is built by the caller at IconAt().
 GameObject& Row(GameObject& panel, const std::string& name, float y, const std::string& key) {
-    GameObject& row = Child(panel, name, {PanelWidth - 2 * Padding, RowHeight}, {0, y});
-    GameObject& label = Child(row, "Label", {PanelWidth - 2 * Padding - IconSide - 40, RowHeight * 0.8f},
-                              {(IconSide + 40) * 0.5f, 0});
-    LocalLabel(label, key, 56, ColorPaletteType::PrimaryElement, true)
+    GameObject& row = Child(panel, name, {Inner, RowHeight}, {0, y});
+    InsetCard(row, UI::Radius::Large);
+    const float labelLeft = UI::Space::Small + IconSide + UI::Space::Large;
+    GameObject& label = Child(row, "Label", {Inner - labelLeft - UI::Space::Large, RowHeight * 0.7f},
+                              {(labelLeft - UI::Space::Large) * 0.5f, 0});
+    Kit::Label(label, key, UI::FontSize::Label, ColorPaletteType::PrimaryElement, true)
             .SetHorizontalAlignment(Text::HorizontalAlignment::Left);
     return row;
 }
 
-Vector2 IconAt() { return {-(PanelWidth - 2 * Padding - IconSide) * 0.5f, 0}; }
+Vector2 IconAt() { return {-Inner * 0.5f + UI::Space::Small + IconSide * 0.5f, 0}; }
 
 }  // namespace
 
 SettingsDialogController& BuildSettingsDialog(GameObject& dialogs, const SettingsDialogOptions& options) {
-    const float testerHeight = options.withTester ? TitleHeight * 0.7f + 3 * TesterRowHeight + 20 : 0;
-    const float height = Padding + TitleHeight + 3 * RowHeight + options.platformPanelHeight + testerHeight + 30 +
-                         CloseSize.y + Padding;
+    const float testerHeight = options.withTester ? TesterCaption + 3 * (TesterRowHeight + TesterGap) : 0;
+    const float height = Pad + TitleHeight + RowGap + 3 * (RowHeight + RowGap) + options.platformPanelHeight +
+                         testerHeight + UI::Space::Medium + CloseSize.y + Pad;
     const Vector2 panelSize{PanelWidth, height};
 
     GameObject& dialog = dialogs.AddChild("Settings");
@@ -76,12 +89,14 @@ SettingsDialogController& BuildSettingsDialog(GameObject& dialogs, const Setting
     container.AddComponent<MovableScalableContainerDialogComponent>();
     GameObject& fit = Child(container, "Fit", panelSize);
     fit.AddComponent<ScaleToFitLayout>(panelSize);
-    RoundedPanel(fit, panelSize, 48, ColorPaletteType::SimpleBackground);
+    RoundedPanel(fit, UI::Radius::Large);
 
-    float y = height * 0.5f - Padding - TitleHeight * 0.5f;
-    LocalLabel(Child(fit, "Title", {PanelWidth - 2 * Padding, TitleHeight}, {0, y}), "SETTINGS.TITLE", 80,
-               ColorPaletteType::PrimaryElement, true);
-    y -= TitleHeight * 0.5f + RowHeight * 0.5f;
+    // The title with the settings' own icon before it.
+    float y = height * 0.5f - Pad - TitleHeight * 0.5f;
+    GameObject& title = Child(fit, "Title", {Inner - 2 * 96, TitleHeight}, {0, y});
+    Kit::Label(title, "SETTINGS.TITLE", UI::FontSize::Title + 8, ColorPaletteType::PrimaryElement, true);
+    Picture(Child(fit, "Icon", {72, 72}, {-Inner * 0.5f + 36, y}), "art/ui/settings.svg", ColorPaletteType::Accent);
+    y -= TitleHeight * 0.5f + RowGap + RowHeight * 0.5f;
 
     // Sound: the switch's picture follows the stored setting.
     GameObject& soundRow = Row(fit, "Sound", y, "SETTINGS.SOUND");
@@ -91,52 +106,51 @@ SettingsDialogController& BuildSettingsDialog(GameObject& dialogs, const Setting
     auto& soundSwitch = sound.AddComponent<SoundSettingsComponent>();
     soundSwitch.onSoundPath = "sounds/toggle_on.ogg";
     soundSwitch.offSoundPath = "sounds/toggle_off.ogg";
-    y -= RowHeight;
+    y -= RowHeight + RowGap;
 
     // Theme: the button's own picture is the theme's icon, over an accent disc.
     GameObject& themeRow = Row(fit, "Theme", y, "SETTINGS.THEME");
-    Picture(Child(themeRow, "Disc", {IconSide, IconSide}, IconAt()), Circle, ColorPaletteType::Accent);
-    GameObject& theme = Child(themeRow, "Button", {IconSide * 0.56f, IconSide * 0.56f}, IconAt());
+    GameObject& disc = Child(themeRow, "Disc", {IconSide, IconSide}, IconAt());
+    Kit::Shape(disc, ColorPaletteType::Accent, UI::Radius::Full, true).SetRaycastTarget(false);
+    GameObject& theme = Child(themeRow, "Button", {IconSide * 0.52f, IconSide * 0.52f}, IconAt());
     Picture(theme, "art/ui/theme_dark.svg", ColorPaletteType::AccentElement);
     theme.AddComponent<Theme::ChangePaletteButtonComponent>("art/ui/theme_light.svg", "art/ui/theme_dark.svg");
     GameObject& themePress = Child(theme, "Image", {IconSide, IconSide});
-    themePress.AddComponent<Image>(Circle).SetColor(Color{0, 0, 0, 0});
+    themePress.AddComponent<UI::RoundedShape>(UI::ShapeStyle::Flat(UI::Radius::Full)).SetColor(Color{0, 0, 0, 0});
     themePress.AddComponent<ClickComponent>();
-    y -= RowHeight;
+    y -= RowHeight + RowGap;
 
     GameObject& languageRow = Row(fit, "Language", y, "SETTINGS.LANGUAGE");
     RoundButton(languageRow, "Button", IconSide, IconAt(), "art/ui/language.svg")
             .AddComponent<OpenLanguageDialogByClickComponent>();
-    y -= RowHeight * 0.5f;
+    y -= RowHeight * 0.5f + RowGap;
 
     // The seam for the platform's game services.
-    Child(fit, "PlatformPanel", {PanelWidth - 2 * Padding, options.platformPanelHeight},
-          {0, y - options.platformPanelHeight * 0.5f});
+    Child(fit, "PlatformPanel", {Inner, options.platformPanelHeight}, {0, y - options.platformPanelHeight * 0.5f});
     y -= options.platformPanelHeight;
 
     if (options.withTester) {
-        GameObject& tester =
-                Child(fit, "Tester", {PanelWidth - 2 * Padding, testerHeight}, {0, y - testerHeight * 0.5f});
-        float ty = testerHeight * 0.5f - TitleHeight * 0.35f;
-        LocalLabel(Child(tester, "Title", {PanelWidth - 2 * Padding, TitleHeight * 0.7f}, {0, ty}),
-                   "SETTINGS.TESTER.TITLE", 48, ColorPaletteType::SecondaryElement, true);
-        ty -= TitleHeight * 0.35f + TesterRowHeight * 0.5f + 10;
-        const Vector2 size{PanelWidth - 2 * Padding - 80, TesterRowHeight - 16};
+        GameObject& tester = Child(fit, "Tester", {Inner, testerHeight}, {0, y - testerHeight * 0.5f});
+        float ty = testerHeight * 0.5f - TesterCaption * 0.5f;
+        Kit::Label(Child(tester, "Title", {Inner, TesterCaption}, {0, ty}), "SETTINGS.TESTER.TITLE", UI::FontSize::Body,
+                   ColorPaletteType::SecondaryElement, true);
+        ty -= TesterCaption * 0.5f + TesterGap + TesterRowHeight * 0.5f;
+        const Vector2 size{Inner, TesterRowHeight};
         PillButton(tester, "AddHints", size, {0, ty}, "SETTINGS.TESTER.ADD_HINTS", ColorPaletteType::SecondAccent,
                    ColorPaletteType::SecondAccentElement)
                 .AddComponent<CheatAddHintsComponent>();
-        ty -= TesterRowHeight;
+        ty -= TesterRowHeight + TesterGap;
         PillButton(tester, "DeleteAll", size, {0, ty}, "SETTINGS.TESTER.DELETE_ALL", ColorPaletteType::Attention,
                    ColorPaletteType::AttentionElement)
                 .AddComponent<CheatDeleteAllComponent>();
-        ty -= TesterRowHeight;
+        ty -= TesterRowHeight + TesterGap;
         PillButton(tester, "Restore", size, {0, ty}, "SETTINGS.TESTER.RESTORE", ColorPaletteType::SecondAccent,
                    ColorPaletteType::SecondAccentElement)
                 .AddComponent<CheatRestoreFromShortDataComponent>();
         y -= testerHeight;
     }
 
-    PillButton(fit, "Close", CloseSize, {0, -height * 0.5f + Padding + CloseSize.y * 0.5f}, "BUTTON.CLOSE")
+    Kit::PrimaryButton(fit, "Close", {0, -height * 0.5f + Pad + CloseSize.y * 0.5f}, CloseSize, "BUTTON.CLOSE")
             .AddComponent<CloseDialogByClick>();
     return controller;
 }
