@@ -5,8 +5,8 @@
 
 For each language, from a fresh data folder, headless at 540x960 with the software renderer and
 a sound device that plays into /dev/null (SDL's disk driver): start, choose the language in the
-first-start dialog, Play, finish pack 0 level 0 by typing its words, then switch between the
-level list and the game screen three times. Prints, per language, a histogram of the frame times
+first-start dialog, Play, finish pack 0 level 0 by typing its words, Home from the completion
+dialog, then switch between the level list and the game screen three times. Prints, per language, a histogram of the frame times
 (the whole frame: events, update, draw; measured inside the process), their median, p99 and
 worst, the worst frame of each phase, and the process's peak resident memory (VmHWM). The release tree from scripts/bench.sh
 (build/bench) is the default.
@@ -87,7 +87,9 @@ def session(binary, content, lang, work):
         game.frames(2)
         game.send("key return")
         game.frames(60)
-    game.frames(180)  # the completion, back to the level list
+    game.frames(180)  # the completion dialog
+    game.send("click Canvas/Dialogs/SimpleCompleteLevel/Content/Buttons/Home/Image")
+    game.frames(60)  # back to the level list
     phase("play and finish")
     for _ in range(3):
         game.send("click Canvas/Screens/SelectLevel/Play/Image")
