@@ -10,6 +10,7 @@
 #include "game/app/FocusRingScene.hpp"
 #include "game/core/GameConfigAsset.hpp"
 #include "game/app/LoadingComponent.hpp"
+#include "game/app/PresetLoadingComponent.hpp"
 #include "game/app/SoundManager.hpp"
 #include "game/app/SystemController.hpp"
 #include "game/app/SystemInstaller.hpp"
@@ -100,8 +101,11 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
         environment.AddChild("AdsSplash").AddComponent<Tindrel::GameSystem::AdsSplash::AdsSplashController>();
         environment.AddChild("ServerRequestManager").AddComponent<Environment::Network::Server::ServerRequestManager>();
     });
-    def.stages.push_back(
-            [](Scene& scene) { scene.CreateObject("System").AddComponent<GameSystem::SystemController>(); });
+    def.stages.push_back([](Scene& scene) {
+        GameObject& system = scene.CreateObject("System");
+        system.AddComponent<GameSystem::SystemController>();
+        system.AddComponent<GameSystem::PresetLoadingComponent>();
+    });
     def.stages.push_back([](Scene& scene) {
         GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Canvas>(ReferenceResolution, 0.5f);

@@ -9,9 +9,9 @@ LevelPresetData::LevelPresetData(std::shared_ptr<const WordsContainer> dictionar
         : Dictionary(std::move(dictionary)) {
     for (const auto& element : level["words"].Elements()) {
         const std::int64_t index = element.AsLong(-1);
-        const std::optional<std::u16string_view> word = (element.IsNumber() && index >= 0 && index <= INT32_MAX)
-                                                                ? Dictionary->FindWord(static_cast<std::int32_t>(index))
-                                                                : std::nullopt;
+        const std::optional<std::u16string> word = (element.IsNumber() && index >= 0 && index <= INT32_MAX)
+                                                           ? Dictionary->FindWord(static_cast<std::int32_t>(index))
+                                                           : std::nullopt;
         if (!word) {
             LOG_ERROR("level {}: word index {} is not in the word list ({} words); the word is left out",
                       level.ToString(), element.ToString(), Dictionary->Count());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 
 #include "game/content/IResourceReader.hpp"
 #include "platform/core/Log.hpp"
@@ -21,13 +22,19 @@ std::string ToLower(std::string text) {
 
 }  // namespace
 
-PresetData::PresetData(const IResourceReader& resources, const std::string& code, ::Platform::Core::Random* random)
+PresetData::PresetData(const IResourceReader& resources, const std::string& code, ::Platform::Core::Random* random,
+                       WordsLoading loading)
         : _resources(&resources),
           _lang(ToLower(code)),
-          // The word list is read with the lower-case code too: resource paths are case-sensitive.
-          _words(std::make_shared<const WordsContainer>(resources, _lang)),
           _ownRandom(random == nullptr ? std::make_unique<::Platform::Core::Random>() : nullptr),
           _random(random == nullptr ? _ownRandom.get() : random) {
+    // The word list is read with the lower-case code too: resource paths are case-sensitive.
+    if (loading == WordsLoading::InSteps) {
+        _loading = WordsContainer::Begin(resources, _lang);
+        _words = _loading;
+    } else {
+        _words = std::make_shared<const WordsContainer>(resources, _lang);
+    }
     const std::string path = "Locale/" + _lang + "/lang";
     if (const auto text = resources.ReadText(path)) {
         _dict = ::Platform::Json::Parse(*text, path);
@@ -36,6 +43,24 @@ PresetData::PresetData(const IResourceReader& resources, const std::string& code
         LOG_ERROR("localisation dictionary {} is missing or not a JSON object; every text reads \"!!!\"", path);
         _dict = Node::Object();
     }
+}
+
+bool PresetData::ContinueLoading(double budgetSeconds) {
+    if (_loading == nullptr) {
+        return true;
+    }
+    // Slices small enough that the clock is read often, large enough that reading it costs
+    // nothing: a hundred microseconds or so each.
+    constexpr std::size_t Slice = 2048;
+    const auto start = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double>(budgetSeconds);
+    while (!_loading->Continue(Slice)) {
+        if (std::chrono::steady_clock::now() - start >= budget) {
+            return false;
+        }
+    }
+    _loading.reset();
+    return true;
 }
 
 std::unique_ptr<LevelPresetData> PresetData::LoadLevel(GameMode mode, std::int32_t param1, std::int32_t param2) {

@@ -19,10 +19,19 @@ class IResourceReader;
 class PresetData {
 public:
     using GameMode = Lantrove::GameSystem::Screens::Game::GameMode;
-    // Reads the dictionary and the word list at once. `resources` and `random` outlive the
-    // presets (packs are read on demand). `random` chooses among the phrasings of a text; without
-    // it, a generator seeded by the device is used.
-    PresetData(const IResourceReader& resources, const std::string& code, ::Platform::Core::Random* random = nullptr);
+    // How the word list is indexed: at once, or in steps that ContinueLoading carries on (the
+    // words answer for the whole list in the meantime, see WordsContainer).
+    enum class WordsLoading { AtOnce, InSteps };
+    // Reads the dictionary and the word list. `resources` and `random` outlive the presets (packs
+    // are read on demand). `random` chooses among the phrasings of a text; without it, a
+    // generator seeded by the device is used.
+    PresetData(const IResourceReader& resources, const std::string& code, ::Platform::Core::Random* random = nullptr,
+               WordsLoading loading = WordsLoading::AtOnce);
+
+    // Indexes more of the word list for about `budgetSeconds` (at least one slice of it);
+    // answers whether the index is complete.
+    bool ContinueLoading(double budgetSeconds);
+    bool Loaded() const { return _loading == nullptr; }
 
     const std::string& Lang() const { return _lang; }
     const WordsContainer& Words() const { return *_words; }
@@ -47,6 +56,8 @@ private:
     std::string _lang;
     ::Platform::Json::Node _dict;
     std::shared_ptr<const WordsContainer> _words;
+    // The same container while it is being built in steps; null once it is complete.
+    std::shared_ptr<WordsContainer> _loading;
     std::int32_t _lastPackId = -2;
     ::Platform::Json::Node _lastPack;
     std::int32_t _packReads = 0;

@@ -12,14 +12,20 @@ Storage::Storage(Preferences& prefs, const Lantrove::Data::Preset::IResourceRead
     _player = std::make_unique<PlayerData>(*_prefs, _services);
 }
 
-void Storage::Init() { _preset = std::make_unique<PresetData>(*_resources, _player->Lang(), _random); }
+void Storage::Init() {
+    _preset = std::make_unique<PresetData>(*_resources, _player->Lang(), _random, PresetData::WordsLoading::InSteps);
+}
+
+bool Storage::ContinueLoading(double budgetSeconds) {
+    return _preset == nullptr || _preset->ContinueLoading(budgetSeconds);
+}
 
 void Storage::ChangeLanguage(const std::string& lang) {
     if (!_player->ChangeLangAndSave(lang)) {
         return;
     }
     Lantrove::Helpers::MetricaHelper::Event("change_language", Lantrove::Helpers::MetricaParams{{"language", lang}});
-    _preset = std::make_unique<PresetData>(*_resources, lang, _random);
+    _preset = std::make_unique<PresetData>(*_resources, lang, _random, PresetData::WordsLoading::InSteps);
     if (_services.Signals != nullptr) {
         _services.Signals->Fire(PlayerSignal::LocaleChanged);
     }

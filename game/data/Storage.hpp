@@ -25,9 +25,16 @@ public:
     Lantrove::Data::Preset::PresetData& Preset() { return *_preset; }
     bool HasPreset() const { return _preset != nullptr; }
 
+    // Loads the presets of the player's language; their word list is indexed in steps by
+    // ContinueLoading (the largest takes longer than a frame), answering for the whole list
+    // meanwhile.
     void Init();
-    // Stores the language and, when it changed, loads its presets and fires LocaleChanged.
+    // Stores the language and, when it changed, loads its presets (the word list in steps, as
+    // in Init) and fires LocaleChanged.
     void ChangeLanguage(const std::string& lang);
+    // Indexes more of the current word list for about `budgetSeconds`, once a frame; answers
+    // whether it is complete.
+    bool ContinueLoading(double budgetSeconds);
     // Deletes every stored key and starts a fresh player record; fires DataRestore.
     void DebugDeleteAll();
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/content/WordsContainer.hpp"
+#include "game/content/Utf16.hpp"
+
+#include <string>
+#include <vector>
 
 using namespace Lantrove::Data::Preset;
 
@@ -63,9 +67,9 @@ TEST(WordsContainerTest, EveryWordOfALargeListIsFoundAtItsIndex) {
     }
     EXPECT_EQ(w.FindIndex(u"W100004"), -1);
     EXPECT_FALSE(w.CheckWord(u""));
-    // No object per word: the text (2 bytes a character, at most 7 characters here), an offset
-    // and a table slot and a half per word.
-    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (14 + 4 + 6) + 64);
+    // No object per word: the text (a byte a character, at most 7 characters here), an offset
+    // and a table slot and a half per word, and the alphabet (one page of 256 characters).
+    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (7 + 4 + 6) + 1024);
 }
 
 TEST(WordsContainerTest, FourByteAndMalformedSequencesKeepTheirWordsApart) {
@@ -77,5 +81,116 @@ TEST(WordsContainerTest, FourByteAndMalformedSequencesKeepTheirWordsApart) {
     EXPECT_EQ(*w.FindWord(2), u"q\uFFFD");
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(w.FindIndex(*w.FindWord(i)), i);
+    }
+}
+
+namespace {
+
+// A list in three alphabets (Latin, Polish letters, Cyrillic) with every seventh word repeated
+// from earlier in the list; `count` lines.
+std::string MixedList(int count) {
+    const std::u16string letters[] = {u"ABCDEFGHIJ", u"\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B",
+                                      u"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417"};
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        int v = i % 7 == 6 ? i / 3 : i;
+        const std::u16string& alphabet = letters[static_cast<std::size_t>(v % 3)];
+        std::u16string word;
+        do {
+            word.push_back(alphabet[static_cast<std::size_t>(v) % alphabet.size()]);
+            v /= static_cast<int>(alphabet.size());
+        } while (v > 0);
+        list += Lantrove::Text::ToUtf8(word) + (i % 2 == 0 ? "\n" : "\r\n");
+    }
+    return list;
+}
+
+// What is asked of the dictionary while it is being built: every 97th word, texts that are not
+// words (one with a letter of the list's alphabets, one with a letter of none).
+std::vector<std::u16string> Probes(const WordsContainer& whole) {
+    std::vector<std::u16string> probes{u"", u"ZZZZZZ", u"A\u0410", u"\u4E00"};
+    for (int i = 0; i < whole.Count(); i += 97) {
+        probes.push_back(*whole.FindWord(i));
+    }
+    probes.push_back(*whole.FindWord(whole.Count() - 1));
+    return probes;
+}
+
+}  // namespace
+
+TEST(WordsContainerTest, WordsJudgedWhileTheIndexIsBuiltGetTheWholeListsAnswers) {
+    const std::string list = MixedList(6000);
+    const WordsContainer whole(list);
+    const std::vector<std::u16string> probes = Probes(whole);
+    // A fresh build for each point of progress at which it is first asked, from before anything
+    // is decoded (the question finishes the decoding) to the table's last slice.
+    for (const std::size_t stepsBeforeAsking : {0u, 1u, 2500u, 6000u, 6001u, 9000u, 11999u, 12000u}) {
+        SCOPED_TRACE(stepsBeforeAsking);
+        auto built = WordsContainer::Begin(list);
+        std::size_t steps = 0;
+        while (steps < stepsBeforeAsking && !built->Ready()) {
+            built->Continue(1);
+            ++steps;
+        }
+        // Asked again after every further slice: the answers never change.
+        for (int round = 0; round < 20 && !built->Ready(); ++round) {
+            for (const auto& probe : probes) {
+                ASSERT_EQ(built->FindIndex(probe), whole.FindIndex(probe)) << Lantrove::Text::ToUtf8(probe);
+            }
+            ASSERT_EQ(built->Count(), whole.Count());
+            ASSERT_EQ(built->FindWord(whole.Count() - 1), whole.FindWord(whole.Count() - 1));
+            built->Continue(400);
+        }
+        while (!built->Continue(400)) {
+        }
+        for (const auto& probe : probes) {
+            ASSERT_EQ(built->FindIndex(probe), whole.FindIndex(probe)) << Lantrove::Text::ToUtf8(probe);
+        }
+    }
+}
+
+TEST(WordsContainerTest, TheIndexIsBuiltAcrossSlices) {
+    const std::string list = MixedList(6000);
+    auto built = WordsContainer::Begin(list);
+    int slices = 0;
+    while (!built->Continue(1000)) {
+        ++slices;
+    }
+    // 6000 lines to decode and 6000 words to insert, 1000 a slice.
+    EXPECT_EQ(slices, 11);
+    const WordsContainer whole(list);
+    for (int i = 0; i < whole.Count(); ++i) {
+        ASSERT_EQ(built->FindIndex(*whole.FindWord(i)), whole.FindIndex(*whole.FindWord(i)));
+    }
+    // Repeated words keep their first line.
+    EXPECT_EQ(built->FindIndex(*whole.FindWord(6)), 2);
+}
+
+TEST(WordsContainerTest, AListOfMoreThan255CharactersKeepsTwoBytesACharacter) {
+    // ASCII words first, then 300 words of one character each from a large block: the text
+    // widens in the middle of its decoding.
+    std::string list = "TEA\nEAT\n";
+    std::vector<std::u16string> wide;
+    for (char16_t c = 0x4E00; c < 0x4E00 + 300; ++c) {
+        wide.push_back(std::u16string{c, u'A'});
+        list += Lantrove::Text::ToUtf8(wide.back()) + "\n";
+    }
+    list += "TEE\n";
+    for (const bool inSteps : {false, true}) {
+        std::unique_ptr<WordsContainer> built = inSteps ? WordsContainer::Begin(list) : nullptr;
+        if (built) {
+            while (!built->Continue(7)) {
+            }
+        }
+        const WordsContainer whole(list);
+        const WordsContainer& w = built ? *built : whole;
+        ASSERT_EQ(w.Count(), 303);
+        EXPECT_EQ(w.FindIndex(u"TEA"), 0);
+        EXPECT_EQ(w.FindIndex(u"TEE"), 302);
+        for (std::size_t i = 0; i < wide.size(); ++i) {
+            ASSERT_EQ(w.FindIndex(wide[i]), static_cast<std::int32_t>(i + 2));
+            ASSERT_EQ(*w.FindWord(static_cast<std::int32_t>(i + 2)), wide[i]);
+        }
+        EXPECT_EQ(w.FindIndex(u"\u4E00"), -1);
     }
 }

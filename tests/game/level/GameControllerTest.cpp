@@ -5,6 +5,7 @@
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
+#include "game/app/PresetLoadingComponent.hpp"
 #include "game/content/Utf16.hpp"
 #include "game/data/Storage.hpp"
 #include "game/dialogs/SimpleDialogController.hpp"
@@ -456,6 +457,49 @@ TEST_F(GameControllerTest, ChangingTheLanguageReopensTheLevelInTheNewLanguage) {
     for (const auto& word : Game().List().Words()) {
         EXPECT_FALSE(word->IsSelected()) << Text::ToUtf8(word->Value());
     }
+}
+
+TEST_F(GameControllerTest, TheLargestWordListIsIndexedAcrossFramesAndJudgesRightMeanwhile) {
+    Start();
+    auto* loader = Find("System").GetComponent<PresetLoadingComponent>();
+    ASSERT_NE(loader, nullptr);
+    loader->budgetSeconds = 0;  // one slice a frame, however fast the machine
+    Open(0, 0);
+    auto* storage = Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage();
+    ASSERT_TRUE(storage->Preset().Loaded());
+
+    // Polish, the largest list: the texts and the level change at once, the index follows.
+    storage->ChangeLanguage("pl");
+    EXPECT_EQ(storage->Preset().Lang(), "pl");
+    EXPECT_FALSE(storage->Preset().Loaded());
+    Frames(60);
+    ASSERT_TRUE(OnGameScreen());
+    EXPECT_EQ(Game().Lang(), "pl");
+    EXPECT_FALSE(storage->Preset().Loaded());
+    // Judged while most of the list is not in the table yet: a target word, a word from the
+    // middle of the list (an extra word), a text that is no word.
+    Spell(u"PAN");
+    Frames(60);
+    Spell(u"PIN");
+    Frames(60);
+    Spell(u"NPA");
+    Frames(60);
+    EXPECT_EQ(log.Texts("game_select_word", "result"), (std::vector<std::string>{"select", "extra", "error"}));
+    EXPECT_FALSE(storage->Preset().Loaded());
+
+    int frames = 0;
+    while (!storage->Preset().Loaded() && frames < 1000) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(storage->Preset().Loaded());
+    EXPECT_GT(frames, 0);
+    // The same answers from the whole index.
+    EXPECT_TRUE(storage->Preset().Words().CheckWord(u"PIN"));
+    EXPECT_FALSE(storage->Preset().Words().CheckWord(u"NPA"));
+    Spell(u"NIPA");
+    Frames(60);
+    EXPECT_EQ(log.Texts("game_select_word", "result").back(), "extra");
 }
 
 }  // namespace
