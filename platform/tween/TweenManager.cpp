@@ -53,7 +53,11 @@ void TweenManager::Bind(TweenId id, const Engine::LifetimeHandle& link, Engine::
     if (!n) {
         return;
     }
+    const Engine::LifetimeHandle previous = (*n).*slot;
     (*n).*slot = {};
+    if (!previous.Empty()) {
+        Unbind(id.index, previous);
+    }
     if (link.Empty()) {
         return;
     }
@@ -67,20 +71,52 @@ void TweenManager::Bind(TweenId id, const Engine::LifetimeHandle& link, Engine::
     }
     link.registry->Watch(link.id);
     (*n).*slot = link;
+    std::vector<std::uint32_t>& bound = _bound[KeyOf(link)];
+    if (std::find(bound.begin(), bound.end(), id.index) == bound.end()) {
+        bound.push_back(id.index);
+    }
+}
+
+void TweenManager::Unbind(std::uint32_t index, const Engine::LifetimeHandle& link) {
+    const Node& n = _nodes[index];
+    // Another slot of the node may still be bound to the same lifetime.
+    if (n.link == link || n.targetLink == link || n.ownerLink == link) {
+        return;
+    }
+    const auto it = _bound.find(KeyOf(link));
+    if (it == _bound.end()) {
+        return;
+    }
+    std::vector<std::uint32_t>& bound = it->second;
+    if (const auto at = std::find(bound.begin(), bound.end(), index); at != bound.end()) {
+        *at = bound.back();
+        bound.pop_back();
+    }
+    if (bound.empty()) {
+        _bound.erase(it);
+    }
 }
 
 void TweenManager::OnLifetimeEnded(const Engine::LifetimeHandle& handle) {
+    const auto it = _bound.find(KeyOf(handle));
+    if (it == _bound.end()) {
+        return;
+    }
+    // Taken out first: dropping may release nodes, which edits the lists.
+    const std::vector<std::uint32_t> bound = std::move(it->second);
+    _bound.erase(it);
     Guard guard(*this);
-    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+    for (const std::uint32_t i : bound) {
         Node& n = _nodes[i];
         if (n.alive && !n.killed && !n.quiet && (n.link == handle || n.targetLink == handle || n.ownerLink == handle)) {
-            Drop(static_cast<std::uint32_t>(i));
+            Drop(i);
         }
     }
 }
 
 void TweenManager::OnRegistryClosed(Engine::LifetimeRegistry& registry) {
     std::erase(_registries, &registry);
+    std::erase_if(_bound, [&registry](const auto& entry) { return entry.first.registry == &registry; });
     for (Node& n : _nodes) {
         for (Engine::LifetimeHandle* h : {&n.link, &n.targetLink, &n.ownerLink}) {
             if (h->registry == &registry) {
@@ -626,6 +662,13 @@ void TweenManager::Flush() {
     });
     for (std::uint32_t i : _released) {
         Node& n = _nodes[i];
+        for (Engine::LifetimeHandle* h : {&n.link, &n.targetLink, &n.ownerLink}) {
+            const Engine::LifetimeHandle link = *h;
+            *h = {};
+            if (!link.Empty()) {
+                Unbind(i, link);
+            }
+        }
         std::uint32_t generation = n.generation + 1;
         n = Node{};
         _owners[i] = nullptr;

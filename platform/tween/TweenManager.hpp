@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Platform::Tween {
@@ -163,6 +164,29 @@ private:
     // Forget scans this compact array instead of the nodes: showing a level forgets a few
     // hundred pooled objects, each a scan over every node.
     void SetOwner(TweenId id, const void* object);
+
+    // The nodes bound to each watched lifetime, so the end of one visits only its own tweens
+    // (a scene of a few hundred objects frees hundreds at once, each with a lifetime, while the
+    // pool holds a thousand and more nodes). An entry may name a node that has since been
+    // released or bound elsewhere: the node's own links decide. A node leaves the lists of its
+    // links when it is released or rebound.
+    struct BoundKey {
+        const Engine::LifetimeRegistry* registry;
+        std::uint64_t id;
+        bool operator==(const BoundKey&) const = default;
+    };
+    struct BoundKeyHash {
+        std::size_t operator()(const BoundKey& k) const {
+            return std::hash<const void*>{}(k.registry) ^ std::hash<std::uint64_t>{}(k.id * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+    static BoundKey KeyOf(const Engine::LifetimeHandle& h) {
+        return {h.registry, (std::uint64_t{h.id.generation} << 32) | h.id.index};
+    }
+    // The node let go of `link` (the slot is cleared already): it leaves the list of `link`
+    // unless another of its slots still holds it.
+    void Unbind(std::uint32_t index, const Engine::LifetimeHandle& link);
+    std::unordered_map<BoundKey, std::vector<std::uint32_t>, BoundKeyHash> _bound;
 
     // Stable addresses: a node stays put while callbacks add new ones.
     std::deque<Node> _nodes;

@@ -177,6 +177,37 @@ TEST(Lifetime, UnboundTweensAndOtherOwnersLiveOn) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"B.complete.1.000000", "B.kill.1.000000"}));
 }
 
+TEST(Lifetime, ReusedSlotsAnswerToTheirNewBindingOnly) {
+    // Many short tweens bound to A end and free their slots, which B's tweens then take; A goes
+    // after, with one tween of its own still running: only that one dies, B's run to their end.
+    Fixture f;
+    Animated& a = f.Make("A");
+    Animated& b = f.Make("B");
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            a.Grow(0.05f).SetLink(&a);
+        }
+        f.Frames(2);
+    }
+    EXPECT_EQ(f.tweens.AliveCount(), 0);
+    std::vector<Tween> ofB;
+    for (int i = 0; i < 40; ++i) {
+        ofB.push_back(b.Grow(1).SetLink(&b).SetTarget(&b));
+    }
+    Tween last = a.Grow(1).SetLink(&a);
+    f.log.clear();
+    f.Frames(2);
+    a.Object().Destroy();
+    f.Frames(1);
+    EXPECT_FALSE(last.IsActive());
+    for (const Tween& t : ofB) {
+        EXPECT_TRUE(t.IsActive());
+    }
+    f.Frames(10);
+    EXPECT_EQ(f.log.size(), 80u);  // B's completions and kills; nothing of A
+    EXPECT_EQ(f.tweens.AliveCount(), 0);
+}
+
 TEST(Lifetime, TweensOfAChildDestroyedMidSequenceGoQuietAndTheSequenceKeepsTime) {
     // The controller's sequence fades a child's image and runs the child's own tween; the child
     // is destroyed half-way through them.
