@@ -24,6 +24,12 @@ void ChangeScreenComponent::Construct(Platform::DI::Injector& in) {
     _tweens = in.Get<Platform::Tween::TweenManager>();
 }
 
+void ChangeScreenComponent::FirstInitialisation() {
+    auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
+    Sounds::Preload(sound, showSound);
+    Sounds::Preload(sound, hideSound);
+}
+
 ChangeScreenComponent& ChangeScreenComponent::Init(Vector2 position, bool firstScreen) {
     _firstScreen = firstScreen;
     if (_image != nullptr) {

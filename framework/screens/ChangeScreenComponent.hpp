@@ -37,6 +37,8 @@ public:
 
 protected:
     void Construct(Platform::DI::Injector& in) override;
+    // Loads the show and hide sounds before the first switch.
+    void FirstInitialisation() override;
 
 private:
     Platform::Engine::Image* _image = nullptr;

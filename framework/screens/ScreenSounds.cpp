@@ -20,6 +20,12 @@ void Play(Sound::BaseSoundManager* sound, const std::string& clip) {
     }
 }
 
+void Preload(Sound::BaseSoundManager* sound, const std::string& clip) {
+    if (sound != nullptr && !clip.empty()) {
+        sound->Clip(clip);  // the cache keeps it
+    }
+}
+
 void PlayDefaultPointerDown(Sound::BaseSoundManager* sound) {
     if (sound != nullptr) {
         sound->Play(sound->DefaultPointerDownSound());

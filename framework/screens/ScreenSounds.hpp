@@ -18,6 +18,9 @@ namespace Tindrel::GameSystem::Sounds {
 
 // Plays `clip` once (nothing for an empty clip, no manager, or sound switched off).
 void Play(Sound::BaseSoundManager* sound, const std::string& clip);
+// Loads `clip` into the resource cache ahead of its first play (the cache decodes it a few
+// clips a frame), so that play does not read and decode it on the spot.
+void Preload(Sound::BaseSoundManager* sound, const std::string& clip);
 // The manager's default pointer-down sound (one of several at random) and pointer-up sound.
 void PlayDefaultPointerDown(Sound::BaseSoundManager* sound);
 void PlayDefaultPointerUp(Sound::BaseSoundManager* sound);

@@ -10,6 +10,18 @@ void SoundSettingsComponent::Construct(::Platform::DI::Injector& in) {
     _switch = Tindrel::Components::InjectFromChildren<Tindrel::Sound::SwitchImageComponent>(in);
 }
 
+void SoundSettingsComponent::FirstInitialisation() {
+    auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
+    if (sound != nullptr) {
+        if (onSound == nullptr && !onSoundPath.empty()) {
+            onSound = sound->Clip(onSoundPath);
+        }
+        if (offSound == nullptr && !offSoundPath.empty()) {
+            offSound = sound->Clip(offSoundPath);
+        }
+    }
+}
+
 void SoundSettingsComponent::OnPointerClick(::Platform::Engine::PointerEventData& /*event*/) { Click(); }
 
 void SoundSettingsComponent::Click() {

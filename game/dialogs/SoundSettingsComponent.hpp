@@ -29,6 +29,8 @@ public:
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
+    // Loads the two switch sounds before the first click.
+    void FirstInitialisation() override;
     void Reinitialise() override { Refresh(); }
 
 private:

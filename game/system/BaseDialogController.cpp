@@ -17,6 +17,10 @@ void BaseDialogController::Construct(::Platform::DI::Injector& in) {
     _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
+void BaseDialogController::FirstInitialisation() {
+    Sounds::Preload(Env() != nullptr ? Env()->Sound() : nullptr, _showSound);
+}
+
 ShadingDialogComponent* BaseDialogController::Shading() {
     if (!_lookedUp) {
         _lookedUp = true;

@@ -43,6 +43,8 @@ public:
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
+    // Loads the show sound before the dialog first opens.
+    void FirstInitialisation() override;
     virtual void ModifyAnimationShow(::Platform::Tween::Sequence& /*seq*/) {}
     virtual void ModifyAnimationHide(::Platform::Tween::Sequence& /*seq*/) {}
     ::Platform::Tween::TweenManager& Tweens() const { return *_tweens; }

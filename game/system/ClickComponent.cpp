@@ -19,6 +19,12 @@ void ClickComponent::Construct(::Platform::DI::Injector& in) {
     _tweens = in.Get<::Platform::Tween::TweenManager>();
 }
 
+void ClickComponent::FirstInitialisation() {
+    auto* sound = Env() != nullptr ? Env()->Sound() : nullptr;
+    Sounds::Preload(sound, _pointerDownSound);
+    Sounds::Preload(sound, _pointerUpSound);
+}
+
 void ClickComponent::TintTo(::Platform::Engine::Color color) {
     if (_image != nullptr && _tweens != nullptr) {
         ::Platform::Tween::TweenColor(*_tweens, *_image, color, TintDuration);

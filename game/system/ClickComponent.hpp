@@ -64,6 +64,8 @@ public:
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
+    // Loads the button's own sounds, if it has any, before its first press.
+    void FirstInitialisation() override;
     // A button switched off (its screen hidden under the pointer) comes back unlit: no exit
     // event will come for the hover or press it had.
     void OnDisabled() override;

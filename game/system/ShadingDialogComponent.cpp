@@ -22,6 +22,7 @@ void ShadingDialogComponent::Construct(::Platform::DI::Injector& in) {
 }
 
 void ShadingDialogComponent::FirstInitialisation() {
+    Sounds::Preload(Env() != nullptr ? Env()->Sound() : nullptr, _pointerUpSound);
     if (_image != nullptr) {
         Color c = _image->GetColor();
         c.a = 0;

@@ -483,10 +483,10 @@ std::shared_ptr<AudioClip> ResourceCache::GetAudioClip(const std::string& path, 
     auto bytes = LoadBytes(path);
     auto clip = std::make_shared<AudioClip>(path, bytes ? std::move(*bytes) : std::vector<std::uint8_t>{}, streamed);
     _clips[path] = clip;
-    if (AudioDevice::MixerOpen())
-        clip->Prepare();
-    else
-        _clipsWaiting = _clipsWaiting || clip->NeedsPreparing();
+    // Decoded by the preparing pass of a later frame, a few at a time: clips are loaded up front
+    // in bulk (a scene's buttons and dialogs as it wakes), and a clip played before its turn is
+    // decoded as it starts.
+    _clipsWaiting = _clipsWaiting || clip->NeedsPreparing();
     return clip;
 }
 

@@ -103,7 +103,7 @@ TEST(Audio, SourcesPlayPauseAndStopOnTheDevice) {
 }
 
 // Music plays through the mixer's stream without being decoded whole; effects are decoded once,
-// as they load when the mixer is open, or by the preparing pass when they loaded before it.
+// by the preparing pass of a frame after they load (or as they first play, if that comes first).
 TEST(Audio, StreamedSourcePlaysUndecodedAndEffectsArePreparedOnce) {
     AudioFixture f;
     std::ofstream(f.dir / "sounds/early.wav", std::ios::binary) << Wav(0.5f);
@@ -122,7 +122,13 @@ TEST(Audio, StreamedSourcePlaysUndecodedAndEffectsArePreparedOnce) {
     EXPECT_FALSE(f.cache->PrepareAudioClips(1.0));
     EXPECT_TRUE(early->Decoded());
     auto effect = f.cache->GetAudioClip("sounds/tone.wav");
-    EXPECT_TRUE(effect->Decoded()) << "decoded as it loads";
+    EXPECT_FALSE(effect->Decoded()) << "loading decodes nothing";
+    EXPECT_FALSE(f.cache->PrepareAudioClips(1.0));
+    EXPECT_TRUE(effect->Decoded());
+    std::ofstream(f.dir / "sounds/late.wav", std::ios::binary) << Wav(0.2f);
+    auto late = f.cache->GetAudioClip("sounds/late.wav");
+    f.Source(late).Play();
+    EXPECT_TRUE(late->Decoded()) << "played before the pass: decoded as it starts";
 
     std::ofstream(f.dir / "sounds/music.wav", std::ios::binary) << Wav(3.0f);
     auto track = f.cache->GetAudioClip("sounds/music.wav", true);
