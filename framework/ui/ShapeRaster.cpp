@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Tindrel::UI {
 
@@ -132,28 +133,45 @@ SDL_Surface* ShapeRaster::Gradient(const GradientPixels& g) {
     float diag = std::sqrt(w * w + h * h) / 2;
     // A 4x4 ordered dither of a quarter step keeps the long, gentle ramps free of bands.
     static constexpr float Dither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    // Both terms split into a column part and a row part: the glow's exp(-2.5 (dx^2 + dy^2) / r^2)
+    // is the product of one exponential per axis, the vignette's squared distance the sum of the
+    // two squares. A full-view background is half a million pixels, and one exponential and one
+    // square root for each took most of the game screen's first frame.
+    const float glowScale = -2.5f / (glowR * glowR);
+    const float vignetteScale = g.vignette / (diag * diag);
+    std::vector<float> glowX(static_cast<std::size_t>(g.width)), vignetteX(static_cast<std::size_t>(g.width));
+    for (int x = 0; x < g.width; ++x) {
+        const float dx = static_cast<float>(x) + 0.5f - cx;
+        const float ex = static_cast<float>(x) + 0.5f - w / 2;
+        glowX[static_cast<std::size_t>(x)] = std::exp(glowScale * dx * dx);
+        vignetteX[static_cast<std::size_t>(x)] = ex * ex;
+    }
+    const SDL_PixelFormat* f = s->format;
+    auto pack = [f](Uint8 r, Uint8 gr, Uint8 b, Uint8 a) {
+        return (Uint32{r} << f->Rshift) | (Uint32{gr} << f->Gshift) | (Uint32{b} << f->Bshift) |
+               ((Uint32{a} << f->Ashift) & f->Amask);
+    };
     for (int y = 0; y < g.height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         float t = (static_cast<float>(y) + 0.5f) / h;
         t = t * t * (3 - 2 * t);
-        Color base = Color::Lerp(g.top, g.bottom, t);
-        float dy = static_cast<float>(y) + 0.5f - cy;
+        const Color base = Color::Lerp(g.top, g.bottom, t);
+        const float dy = static_cast<float>(y) + 0.5f - cy;
+        const float ey = static_cast<float>(y) + 0.5f - h / 2;
+        const float glowY = g.glow.a * std::exp(glowScale * dy * dy);
+        const float vignetteY = ey * ey;
+        const Color glow = g.glow.WithAlpha(base.a);
         for (int x = 0; x < g.width; ++x) {
-            float dx = static_cast<float>(x) + 0.5f - cx;
             Color c = base;
             if (g.glow.a > 0) {
-                float q = (dx * dx + dy * dy) / (glowR * glowR);
-                float k = g.glow.a * std::exp(-2.5f * q);
-                c = Color::Lerp(c, g.glow.WithAlpha(c.a), k);
+                c = Color::Lerp(c, glow, glowY * glowX[static_cast<std::size_t>(x)]);
             }
             if (g.vignette > 0) {
-                float ex = static_cast<float>(x) + 0.5f - w / 2, ey = static_cast<float>(y) + 0.5f - h / 2;
-                float e = std::sqrt(ex * ex + ey * ey) / diag;
-                float k = 1 - g.vignette * e * e;
+                const float k = 1 - vignetteScale * (vignetteX[static_cast<std::size_t>(x)] + vignetteY);
                 c = {c.r * k, c.g * k, c.b * k, c.a};
             }
-            float dither = (Dither[y & 3][x & 3] / 16.0f - 0.5f) / 255.0f;
-            row[x] = SDL_MapRGBA(s->format, Byte(c.r + dither), Byte(c.g + dither), Byte(c.b + dither), Byte(c.a));
+            const float dither = (Dither[y & 3][x & 3] / 16.0f - 0.5f) / 255.0f;
+            row[x] = pack(Byte(c.r + dither), Byte(c.g + dither), Byte(c.b + dither), Byte(c.a));
         }
     }
     return s;

@@ -29,6 +29,9 @@ public:
     // Whether a world point hits this graphic; by default anywhere inside its rectangle.
     virtual bool HitTest(Vector2 world) const;
     virtual void Render(RenderContext& /*context*/) {}
+    // Whether everything it draws lies within its rectangle or a little beyond (a shadow, text
+    // running over); the renderer may skip such a graphic where it cannot show (see Renderer).
+    virtual bool StaysNearItsRect() const { return true; }
 
 protected:
     // Marks the screen as needing a redraw.

@@ -147,20 +147,51 @@ void Image::Render(RenderContext& context) {
         RenderShine(context, *material, toScreen, r, texture, color);
 }
 
+namespace {
+
+// The cover's geometry on a `w` x `h` screen: the disc's or the hole's centre and the distance
+// that takes it past the farthest corner.
+void CoverGeometry(const Material& material, float w, float h, Vector2& centre, float& far) {
+    Vector4 pos = material.GetVector("_Position", {0.5f, 0.5f, 0, 0});
+    centre = Vector2{pos.x * w, (1 - pos.y) * h};
+    far = 0;
+    for (Vector2 corner : {Vector2{0, 0}, Vector2{w, 0}, Vector2{0, h}, Vector2{w, h}}) {
+        far = std::max(far, Vector2::Distance(centre, corner));
+    }
+    far += 2;
+}
+
+}  // namespace
+
+std::optional<Image::ScreenBox> Image::CoverHole(int width, int height) const {
+    const Material* material = GetMaterial().get();
+    if (material == nullptr || material->Effect() != "cover" || GetColor().a < 1)
+        return std::nullopt;
+    const float progress = material->GetFloat("_Progress", 0);
+    if (progress <= 1 || progress >= 2)
+        return std::nullopt;
+    Vector2 centre;
+    float far = 0;
+    CoverGeometry(*material, static_cast<float>(width), static_cast<float>(height), centre, far);
+    // A pixel of margin beyond the rows and runs RenderCover leaves open.
+    const float radius = far * EaseInOutSine(progress - 1) + 1;
+    ScreenBox box;
+    box.x0 = std::clamp(static_cast<int>(std::floor(centre.x - radius)), 0, width);
+    box.x1 = std::clamp(static_cast<int>(std::ceil(centre.x + radius)), 0, width);
+    box.y0 = std::clamp(static_cast<int>(std::floor(centre.y - radius)), 0, height);
+    box.y1 = std::clamp(static_cast<int>(std::ceil(centre.y + radius)), 0, height);
+    return box;
+}
+
 void Image::RenderCover(RenderContext& context, const Material& material, Color color) {
     float progress = material.GetFloat("_Progress", 0);
     if (progress <= 0 || progress >= 2)
         return;
     const Camera& cam = context.GetCamera();
     const int width = cam.Width(), height = cam.Height();
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    Vector4 pos = material.GetVector("_Position", {0.5f, 0.5f, 0, 0});
-    Vector2 centre{pos.x * w, (1 - pos.y) * h};
+    Vector2 centre;
     float far = 0;
-    for (Vector2 corner : {Vector2{0, 0}, Vector2{w, 0}, Vector2{0, h}, Vector2{w, h}}) {
-        far = std::max(far, Vector2::Distance(centre, corner));
-    }
-    far += 2;
+    CoverGeometry(material, static_cast<float>(width), static_cast<float>(height), centre, far);
     // A disc growing from the point until it covers the view, then the covered view with a hole
     // growing from the point. Either is drawn as one run of pixels per row (two beside the
     // hole), and rows with the same runs as the row above merge into one rectangle: a cover of

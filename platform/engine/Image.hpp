@@ -7,6 +7,7 @@
 // 0..1, then a hole growing from the same point as it goes 1..2) or a moving "shine" band.
 #include "platform/engine/Graphic.hpp"
 
+#include <optional>
 #include <string>
 
 namespace Platform::Engine {
@@ -39,6 +40,13 @@ public:
     void SetFillClockwise(bool v);
 
     void Render(RenderContext& context) override;
+    // For a cover in its second half (the view covered but for a hole) drawn opaque: the screen
+    // pixels [x0, x1) x [y0, y1) that hold the hole, within a `width` x `height` screen. Nothing
+    // drawn beneath the cover shows outside them.
+    struct ScreenBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::optional<ScreenBox> CoverHole(int width, int height) const;
 
 private:
     void RenderCover(RenderContext& context, const Material& material, Color color);

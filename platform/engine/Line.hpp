@@ -29,6 +29,8 @@ public:
     void SetJoint(Joint j);
 
     void Render(RenderContext& context) override;
+    // Its points may lie anywhere, whatever its rectangle.
+    bool StaysNearItsRect() const override { return false; }
 
 private:
     std::vector<Vector2> _points;

@@ -4,6 +4,7 @@
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GlyphCache.hpp"
 #include "platform/engine/Graphic.hpp"
+#include "platform/engine/Image.hpp"
 #include "platform/engine/RenderContext.hpp"
 #include "platform/engine/ResourceCache.hpp"
 
@@ -43,19 +44,88 @@ void Renderer::Draw(Application& app) {
     SDL_SetRenderDrawColor(_renderer, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
     SDL_RenderClear(_renderer);
     RenderContext context(_renderer, _cache, app.MainCamera(), app.GetTime().unscaledTime);
+    _cover = nullptr;
+    for (Scene* scene : {&app.ActiveScene(), &app.PersistentScene()}) {
+        for (const auto& root : scene->Roots()) {
+            if (_cover == nullptr)
+                FindCover(*root, 1.0f, app.MainCamera().Width(), app.MainCamera().Height());
+        }
+    }
+    _underCover = _cover != nullptr;
+    if (_underCover)
+        ApplyClip(_hole);
     for (Scene* scene : {&app.ActiveScene(), &app.PersistentScene()}) {
         for (const auto& root : scene->Roots())
             DrawObject(*root, context, 1.0f, Clip{});
     }
+    _underCover = false;
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (GlyphCache* glyphs = _cache.Glyphs())
         glyphs->EndFrame();
     _cache.EndFrame();
 }
 
+bool Renderer::FindCover(GameObject& object, float alpha, int width, int height) {
+    if (!object.ActiveSelf() || object.IsDestroyPending())
+        return false;
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || !component->Enabled())
+            continue;
+        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
+            alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
+    }
+    if (alpha >= 1) {
+        for (const auto& component : object.Components()) {
+            if (component->IsDestroyed() || !component->Enabled())
+                continue;
+            if (auto* image = dynamic_cast<Image*>(component.get())) {
+                if (const auto box = image->CoverHole(width, height)) {
+                    _cover = &object;
+                    _hole = Clip{true, box->x0, box->y0, box->x1, box->y1};
+                    return true;
+                }
+            }
+        }
+    }
+    for (const auto& child : object.Children()) {
+        if (FindCover(*child, alpha, width, height))
+            return true;
+    }
+    return false;
+}
+
+bool Renderer::MayShowInHole(const GameObject& object, const RenderContext& context) const {
+    const Rect b = object.Transform().WorldBounds();
+    const Affine2 s = context.WorldToScreen();
+    const Vector2 p0 = s.Apply({b.x, b.y});
+    const Vector2 p1 = s.Apply({b.x + b.width, b.y + b.height});
+    const float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x);
+    const float y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
+    const float margin = 0.5f * std::max(x1 - x0, y1 - y0) + 32;
+    return x1 + margin > static_cast<float>(_hole.x0) && x0 - margin < static_cast<float>(_hole.x1) &&
+           y1 + margin > static_cast<float>(_hole.y0) && y0 - margin < static_cast<float>(_hole.y1);
+}
+
 void Renderer::DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip) {
     if (!object.ActiveSelf() || object.IsDestroyPending())
         return;
+    if (_underCover && &object == _cover) {
+        // The cover and everything after it draw as they are.
+        _underCover = false;
+        ApplyClip(clip);
+    }
+    // Beneath the cover, every clip also keeps to the hole.
+    auto effective = [this](Clip c) {
+        if (!_underCover)
+            return c;
+        if (!c.active)
+            return _hole;
+        c.x0 = std::max(c.x0, _hole.x0);
+        c.y0 = std::max(c.y0, _hole.y0);
+        c.x1 = std::min(c.x1, _hole.x1);
+        c.y1 = std::min(c.y1, _hole.y1);
+        return c;
+    };
     const Clip parentClip = clip;
     bool clipChanged = false;
     for (const auto& component : object.Components()) {
@@ -81,12 +151,14 @@ void Renderer::DrawObject(GameObject& object, RenderContext& context, float alph
         }
     }
     if (clipChanged)
-        ApplyClip(clip);
+        ApplyClip(effective(clip));
     if (alpha > 0) {
         for (const auto& component : object.Components()) {
             if (component->IsDestroyed() || !component->Enabled())
                 continue;
             if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+                if (_underCover && graphic->StaysNearItsRect() && !MayShowInHole(object, context))
+                    continue;
                 context.SetAlpha(alpha);
                 graphic->Render(context);
                 ++_drawn;
@@ -97,7 +169,7 @@ void Renderer::DrawObject(GameObject& object, RenderContext& context, float alph
     for (const auto& child : object.Children())
         DrawObject(*child, context, alpha, clip);
     if (clipChanged)
-        ApplyClip(parentClip);
+        ApplyClip(effective(parentClip));
 }
 
 }  // namespace Platform::Engine

@@ -4,6 +4,12 @@
 // alpha down the tree (a group that ignores parent groups starts afresh), clipping subtrees
 // under a RectMask to its screen bounds (nested masks intersect) and asking each enabled
 // graphic to draw itself. Presenting is the host's.
+//
+// While an opaque screen-change cover hides all of the view but its hole, what is drawn beneath
+// it is clipped to the hole's box, and graphics well away from the box are not drawn at all: the
+// first frame of a new scene, which comes under the cover, then costs what the hole shows
+// instead of building every sprite, shape and line of text of the screen at once (they are built
+// as the hole grows over them).
 #include "platform/engine/Math.hpp"
 
 struct SDL_Renderer;
@@ -33,6 +39,15 @@ private:
     };
     void DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip);
     void ApplyClip(const Clip& clip);
+    // Looks for the opaque cover in its second half (see Image::CoverHole) in drawing order.
+    bool FindCover(GameObject& object, float alpha, int width, int height);
+    // Whether a graphic beneath the cover may show in its hole: its screen rectangle, with a
+    // margin for shadows and overflowing text, meets the hole's box.
+    bool MayShowInHole(const GameObject& object, const RenderContext& context) const;
+
+    const GameObject* _cover = nullptr;  // the cover drawn this frame, if any
+    Clip _hole;                          // the box of its hole, in screen pixels
+    bool _underCover = false;            // drawing what comes before the cover
 
     SDL_Renderer* _renderer;
     ResourceCache& _cache;
