@@ -10,6 +10,7 @@
 #include "game/level/data/CurrentGameData.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "game/online/network/BasePlatform.hpp"
+#include "game/online/network/ServerHelper.hpp"
 #include "game/online/network/WrapperNetworks.hpp"
 #include "game/screen/badge/BadgeContainerGameComponent.hpp"
 #include "game/screen/controls/HintGameButtonComponent.hpp"
@@ -377,8 +378,15 @@ void GameController::CompleteLevel() {
     }
 
     auto* platform = PlatformServices();
-    if (!game.IsReplay() && platform != nullptr) {
-        platform->SetScore(_mode, player->CalcScore(_mode));
+    if (!game.IsReplay()) {
+        const auto score = player->CalcScore(_mode);
+        if (platform != nullptr) {
+            platform->SetScore(_mode, score);
+        }
+        auto* env = Env();
+        if (auto* networks = env != nullptr ? env->Networks() : nullptr; networks && networks->ServerHelper()) {
+            networks->ServerHelper()->SaveScore(_mode, score);
+        }
     }
     if (player->Stat().CalcCompletedLevels() == 1) {
         Event("game_complete_first_level");

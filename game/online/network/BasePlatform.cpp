@@ -2,6 +2,7 @@
 
 #include "framework/environment/Signals.hpp"
 #include "game/data/Storage.hpp"
+#include "game/online/network/ServerHelper.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/di/Injector.hpp"
 #include "platform/di/SignalBus.hpp"
@@ -13,7 +14,9 @@
 namespace Lantrove::Environment::Network::Platform {
 
 BasePlatform::BasePlatform(::Platform::DI::Injector& in)
-        : _storage(in.Get<Lantrove::Data::Player::Storage>()), _signalBus(&in.Bus()) {}
+        : _storage(in.Get<Lantrove::Data::Player::Storage>()),
+          _signalBus(&in.Bus()),
+          _server(in.TryGet<Lantrove::Environment::Network::Server::ServerHelper>()) {}
 
 void BasePlatform::Initialize() {
     try {
@@ -44,10 +47,31 @@ BasePlatform& BasePlatform::AsyncLogin(std::function<void(bool success)> callbac
         if (callback) {
             callback(success);
         }
+        if (success) {
+            LinkServerAccount();
+        }
         _logining = false;
         FireStatusChanged();
     });
     return *this;
+}
+
+void BasePlatform::LinkServerAccount() {
+    if (_server == nullptr) {
+        return;
+    }
+    auto account = Account();
+    if (!account || account->platform.empty() || account->token.empty()) {
+        return;
+    }
+    // Queued: the answer comes frames later, or never while the server is away.
+    _server->AuthOrLink(
+            account->platform, account->token,
+            [](bool found) {
+                LOG_INFO("game server: {}", found ? "the account's profile is the player's now"
+                                                  : "the account is linked to the player's profile");
+            },
+            [] { LOG_WARN("game server: the account could not be linked to the player's profile"); });
 }
 
 std::vector<std::string> BasePlatform::AchievementKeys() const {

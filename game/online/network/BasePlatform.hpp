@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,18 @@ class SignalBus;
 namespace Lantrove::Data::Player {
 class Storage;
 }
+namespace Lantrove::Environment::Network::Server {
+class ServerHelper;
+}
 
 namespace Lantrove::Environment::Network::Platform {
+
+// The account of the platform's services as the game server knows accounts: the network's
+// name (an address segment) and the proof of the account.
+struct ServerAccount {
+    std::string platform;
+    std::string token;
+};
 
 class BasePlatform : public Lantrove::Data::Player::IPlatformSaves {
 public:
@@ -33,8 +44,14 @@ public:
     virtual void Initialize();
 
     // Signs in; fires PlatformStatusChangedSignal when it starts and when it ends (after the
-    // callback).
+    // callback). A successful sign-in also signs the game server in with the account
+    // (ServerHelper::AuthOrLink), so the devices of one account share one server profile.
     BasePlatform& AsyncLogin(std::function<void(bool success)> callback);
+    // The account the game server links to the player's profile while signed in; none for a
+    // platform without accounts.
+    virtual std::optional<ServerAccount> Account() { return std::nullopt; }
+    // The game server client told of sign-ins (made outside a container: tests); not owned.
+    void UseServer(Lantrove::Environment::Network::Server::ServerHelper* server) { _server = server; }
     // Signs out (a platform without sign-out does nothing); the next start signs in silently
     // only after another sign-in from the panel.
     virtual void SignOut() {}
@@ -116,8 +133,11 @@ protected:
     void FireStatusChanged();
 
 private:
+    void LinkServerAccount();
+
     Lantrove::Data::Player::Storage* _storage = nullptr;
     ::Platform::DI::SignalBus* _signalBus = nullptr;
+    Lantrove::Environment::Network::Server::ServerHelper* _server = nullptr;
     bool _logining = false;
     bool _needRestorePlatformData = false;
 };

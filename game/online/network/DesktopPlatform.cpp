@@ -6,10 +6,12 @@
 #include "platform/di/Injector.hpp"
 #include "platform/json/Json.hpp"
 
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <system_error>
@@ -29,6 +31,37 @@ DesktopPlatformSettings SettingsFrom(::Platform::DI::Injector& in) {
 std::string UniqueName() {
     static std::atomic<unsigned> counter{0};
     return std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++counter);
+}
+
+constexpr std::size_t AccountKeyLength = 32;
+
+bool IsAccountKey(const std::string& key) {
+    return key.size() == AccountKeyLength &&
+           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// 16 bytes of the system's cryptographic random source as hexadecimal digits; empty when the
+// source fails.
+std::string NewAccountKey() {
+    unsigned char bytes[AccountKeyLength / 2];
+    std::size_t filled = 0;
+    while (filled < sizeof bytes) {
+        const ssize_t n = getrandom(bytes + filled, sizeof bytes - filled, 0);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return {};
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string key;
+    for (unsigned char b : bytes) {
+        key += Digits[b >> 4];
+        key += Digits[b & 15];
+    }
+    return key;
 }
 
 }  // namespace
@@ -81,6 +114,25 @@ void DesktopPlatform::SignOut() {
     }
     LOG_INFO("platform game services: signed out");
     FireStatusChanged();
+}
+
+std::optional<ServerAccount> DesktopPlatform::Account() {
+    if (!Logined()) {
+        return std::nullopt;
+    }
+    std::string key = ServicesRecord()["account"].AsString("");
+    if (!IsAccountKey(key)) {
+        key = NewAccountKey();
+        if (key.empty()) {
+            LOG_WARN("platform game services: no random source for the account's key; the game server is not told");
+            return std::nullopt;
+        }
+        UpdateServicesRecord([&key](Node& record) {
+            record.Set("account", Node::String(key));
+            return true;
+        });
+    }
+    return ServerAccount{"desktop", key};
 }
 
 Node DesktopPlatform::ServicesRecord() const {
@@ -185,6 +237,10 @@ bool DesktopPlatform::WriteCloudFile(const std::string& name, const std::string&
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;
         out.flush();
+        std::error_code denied;
+        std::filesystem::permissions(temporary,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, denied);
         if (!out) {
             LOG_WARN("platform game services: cannot write {} in the cloud folder", name);
             std::error_code ignored;

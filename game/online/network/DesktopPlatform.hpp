@@ -7,7 +7,8 @@
 // own at its next signed-in session start.
 //
 // Files of the cloud folder are written through a temporary file of their own name and a
-// rename, so a reader (the other device) sees the old text or the new one, never a mix. A
+// rename, so a reader (the other device) sees the old text or the new one, never a mix; they
+// are readable by their owner only (the account's key is among them). A
 // saved game that cannot be read as a JSON object is set aside ("gps_saved_game.damaged-<time>-<n>")
 // and the local progress written in its place: a damaged file never reaches the player record.
 // After a sign-in nothing is written to the saved game before it has been read once: a save of
@@ -73,6 +74,10 @@ public:
     void SaveData(const std::string& data) override;
     void LoadData(std::function<void(const std::string& text)> callback) override;
     void SignOut() override;
+    // While signed in: the account "desktop" with the account's key, 32 random hexadecimal
+    // digits kept in services.json (made at the first sign-in of the cloud folder), so the
+    // data folders sharing the folder are one account to the game server too.
+    std::optional<ServerAccount> Account() override;
 
     // Who shows the services' screens (the composition root sets it once the dialogs exist).
     void SetShowHandler(std::function<void(Screen)> handler) { _show = std::move(handler); }

@@ -67,6 +67,15 @@ void ServerHelper::SaveData() {
     _serverManager->AddRequest(std::make_shared<SetDataRequest>(storage->Player().ShortPlayerData().ToString()));
 }
 
+void ServerHelper::SaveScore(Lantrove::GameSystem::Screens::Game::GameMode mode, std::int64_t score) {
+    auto* storage = GetStorage();
+    if (_serverManager == nullptr || storage == nullptr ||
+        mode != Lantrove::GameSystem::Screens::Game::GameMode::Pack || score <= 0) {
+        return;
+    }
+    _serverManager->AddRequest(std::make_shared<SetScoreRequest>(storage->Player().Lang(), score));
+}
+
 void ServerHelper::AuthOrLink(const std::string& platform, const std::string& token, std::function<void(bool)> success,
                               std::function<void()> fail) {
     if (_serverManager == nullptr) {

@@ -1,8 +1,11 @@
 #pragma once
 // The game server client as the rest of the game uses it: the cross-promotion update, the
-// player data upload, and the sign-in with a social account that links it to the player's
-// profile. Saving the player record tells it through RestoreAndSaveData(), which does nothing:
-// the game sends no data request on save.
+// player data upload, the pack score, and the sign-in with an account that links it to the
+// player's profile. Saving the player record tells it through RestoreAndSaveData(), which
+// uploads the short form: the first upload creates the player's profile (a session request
+// while the player has no special code), so every player who plays online has one. Nothing is
+// read back from the server: the platform's saved game carries progress between devices.
+#include "game/content/GameMode.hpp"
 #include "game/data/PlayerServices.hpp"
 #include "game/online/network/server/ServerRequestManager.hpp"
 
@@ -25,9 +28,13 @@ public:
     // Asks for the cross-promotion of the player's language; an answer that is an object is
     // stored in the cross-promotion cache record (which tells the icon) and saved.
     void UpdateCrossPromo();
-    void RestoreAndSaveData() override {}
+    // After a save that changed the short form, and after a sign-in: uploads it.
+    void RestoreAndSaveData() override { SaveData(); }
     // Uploads the short player data.
     void SaveData();
+    // A completed level's score in the score table of the player's language; only the pack
+    // score is kept there (the daily score is the platform leaderboard's).
+    void SaveScore(Lantrove::GameSystem::Screens::Game::GameMode mode, std::int64_t score);
     // Signs in with a social account: success(true) when the server knew a profile for it (the
     // player's code becomes that profile's), success(false) when the account was linked to the
     // player's own profile, fail() when linking was refused. Other errors call neither.
