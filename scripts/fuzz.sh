@@ -3,8 +3,9 @@
 #   scripts/fuzz.sh              runs them as the test command does: each target's corpus once,
 #                                then a few seconds of fuzzing (ctest in build/fuzz);
 #   scripts/fuzz.sh NAME SECONDS fuzzes one target (json, player_records, short_merge,
-#                                level_progress, level_pack, remote_config, notifications) for
-#                                longer. New inputs that reach new code are added to a scratch
+#                                level_progress, level_pack, remote_config, notifications,
+#                                window_settings, mediation, server_envelope, server_requests)
+#                                for longer. New inputs that reach new code are added to a scratch
 #                                copy; an input that crashes is written into tests/fuzz/corpus/NAME/,
 #                                so it becomes a regression test once the fault is mended.
 # The build is the whole project with clang (and the address and undefined-behaviour

@@ -8,6 +8,7 @@
 #include <sys/random.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -143,8 +144,8 @@ struct GamePath {
     std::string game;
 };
 
-std::optional<GamePath> GameOf(const httplib::Request& req) {
-    GamePath path{req.matches[1], req.matches[2]};
+std::optional<GamePath> GameOf(const std::vector<std::string>& m) {
+    GamePath path{m[1], m[2]};
     if (!IsSegment(path.platform) || !IsSegment(path.game)) {
         return std::nullopt;
     }
@@ -240,10 +241,15 @@ void GameServer::Routes() {
         LOG_DEBUG("server: {} {} -> {}", req.method, req.path, res.status);
     });
 
-    const std::string api = "/api/v1/([^/]+)/([^/]+)/";
+    // Every address goes through Handle(), which the socket-free callers (the fuzz target) use
+    // too.
+    http.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
+    http.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
 
-    http.Post(api + "create", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
+    const std::string api = "/api/v1/*/*/";
+
+    Route("POST", api + "create", [this](const httplib::Request& req, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
         auto platform = Single(req, "platform");
         if (!game || !platform || !AllOf(*platform, 1, 32, &IsFileChar)) {
             return Fail(res, BadParameters);
@@ -258,9 +264,9 @@ void GameServer::Routes() {
         Fail(res, ServerFault);
     });
 
-    http.Get(api + "oauth/([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
-        const std::string social = req.matches[3];
+    Route("GET", api + "oauth/*", [this](const httplib::Request& req, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
+        const std::string social = m[3];
         auto token = Single(req, "token");
         if (!game || !IsSegment(social) || !token || !IsToken(*token)) {
             return Fail(res, BadParameters);
@@ -274,9 +280,9 @@ void GameServer::Routes() {
         Succeed(res, Node::String(*code));
     });
 
-    http.Post(api + "link/([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
-        const std::string social = req.matches[3];
+    Route("POST", api + "link/*", [this](const httplib::Request& req, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
+        const std::string social = m[3];
         auto code = Single(req, "scode");
         auto token = Single(req, "token");
         if (!game || !IsSegment(social) || !code || !IsSpecialCode(*code) || !token || !IsToken(*token)) {
@@ -292,8 +298,8 @@ void GameServer::Routes() {
         }
     });
 
-    http.Get(api + "data", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
+    Route("GET", api + "data", [this](const httplib::Request& req, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
         auto code = Single(req, "scode");
         if (!game || !code || !IsSpecialCode(*code)) {
             return Fail(res, BadParameters);
@@ -305,8 +311,8 @@ void GameServer::Routes() {
         Succeed(res, Node::String(*data));
     });
 
-    http.Post(api + "data", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
+    Route("POST", api + "data", [this](const httplib::Request& req, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
         auto code = Single(req, "scode");
         auto data = Single(req, "data");
         if (!game || !code || !IsSpecialCode(*code) || !data) {
@@ -324,9 +330,9 @@ void GameServer::Routes() {
         Succeed(res, Node::Boolean(true));
     });
 
-    http.Post(api + "([^/]+)/score", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
-        const std::string locale = req.matches[3];
+    Route("POST", api + "*/score", [this](const httplib::Request& req, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
+        const std::string locale = m[3];
         auto code = Single(req, "scode");
         auto text = Single(req, "score");
         auto score = text ? ParseInteger(*text) : std::nullopt;
@@ -339,9 +345,9 @@ void GameServer::Routes() {
         Succeed(res, Node::Boolean(true));
     });
 
-    http.Get(api + "([^/]+)/score_count", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
-        const std::string locale = req.matches[3];
+    Route("GET", api + "*/score_count", [this](const httplib::Request& req, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
+        const std::string locale = m[3];
         auto text = Single(req, "min_score");
         auto minScore = text ? ParseInteger(*text) : std::nullopt;
         if (!game || !IsLocale(locale) || !minScore) {
@@ -350,9 +356,9 @@ void GameServer::Routes() {
         Succeed(res, Node::Integer(_database.CountScoresAtLeast(game->game, locale, *minScore)));
     });
 
-    http.Get(api + "score_list/([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
-        const std::string social = req.matches[3];
+    Route("GET", api + "score_list/*", [this](const httplib::Request& req, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
+        const std::string social = m[3];
         const std::size_t count = req.get_param_value_count("ids");
         if (!game || !IsSegment(social) || count == 0 || count > MaxIds) {
             return Fail(res, BadParameters);
@@ -375,9 +381,9 @@ void GameServer::Routes() {
         Succeed(res, std::move(list));
     });
 
-    http.Get("/v1/ads/w/([^/]+)/([^/]+)/icon/([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
-        auto game = GameOf(req);
-        const std::string locale = req.matches[3];
+    Route("GET", "/v1/ads/w/*/*/icon/*", [this](const httplib::Request&, const Captures& m, httplib::Response& res) {
+        auto game = GameOf(m);
+        const std::string locale = m[3];
         if (!game || !IsLocale(locale)) {
             return Fail(res, BadParameters);
         }
@@ -397,13 +403,76 @@ void GameServer::Routes() {
         Succeed(res, ::Platform::Json::Parse(text, "cross-promotion icon"));
     });
 
-    http.Get("/v1/ads/pictures/([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
-        auto it = _pictures.find(req.matches[1]);
+    Route("GET", "/v1/ads/pictures/*", [this](const httplib::Request&, const Captures& m, httplib::Response& res) {
+        auto it = _pictures.find(m[1]);
         if (it == _pictures.end()) {
             return Fail(res, UnknownAction);
         }
         res.set_content(it->second, "image/png");
     });
+}
+
+void GameServer::Route(std::string method, const std::string& pattern, Handler handler) {
+    std::vector<std::string> segments;
+    for (std::size_t at = 0; at <= pattern.size();) {
+        const std::size_t end = std::min(pattern.find('/', at), pattern.size());
+        segments.push_back(pattern.substr(at, end - at));
+        at = end + 1;
+    }
+    _routes.push_back({std::move(method), std::move(segments), std::move(handler)});
+}
+
+namespace {
+
+// The path against a route's segments ("*": any one non-empty segment): the captures (the
+// whole path first, then each "*" in order), or none.
+std::optional<std::vector<std::string>> MatchPath(const std::string& path, const std::vector<std::string>& segments) {
+    std::vector<std::string> captures{path};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (at > path.size()) {
+            return std::nullopt;
+        }
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        const std::string segment = path.substr(at, end - at);
+        if (segments[i] == "*") {
+            if (segment.empty()) {
+                return std::nullopt;
+            }
+            captures.push_back(segment);
+        } else if (segment != segments[i]) {
+            return std::nullopt;
+        }
+        at = end + 1;
+    }
+    if (at != path.size() + 1) {
+        return std::nullopt;  // more of the path is left
+    }
+    return captures;
+}
+
+}  // namespace
+
+void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
+    // HEAD is a GET without its body (the library drops the body).
+    const std::string method = req.method == "HEAD" ? "GET" : req.method;
+    for (const auto& route : _routes) {
+        if (route.method != method) {
+            continue;
+        }
+        auto captures = MatchPath(req.path, route.segments);
+        if (!captures) {
+            continue;
+        }
+        try {
+            route.handler(req, *captures, res);
+        } catch (const std::exception& e) {
+            LOG_ERROR("server: {} {} failed: {}", req.method, req.path, e.what());
+            Fail(res, ServerFault);
+        }
+        return;
+    }
+    Fail(res, UnknownAction);
 }
 
 int GameServer::Bind() {

@@ -15,13 +15,17 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace Lantrove::DevServer {
 
@@ -63,13 +67,30 @@ public:
     // "http://host:port" as the icons' "{server}" is replaced by (after Bind()).
     std::string BaseAddress() const;
 
+    // Answers one request as the listening server does once the library has read it (its
+    // method, decoded path and parameters, from the query and a form body): the socket-free
+    // entry, also for fuzzing. Every answer but a picture is the envelope.
+    void Handle(const httplib::Request& req, httplib::Response& res);
+
 private:
+    // A route's captures: the whole path, then each "*" segment of its pattern.
+    using Captures = std::vector<std::string>;
+    using Handler = std::function<void(const httplib::Request&, const Captures&, httplib::Response&)>;
+    struct RouteEntry {
+        std::string method;
+        std::vector<std::string> segments;  // the pattern split at "/" ("*": any one segment)
+        Handler handler;
+    };
+
     void LoadContent();
     void Routes();
+    // Adds a route; `pattern` is a path whose "*" segments match any one non-empty segment.
+    void Route(std::string method, const std::string& pattern, Handler handler);
 
     GameServerOptions _options;
     ServerDatabase _database;
     std::unique_ptr<httplib::Server> _http;
+    std::vector<RouteEntry> _routes;  // tried in order; the first match answers
     int _port = -1;
     int _socket = -1;  // the listening socket (owned by the library)
     // Icon texts per locale ("default" for the others), pictures by file name.
