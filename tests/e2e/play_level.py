@@ -29,10 +29,12 @@ def fail(message):
 
 
 class Game:
-    def __init__(self, binary, data, log):
+    def __init__(self, binary, data, log, args=(), env=None):
+        """`args` are more command-line options; `env` the environment (None: this one)."""
         self._log = open(log, "ab")
-        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True)
+        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960",
+                                      *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
+                                     text=True, env=env)
 
     def send(self, command):
         self.proc.stdin.write(command + "\n")
@@ -106,8 +108,8 @@ def drag(game, word, centres):
     game.frames(60)
 
 
-def start_fresh(binary, data, log):
-    game = Game(binary, data, log)
+def start_fresh(binary, data, log, args=(), env=None):
+    game = Game(binary, data, log, args, env)
     game.frames(240)
     game.send("click Canvas/Dialogs/Language/Container/en/Image")
     game.frames(5)
