@@ -174,21 +174,29 @@ def run(binary, out, theme, size, lang, work, check):
 
 
 def contact_sheet(out, pictures):
-    """One PNG of every picture, labelled, six to a row, each fitted into 300 x 300."""
+    """One PNG of every picture, labelled, six to a row, each fitted into 300 x 300. The pictures
+    are shrunk one by one first, so that a sheet of many large windows stays within ImageMagick's
+    memory limits."""
     montage = shutil.which("montage")
-    if not montage:
+    convert = shutil.which("convert")
+    if not montage or not convert:
         print("no ImageMagick montage: the contact sheet is not made (scripts/deps.sh installs imagemagick)")
         return True
     sheet = os.path.join(out, "contact-sheet.png")
-    labelled = []
-    for p in pictures:
-        labelled += ["-label", os.path.splitext(os.path.basename(p))[0], p]
-    font = os.path.join(HERE, "..", "assets", "fonts", "Comfortaa-Regular.ttf")
-    cmd = [montage, "-font", font, "-background", "#303030", "-fill", "#f0f0f0", "-pointsize", "14", *labelled,
-           "-tile", "6x", "-geometry", "300x300>+10+10", sheet]
-    if subprocess.run(cmd).returncode != 0:
-        print("montage failed")
-        return False
+    with tempfile.TemporaryDirectory() as thumbs:
+        labelled = []
+        for i, p in enumerate(pictures):
+            thumb = os.path.join(thumbs, f"{i:04d}.png")
+            if subprocess.run([convert, p, "-thumbnail", "300x300>", thumb]).returncode != 0:
+                print(f"could not shrink {p}")
+                return False
+            labelled += ["-label", os.path.splitext(os.path.basename(p))[0], thumb]
+        font = os.path.join(HERE, "..", "assets", "fonts", "Comfortaa-Regular.ttf")
+        cmd = [montage, "-font", font, "-background", "#303030", "-fill", "#f0f0f0", "-pointsize", "14", *labelled,
+               "-tile", "6x", "-geometry", "300x300>+10+10", sheet]
+        if subprocess.run(cmd).returncode != 0:
+            print("montage failed")
+            return False
     print(f"contact sheet: {sheet}")
     return True
 

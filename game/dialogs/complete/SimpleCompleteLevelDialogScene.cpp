@@ -35,10 +35,10 @@ SimpleCompleteLevelDialogController& BuildSimpleCompleteLevelDialog(GameObject& 
     controller._showSound = "sounds/complete.ogg";
     controller.background = &Parts::Background(dialog);
     GameObject& content = Parts::Content(dialog);
-    controller.title = &Parts::Title(content, "COMPLETE.TITLE", {960, 170}, {0, 760});
+    controller.title = &Parts::Title(content, "COMPLETE.TITLE", {960, 170}, {0, 670});
 
     // The pack badge: its medallion with the loop number, the pack's name, the bar.
-    GameObject& badge = Parts::Card(content, "Badge", {900, 600}, {0, 340});
+    GameObject& badge = Parts::Card(content, "Badge", {900, 600}, {0, 250});
     auto& badgeComponent = badge.AddComponent<BadgeContainerPackCompleteLevelComponent>();
     Parts::Medallion(badge, 320, {0, 90}, ColorPaletteType::Accent, ColorPaletteType::Positive);
     GameObject& loop = Child(badge, "Loop", {120, 120}, {170, 220});
@@ -54,7 +54,7 @@ SimpleCompleteLevelDialogController& BuildSimpleCompleteLevelDialog(GameObject& 
     controller.badge = &badgeComponent;
 
     // The gift meter: its caption, the bar on its track, the gift with its waves.
-    GameObject& gift = Parts::Card(content, "Gift", {900, 200}, {0, -110});
+    GameObject& gift = Parts::Card(content, "Gift", {900, 200}, {0, -200});
     auto& giftComponent = gift.AddComponent<GiftContainerCompleteLevelComponent>();
     giftComponent.completeSound = "sounds/gift.ogg";
     LocalLabel(Child(gift, "Caption", {600, 64}, {-80, 44}), "COMPLETE.GIFT_PROGRESS", UI::FontSize::Label - 4,
@@ -73,7 +73,7 @@ SimpleCompleteLevelDialogController& BuildSimpleCompleteLevelDialog(GameObject& 
     controller.gift = &giftComponent;
 
     // The buttons: home, and the next level on a pill.
-    const Parts::ButtonRow row = Parts::Buttons(content, "COMPLETE.NEXT_LEVEL", -400);
+    const Parts::ButtonRow row = Parts::Buttons(content, "COMPLETE.NEXT_LEVEL", -490);
     auto& buttonsComponent = row.object->AddComponent<ButtonContainerPackCompleteLevelComponent>();
     buttonsComponent.home = row.home;
     buttonsComponent.play = row.play;
@@ -81,10 +81,10 @@ SimpleCompleteLevelDialogController& BuildSimpleCompleteLevelDialog(GameObject& 
     controller.buttons = &buttonsComponent;
 
     // The video bonus, the hint panel it fills, and the cross-promotion seam.
-    auto& bonusComponent = Parts::VideoBonus(dialog, content, Screens::Game::GameMode::Pack, -620);
+    auto& bonusComponent = Parts::VideoBonus(dialog, content, Screens::Game::GameMode::Pack, -690);
     controller.videoBonus = &bonusComponent;
 
-    GameObject& cross = Child(content, "CrossPromo", {320, 120}, {0, -790});
+    GameObject& cross = Child(content, "CrossPromo", {320, 120}, {0, -820});
     controller.crossPromo = &cross.AddComponent<CanvasGroup>();
     BuildCrossPromoIcon(cross);
     bonusComponent.crossPromo = nullptr;  // the pack dialog shows its promotion with the buttons

@@ -34,10 +34,10 @@ DailyCompleteLevelDialogController& BuildDailyCompleteLevelDialog(GameObject& di
     controller._showSound = "sounds/complete.ogg";
     controller.background = &Parts::Background(dialog);
     GameObject& content = Parts::Content(dialog);
-    controller.title = &Parts::Title(content, "COMPLETE.DAILY_TITLE", {960, 150}, {0, 790});
+    controller.title = &Parts::Title(content, "COMPLETE.DAILY_TITLE", {960, 150}, {0, 720});
 
     // The month badge: the month's picture in its medallion, the bar of completed days.
-    GameObject& badge = Parts::Card(content, "Badge", {900, 260}, {0, 580});
+    GameObject& badge = Parts::Card(content, "Badge", {900, 260}, {0, 510});
     auto& badgeComponent = badge.AddComponent<BadgeContainerDailyCompleteLevelComponent>();
     Parts::Medallion(badge, 200, {-310, 0}, ColorPaletteType::Accent, ColorPaletteType::StarBackground);
     LocalLabel(Child(badge, "Caption", {560, 70}, {90, 45}), "CALENDAR.AWARD", UI::FontSize::Label,
@@ -46,19 +46,19 @@ DailyCompleteLevelDialogController& BuildDailyCompleteLevelDialog(GameObject& di
     controller.badge = &badgeComponent;
 
     // The dialog's own calendar grid on its card.
-    GameObject& calendar = Child(content, "Calendar", {900, 760}, {0, 20});
+    GameObject& calendar = Child(content, "Calendar", {900, 760}, {0, -50});
     controller.calendarGroup = &calendar.AddComponent<CanvasGroup>();
     RoundedPanel(calendar, UI::Radius::Large);
     GameObject& grid = Child(calendar, "Area", {840, 700});
     controller.calendar = &Screens::Calendar::BuildCalendarGrid(grid);
 
-    const Parts::ButtonRow row = Parts::Buttons(content, "COMPLETE.NEXT_DAY", -490);
+    const Parts::ButtonRow row = Parts::Buttons(content, "COMPLETE.NEXT_DAY", -560);
     auto& buttonsComponent = row.object->AddComponent<ButtonContainerDailyCompleteLevelComponent>();
     buttonsComponent.home = row.home;
     buttonsComponent.play = row.play;
     controller.buttons = &buttonsComponent;
 
-    controller.videoBonus = &Parts::VideoBonus(dialog, content, Screens::Game::GameMode::Calendar, -700);
+    controller.videoBonus = &Parts::VideoBonus(dialog, content, Screens::Game::GameMode::Calendar, -740);
     return controller;
 }
 
