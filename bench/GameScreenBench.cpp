@@ -7,7 +7,9 @@
 //                         in progress, an extra word's letters flying, a found word's animation
 //                         and the meter filling; p50/p99 of the frames as counters
 //   BM_FrameDraw/540, /1080  drawing that busy screen with the software renderer
-//   BM_IdleFrameAllocations  heap allocations per idle frame (counter "allocs_per_frame")
+//   BM_IdleFrameAllocations  heap allocations per idle frame's update (counter "allocs_per_frame")
+//   BM_IdleDrawnFrameAllocations  the same for an idle frame updated and drawn at 540x960, with
+//                         the draw's p50/p99
 //
 // LANTROVE_BENCH_SHOT=<file> saves the drawn busy frame for a look, as <file>.<width>.png from the
 // first draw and <file>.<width>.warm.png from the last (the renderer's caches made).
@@ -337,6 +339,40 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
 #endif
 }
 BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// An idle frame updated and drawn with the software renderer, at 540x960: heap allocations per
+// frame (counter "allocs_per_frame") once the renderer's caches are warm, and the draw's time.
+void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
+    auto& screen = Screen540();
+    OffscreenTarget target(540, 960);
+    Renderer renderer(target.Renderer(), *screen.cache);
+    for (int i = 0; i < 600; ++i) {  // past every animation, the video hint's idle time and the warm-up
+        screen.app->Step(1.0 / 60);
+        renderer.Draw(*screen.app);
+    }
+    long long allocations = 0, frames = 0;
+    Percentiles p;
+    p.samples.reserve(static_cast<std::size_t>(state.max_iterations));  // not counted as the frame's
+    for (auto _ : state) {
+        const long long before = g_allocations.load();
+        screen.app->Step(1.0 / 60);
+        const double t0 = CpuSeconds();
+        renderer.Draw(*screen.app);
+        const double t1 = CpuSeconds();
+        allocations += g_allocations.load() - before;
+        p.samples.push_back(t1 - t0);
+        ++frames;
+    }
+    p.Report(state);
+#ifdef LANTROVE_COUNTS_ALLOCATIONS
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+#else
+    (void)allocations;
+    (void)frames;
+    state.SkipWithError("allocations are not counted under the address sanitizer");
+#endif
+}
+BENCHMARK(BM_IdleDrawnFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
 

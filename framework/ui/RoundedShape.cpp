@@ -89,9 +89,19 @@ void RoundedShape::Render(RenderContext& context) {
                  : _style.radius < 0    ? shorter / 2
                                         : _style.radius * rs;
     box.outline = _style.outline * rs;
+    // At least a pixel wide, so the rim shows on a small screen too.
+    box.innerEdge = _style.innerEdge > 0 ? std::max(1.0f, _style.innerEdge * rs) : 0;
+    box.innerShade = _style.innerShade;
 
     ResourceCache& cache = context.Cache();
-    std::uint64_t bodyKey = ShapeKey(BodyKind).Add(box.width).Add(box.height).Add(box.radius).Add(box.outline).Value();
+    std::uint64_t bodyKey = ShapeKey(BodyKind)
+                                    .Add(box.width)
+                                    .Add(box.height)
+                                    .Add(box.radius)
+                                    .Add(box.outline)
+                                    .Add(box.innerEdge)
+                                    .Add(box.innerShade * 1000)
+                                    .Value();
     Texture* body = cache.FindGenerated(bodyKey);
     if (!body)
         body = cache.AddGenerated(bodyKey, ShapeRaster::Box(box));

@@ -62,18 +62,28 @@ SDL_Surface* ShapeRaster::Box(const BoxPixels& box) {
     float hw = static_cast<float>(box.width) / 2, hh = static_cast<float>(box.height) / 2;
     // Rows and columns clear of the corners and of the ring are wholly covered: only the
     // border band is computed.
-    int band = static_cast<int>(std::ceil(std::max(radius, box.outline))) + 1;
+    const bool rim = box.innerEdge > 0 && box.outline <= 0 && box.innerShade < 1;
+    int band = static_cast<int>(std::ceil(std::max({radius, box.outline, rim ? box.innerEdge : 0.0f}))) + 1;
     for (int y = 0; y < box.height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         bool edgeRow = y < band || y >= box.height - band;
         for (int x = 0; x < box.width; ++x) {
             float c;
+            float shade = 1;
             if (!edgeRow && x >= band && x < box.width - band) {
                 c = box.outline > 0 ? 0.0f : 1.0f;
             } else {
-                c = BoxCoverage(static_cast<float>(x) + 0.5f - hw, static_cast<float>(y) + 0.5f - hh, box, radius);
+                const float px = static_cast<float>(x) + 0.5f - hw, py = static_cast<float>(y) + 0.5f - hh;
+                c = BoxCoverage(px, py, box, radius);
+                if (rim) {
+                    // 0 on the rim, 1 inside it, anti-aliased over a pixel.
+                    const float inside =
+                            std::clamp(-BoxDistance(px, py, hw, hh, radius) - box.innerEdge + 0.5f, 0.0f, 1.0f);
+                    shade = box.innerShade + (1 - box.innerShade) * inside;
+                }
             }
-            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, Byte(c));
+            const Uint8 v = Byte(shade);
+            row[x] = SDL_MapRGBA(s->format, v, v, v, Byte(c));
         }
     }
     return s;

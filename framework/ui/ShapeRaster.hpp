@@ -16,6 +16,10 @@ struct BoxPixels {
     int height = 0;
     float radius = 0;   // clamped to half the shorter side
     float outline = 0;  // > 0: only a ring this wide, inside the box's edge
+    // > 0: a band this wide inside the edge is shaded to `innerShade` of white, so the tinted
+    // box shows a darker rim of its own colour (cells read as slots on a like background).
+    float innerEdge = 0;
+    float innerShade = 1;
 };
 
 struct DecorPixels {

@@ -61,6 +61,8 @@ struct ShapeStyle {
     // keep their proportions).
     float radiusShare = 0;
     float outline = 0;        // > 0: only a ring this wide (focus rings)
+    float innerEdge = 0;      // > 0: a rim this wide inside the edge, in a darker tint
+    float innerShade = 1;     // the rim's brightness as a share of the fill's
     float shadowOffsetY = 0;  // down
     float shadowBlur = 0;
     ::Platform::Engine::Color shadowColor{0, 0, 0, 0};
@@ -83,6 +85,14 @@ struct ShapeStyle {
         s.radiusShare = share;
         s.shadowOffsetY = shadowOffsetY;
         s.shadowBlur = shadowBlur;
+        return s;
+    }
+    // The same with a darker rim inside the edge.
+    static constexpr ShapeStyle RaisedShareWithRim(float share, float shadowOffsetY, float shadowBlur, float rim,
+                                                   float shade) {
+        ShapeStyle s = RaisedShare(share, shadowOffsetY, shadowBlur);
+        s.innerEdge = rim;
+        s.innerShade = shade;
         return s;
     }
     static constexpr ShapeStyle Flat(float radius) {

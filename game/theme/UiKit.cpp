@@ -66,19 +66,12 @@ UI::RoundedShape& Shape(GameObject& object, ColorPaletteType color, float radius
 }
 
 UI::RoundedShape& Cell(GameObject& object, ColorPaletteType color) {
-    constexpr float Corner = 0.2f;
-    auto& shape = object.AddComponent<UI::RoundedShape>(UI::ShapeStyle::RaisedShare(Corner, 3, 8));
+    // The inner rim is a darker tint of the cell's own colour, so a quiet hidden cell still reads
+    // as a slot on a background of nearly its colour, and it is part of the cell's one texture.
+    auto& shape = object.AddComponent<UI::RoundedShape>(UI::ShapeStyle::RaisedShareWithRim(0.2f, 3, 8, 2.5f, 0.86f));
     shape.SetRaycastTarget(false);
     object.AddComponent<ImageSetColorFromPaletteComponent>(color);
     ShadowAndEdge(object);
-    // The inner edge: a thin ring in the shadow's tint, so a quiet hidden cell still reads as
-    // a slot on a background of nearly its colour (the dark theme's clear shadow leaves the
-    // light top edge alone).
-    GameObject& edge = Stretched(object, "Edge");
-    UI::ShapeStyle ring = UI::ShapeStyle::Ring(0, 2);
-    ring.radiusShare = Corner;
-    edge.AddComponent<UI::RoundedShape>(ring).SetRaycastTarget(false);
-    edge.AddComponent<ImageSetColorFromPaletteComponent>(ColorPaletteType::Shadow);
     return shape;
 }
 

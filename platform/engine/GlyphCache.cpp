@@ -30,7 +30,12 @@ void GlyphCache::EndFrame() {
 }
 
 const TextRun* GlyphCache::Run(TTF_Font* font, const std::u32string& line, std::uint32_t rgb) {
-    RunKey key{font, rgb & 0xFFFFFFu, line};
+    // Every upright line of every frame comes here: the probe keeps its room between calls, so
+    // finding a known run allocates nothing.
+    thread_local RunKey key{nullptr, 0, {}};
+    key.font = font;
+    key.rgb = rgb & 0xFFFFFFu;
+    key.line.assign(line);
     auto it = _runs.find(key);
     if (it != _runs.end()) {
         it->second.lastUsed = _frame;

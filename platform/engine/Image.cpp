@@ -117,7 +117,13 @@ void Image::Render(RenderContext& context) {
         float hw = r.width / 2, hh = r.height / 2;
         float corner = std::atan2(hw, hh);
         float end = _fillAmount * 2 * Pi;
-        std::vector<float> angles{0};
+        // Kept from frame to frame (a meter's fan is drawn every frame): no allocation at rest.
+        thread_local std::vector<float> angles;
+        thread_local std::vector<RenderVertex> v;
+        thread_local std::vector<int> idx;
+        angles.assign(1, 0.0f);
+        v.clear();
+        idx.clear();
         for (float a : {corner, Pi - corner, Pi + corner, 2 * Pi - corner}) {
             if (a < end)
                 angles.push_back(a);
@@ -130,8 +136,6 @@ void Image::Render(RenderContext& context) {
             float k = std::min(tx, ty);
             return Vector2{c.x + dx * k, c.y + dy * k};
         };
-        std::vector<RenderVertex> v;
-        std::vector<int> idx;
         v.push_back({toScreen.Apply(c), color, Uv(r, c)});
         for (float a : angles) {
             Vector2 p = boundary(a);

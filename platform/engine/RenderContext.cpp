@@ -182,12 +182,15 @@ void RenderContext::DrawQuad(const std::array<Vector2, 4>& c, Color color, Textu
         }
         return;
     }
-    std::vector<RenderVertex> v{
+    // A turned or mirrored quad (a rotating pointer, a flipped icon): four vertices in a buffer
+    // that keeps its room, so the frames that draw it allocate nothing.
+    thread_local std::vector<RenderVertex> v;
+    v.assign({
             {c[0], color, {uvMin.x, uvMax.y}},
             {c[1], color, {uvMin.x, uvMin.y}},
             {c[2], color, {uvMax.x, uvMin.y}},
             {c[3], color, {uvMax.x, uvMax.y}},
-    };
+    });
     static const std::vector<int> quad{0, 1, 2, 0, 2, 3};
     DrawTriangles(v, quad, texture, material);
 }

@@ -12,9 +12,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace Platform::Engine {
 
@@ -365,7 +367,14 @@ Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
     auto vec = _vector.find(path);
     bool knownRaster = vec != _vector.end() && !vec->second;
     int bucket = knownRaster ? 0 : SizeBucket(pixelSize);
-    std::string key = path + '#' + std::to_string(bucket);
+    // Looked up every frame for every sprite drawn: the key is built in a buffer that keeps its
+    // room, so a frame that only draws known textures allocates nothing.
+    thread_local std::string key;
+    key.assign(path);
+    key += '#';
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", bucket);
+    key.append(digits, static_cast<std::size_t>(std::max(n, 0)));
     auto it = _textures.find(key);
     if (it != _textures.end())
         return it->second.get();
@@ -388,12 +397,17 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     if (!_ttfReady)
         return nullptr;
     pixelSize = std::clamp(pixelSize, 2, 512);
-    std::string fam = family;
-    if (fam.empty()) {
+    // Every text asks for its font every frame: the names and keys are built in buffers that
+    // keep their room, so finding a font already open allocates nothing.
+    thread_local std::string fam, fileKey, key;
+    if (!family.empty()) {
+        fam.assign(family);
+    } else {
         const std::string& preset = bold ? _defaultBold : _defaultRegular;
-        fam = preset.empty() ? "DejaVu Sans" : preset;
+        fam.assign(preset.empty() ? std::string_view("DejaVu Sans") : std::string_view(preset));
     }
-    std::string fileKey = fam + (bold ? "#bold" : "#regular");
+    fileKey.assign(fam);
+    fileKey += bold ? "#bold" : "#regular";
     auto f = _fontFiles.find(fileKey);
     if (f == _fontFiles.end()) {
         std::string file;
@@ -411,7 +425,11 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     }
     if (f->second.empty())
         return nullptr;
-    std::string key = f->second + '#' + std::to_string(pixelSize);
+    key.assign(f->second);
+    key += '#';
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", pixelSize);
+    key.append(digits, static_cast<std::size_t>(std::max(n, 0)));
     auto it = _fonts.find(key);
     if (it != _fonts.end())
         return it->second;

@@ -371,7 +371,7 @@ void Text::Render(RenderContext& context) {
     if (font && glyphs && axisAligned && exactSize) {
         auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
         std::uint32_t rgb = (byte(color.r) << 16) | (byte(color.g) << 8) | byte(color.b);
-        std::u32string line;
+        thread_local std::u32string line;  // keeps its room from frame to frame
         for (std::size_t begin = 0; begin < _characters.size();) {
             std::size_t end = begin;
             bool plain = true;

@@ -272,6 +272,11 @@ void LocalAdNetwork::Poll(double now) {
         Close(std::exchange(_closeUnpresented, 0), false);
     }
     // Listeners may request, show or destroy ads: what they queue waits for the next poll.
+    // Nothing queued: no copy of the queue either (an empty deque still allocates its map, and
+    // this runs every frame).
+    if (_queue.empty()) {
+        return;
+    }
     std::deque<Queued> due;
     due.swap(_queue);
     for (const Queued& q : due) {

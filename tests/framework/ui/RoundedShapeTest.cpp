@@ -105,6 +105,32 @@ TEST(ShapeRaster, GradientRunsFromTopToBottomColour) {
     SDL_FreeSurface(s);
 }
 
+// The inner rim darkens a band inside the edge (the drawn colour then shows a darker rim of
+// itself) and leaves the coverage and the inside alone.
+TEST(ShapeRaster, InnerRimShadesABandInsideTheEdge) {
+    BoxPixels plain{60, 60, 12, 0};
+    BoxPixels rimmed = plain;
+    rimmed.innerEdge = 3;
+    rimmed.innerShade = 0.8f;
+    SDL_Surface* a = ShapeRaster::Box(plain);
+    SDL_Surface* b = ShapeRaster::Box(rimmed);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    auto red = [](SDL_Surface* s, int x, int y) { return (static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4)[0]; };
+    EXPECT_NEAR(red(b, 30, 1), 204, 3);  // on the rim, top middle
+    EXPECT_NEAR(red(b, 1, 30), 204, 3);  // and left middle
+    EXPECT_EQ(red(b, 30, 30), 255);      // the inside stays white
+    EXPECT_EQ(red(b, 30, 6), 255);       // just inside the band
+    EXPECT_EQ(red(a, 30, 1), 255);       // no rim asked: white to the edge
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(AlphaAt(a, x, y), AlphaAt(b, x, y)) << x << "," << y;
+        }
+    }
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+}
+
 struct ShapeFixture : RenderFixture {
     RoundedShape& Add(Vector2 pos, Vector2 size, ShapeStyle style, Color color) {
         auto& shape = Box(*canvas, "Shape", pos, size).AddComponent<RoundedShape>(style);
@@ -121,6 +147,21 @@ TEST(RoundedShape, DrawsRoundedCornersInItsColour) {
     EXPECT_TRUE(NearPixel(f.At({-95, 0}), {255, 0, 0, 255}));
     // The rectangle's corner is outside the rounded one.
     EXPECT_TRUE(NearPixel(f.At({-99, 49}), {0, 0, 0, 255})) << Describe(f.At({-99, 49}));
+}
+
+// Corners given as a share of the shorter side keep their proportion at any size.
+TEST(RoundedShape, CornersAsAShareFollowTheSize) {
+    ShapeFixture f;
+    ShapeStyle style = ShapeStyle::Flat(0);
+    style.radiusShare = 0.25f;
+    f.Add({-150, 0}, {80, 80}, style, {1, 0, 0, 1});
+    f.Add({100, 0}, {200, 200}, style, {1, 0, 0, 1});
+    f.Render();
+    // A radius of 20 and of 50 units: the corner point at 0.3 of the radius along the diagonal
+    // from the rectangle's corner is outside the round corner, the rectangle's middle is inside.
+    EXPECT_TRUE(NearPixel(f.At({-150 - 40 + 3, 40 - 3}), {0, 0, 0, 255})) << Describe(f.At({-187, 37}));
+    EXPECT_TRUE(NearPixel(f.At({100 - 100 + 8, 100 - 8}), {0, 0, 0, 255})) << Describe(f.At({8, 92}));
+    EXPECT_TRUE(NearPixel(f.At({100 - 100 + 22, 100 - 22}), {255, 0, 0, 255})) << Describe(f.At({22, 78}));
 }
 
 TEST(RoundedShape, SameShapesShareATextureAndAnIdleFrameMakesNone) {
