@@ -19,6 +19,7 @@ from collections import Counter
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import dic_lemmas  # noqa: E402
 import languages  # noqa: E402
 import letters  # noqa: E402
 import levels  # noqa: E402
@@ -31,7 +32,7 @@ REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 # Commonness cut-off: a target word must be among this many most frequent words of its
 # language's frequency list.
 COMMON_RANK = {"en": 16000, "ru": 10000, "fr": 22000, "it": 19600, "es": 26000, "pt": 26000,
-               "pl": 24000, "de": 22000}
+               "pl": 32000, "de": 22000}
 
 ROMAN = re.compile(r"^M{0,3}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})$")
 
@@ -418,6 +419,10 @@ class Pool:
         code = self.lang.code
         m = self.morph
         homograph = self.common_lemma_of(d, variants, stems)
+        if code in dic_lemmas.LANGS:
+            verdict = dic_lemmas.judge(self, d, homograph)
+            if verdict is not None:
+                return verdict
         if self.feminine_form(d):
             return False
         if (d not in m.lemmas or code == "pt") and code in ("pt", "es", "fr") and self.plural_form(d):

@@ -24,6 +24,7 @@ class Morphology:
         self.names = set()        # display forms only known as names (capitalised entries)
         self.adjectives = set()   # display dictionary forms of adjectives, where the data say
         self.nouns = set()        # display dictionary forms of nouns, where the data say
+        self.flags = {}           # display entry -> the affix flag strings of its .dic entries
 
     def add(self, lang, lemma, forms):
         d = languages.to_display(lemma, lang)
@@ -82,6 +83,11 @@ def _from_packages(lang, npm_dir, parts):
 
 def dic_entries(hunspell_dir, name):
     """The words of a hunspell .dic file (its entries, without flags and morphological fields)."""
+    return [word for word, _ in dic_entries_with_flags(hunspell_dir, name)]
+
+
+def dic_entries_with_flags(hunspell_dir, name):
+    """The entries of a hunspell .dic file as (word, affix flags); flags are "" when none."""
     path = os.path.join(hunspell_dir, name + ".dic")
     aff = os.path.join(hunspell_dir, name + ".aff")
     enc = sources.hunspell_encoding(aff)
@@ -97,21 +103,25 @@ def dic_entries(hunspell_dir, name):
         cut = word.find("/")
         while cut > 0 and word[cut - 1] == "\\":
             cut = word.find("/", cut + 1)
+        flags = ""
         if cut >= 0:
-            word = word[:cut]
+            word, flags = word[:cut], word[cut + 1:]
         word = word.replace("\\/", "/")
         if word:
-            out.append(word)
+            out.append((word, flags))
     return out
 
 
 def _from_dic(lang, hunspell_dir):
     m = Morphology(f"hunspell {lang.hunspell}.dic entries")
     lower, capital = set(), set()
-    for w in dic_entries(hunspell_dir, lang.hunspell):
+    for w, flags in dic_entries_with_flags(hunspell_dir, lang.hunspell):
         if not w.isalpha():
             continue
         (lower if w == w.lower() else capital).add(w)
+        d = languages.to_display(w, lang)
+        if d and w == w.lower():
+            m.flags.setdefault(d, set()).add(flags)
     for w in lower:
         m.add(lang, w, ())
     for w in capital:
