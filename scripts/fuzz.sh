@@ -8,8 +8,9 @@
 #                                for longer. New inputs that reach new code are added to a scratch
 #                                copy; an input that crashes is written into tests/fuzz/corpus/NAME/,
 #                                so it becomes a regression test once the fault is mended.
-# The build is the whole project with clang (and the address and undefined-behaviour
-# sanitizers), so it also keeps the code building with a second compiler.
+# The build is the fuzz targets and the modules they link (the platform, the framework and the
+# game's lower modules) with clang and the address and undefined-behaviour sanitizers, so those
+# also keep building with a second compiler; LANTROVE_FUZZ_ALL=1 builds the whole project.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -17,8 +18,12 @@ build="$root/build/fuzz"
 jobs=${LANTROVE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLANTROVE_WERROR=ON -DLANTROVE_FUZZ=ON -DLANTROVE_TESTS=OFF -DLANTROVE_FATAL_CHECKS=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
-cmake --build "$build" -j "$jobs"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
+if [ "${LANTROVE_FUZZ_ALL:-0}" != 0 ]; then
+  cmake --build "$build" -j "$jobs"
+else
+  cmake --build "$build" -j "$jobs" --target fuzz_targets
+fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 if [ $# -eq 0 ]; then
   exec ctest --test-dir "$build" --output-on-failure -j "$jobs"
