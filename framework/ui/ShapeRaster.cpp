@@ -19,6 +19,9 @@ SDL_Surface* NewSurface(int w, int h) {
 }
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// The same rounding by adding a half (the values are never negative), without a library call
+// per channel: the gradient fills every pixel of the view.
+Uint8 FastByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Signed distance from a point to a rounded box centred at the origin (negative inside).
 float BoxDistance(float px, float py, float halfW, float halfH, float radius) {
@@ -181,7 +184,7 @@ SDL_Surface* ShapeRaster::Gradient(const GradientPixels& g) {
                 c = {c.r * k, c.g * k, c.b * k, c.a};
             }
             const float dither = (Dither[y & 3][x & 3] / 16.0f - 0.5f) / 255.0f;
-            row[x] = pack(Byte(c.r + dither), Byte(c.g + dither), Byte(c.b + dither), Byte(c.a));
+            row[x] = pack(FastByte(c.r + dither), FastByte(c.g + dither), FastByte(c.b + dither), FastByte(c.a));
         }
     }
     return s;

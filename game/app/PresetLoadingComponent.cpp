@@ -5,13 +5,16 @@
 namespace Lantrove::GameSystem {
 
 void PresetLoadingComponent::Update() {
-    if (_firstFrame) {
-        _firstFrame = false;
+    auto* env = Env();
+    auto* storage = env != nullptr ? env->Storage() : nullptr;
+    if (storage == nullptr || !storage->HasPreset()) {
         return;
     }
-    if (auto* env = Env(); env != nullptr && env->Storage() != nullptr) {
-        env->Storage()->ContinueLoading(budgetSeconds);
+    if (const void* presets = &storage->Preset(); presets != _seen) {
+        _seen = presets;
+        return;
     }
+    storage->ContinueLoading(budgetSeconds);
 }
 
 }  // namespace Lantrove::GameSystem

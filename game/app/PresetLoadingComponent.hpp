@@ -15,9 +15,10 @@ public:
     void Update() override;
 
 private:
-    // The scene's first frame wakes every component and draws the first screen: nothing more
-    // is added to it.
-    bool _firstFrame = true;
+    // The presets seen last frame. The frame new presets arrive in is left alone: it is the
+    // scene's first frame, which wakes every component and draws the first screen, or the frame
+    // of a language change, which sets every text again.
+    const void* _seen = nullptr;
 };
 
 }  // namespace Lantrove::GameSystem

@@ -261,6 +261,34 @@ std::filesystem::path ResourceCache::DefaultAssetsRoot() {
 
 std::filesystem::path ResourceCache::Resolve(const std::string& path) const { return _root / path; }
 
+namespace {
+
+// The whole stream in one read, sized from its length (the largest word list is 4 MB: read a
+// byte at a time into a growing buffer, it took a frame's worth of time). A stream whose length
+// cannot be told is read in pieces.
+template <class Buffer>
+bool ReadWhole(std::ifstream& in, Buffer& out) {
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size >= 0 && in) {
+        out.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(out.data()), size);
+        out.resize(static_cast<std::size_t>(in.gcount()));
+        return !in.bad();
+    }
+    in.clear();
+    in.seekg(0, std::ios::beg);
+    out.clear();
+    char piece[65536];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        out.insert(out.end(), piece, piece + in.gcount());
+    }
+    return !in.bad();
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> ResourceCache::LoadBytes(const std::string& path) {
     std::ifstream in(Resolve(path), std::ios::binary);
     if (!in) {
@@ -268,8 +296,8 @@ std::optional<std::vector<std::uint8_t>> ResourceCache::LoadBytes(const std::str
             LOG_ERROR("Missing asset '{}' (under {})", path, _root.string());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWhole(in, bytes)) {
         if (Log::FirstTime("asset:" + path))
             LOG_ERROR("Cannot read asset '{}'", path);
         return std::nullopt;
@@ -278,10 +306,19 @@ std::optional<std::vector<std::uint8_t>> ResourceCache::LoadBytes(const std::str
 }
 
 std::optional<std::string> ResourceCache::LoadText(const std::string& path) {
-    auto bytes = LoadBytes(path);
-    if (!bytes)
+    std::ifstream in(Resolve(path), std::ios::binary);
+    if (!in) {
+        if (Log::FirstTime("asset:" + path))
+            LOG_ERROR("Missing asset '{}' (under {})", path, _root.string());
         return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    }
+    std::string text;
+    if (!ReadWhole(in, text)) {
+        if (Log::FirstTime("asset:" + path))
+            LOG_ERROR("Cannot read asset '{}'", path);
+        return std::nullopt;
+    }
+    return text;
 }
 
 void ResourceCache::AttachRenderer(SDL_Renderer* renderer) {
