@@ -43,8 +43,8 @@ CASES = [
     (PL, "TAKA", ("TAKI",), False),   # a noun entry that is also a form of an adjective
     (PL, "CEL", ("CELA",), True),     # a noun that is also a genitive plural of another noun
     (ES, "HEMOS", (), False),         # a bare entry: an irregular verb form
-    (ES, "NOVIA", (), True),          # the feminine of an entry that inflects for gender
-    (ES, "GUSTA", (), False),         # a verb form beside a noun without gender
+    (ES, "ALGUNA", (), False),        # the feminine of an entry that inflects for gender
+    (ES, "GUSTA", (), False),         # a verb form beside a noun
     (ES, "CASA", (), None),           # an entry with flags: left to the general test
     (PT, "DESTA", (), False),         # contractions
     (PT, "NAQUELA", (), False),
