@@ -88,6 +88,11 @@ void GradientBackground::Render(RenderContext& context) {
                                 .Add(_vignette * 1000)
                                 .Value();
     ResourceCache& cache = context.Cache();
+    if (_key != key) {
+        if (_key)
+            cache.ReleaseGenerated(_key);
+        _key = key;
+    }
     Texture* texture = cache.FindGenerated(key);
     if (!texture)
         texture = cache.AddGenerated(key, ShapeRaster::Gradient(g));

@@ -6,6 +6,8 @@
 // opaque: the cheapest full-screen draw the software renderer has.
 #include "platform/engine/Graphic.hpp"
 
+#include <cstdint>
+
 namespace Tindrel::UI {
 
 class GradientBackground : public ::Platform::Engine::Graphic {
@@ -28,6 +30,7 @@ private:
     ::Platform::Engine::Vector2 _glowCentre{0.5f, 0.62f};
     float _glowRadius = 0.45f;
     float _vignette = 0;
+    std::uint64_t _key = 0;  // the generated texture drawn last, released when the look changes
 };
 
 }  // namespace Tindrel::UI

@@ -102,6 +102,11 @@ void RoundedShape::Render(RenderContext& context) {
                                     .Add(box.innerEdge)
                                     .Add(box.innerShade * 1000)
                                     .Value();
+    if (_bodyKey != bodyKey) {
+        if (_bodyKey)
+            cache.ReleaseGenerated(_bodyKey);
+        _bodyKey = bodyKey;
+    }
     Texture* body = cache.FindGenerated(bodyKey);
     if (!body)
         body = cache.AddGenerated(bodyKey, ShapeRaster::Box(box));
@@ -116,8 +121,12 @@ void RoundedShape::Render(RenderContext& context) {
     decor.edge = _style.edgeColor;
     bool hasShadow = decor.shadow.a > 0 && decor.shadowBlur > 0;
     bool hasEdge = decor.edge.a > 0 && decor.edgeWidth > 0;
-    if (!hasShadow && !hasEdge)
+    if (!hasShadow && !hasEdge) {
+        if (_decorKey)
+            cache.ReleaseGenerated(_decorKey);
+        _decorKey = 0;
         return;
+    }
     if (!hasShadow)
         decor.shadowBlur = decor.shadowOffsetY = 0, decor.shadow = Color::Clear();
     if (!hasEdge)
@@ -132,6 +141,11 @@ void RoundedShape::Render(RenderContext& context) {
                                      .Add(decor.edgeWidth)
                                      .Add(decor.edge)
                                      .Value();
+    if (_decorKey != decorKey) {
+        if (_decorKey)
+            cache.ReleaseGenerated(_decorKey);
+        _decorKey = decorKey;
+    }
     Texture* around = cache.FindGenerated(decorKey);
     if (!around)
         around = cache.AddGenerated(decorKey, ShapeRaster::Decor(box, decor));

@@ -7,8 +7,9 @@
 // generated textures, shared by every shape of the same size and look (so the cells of a field
 // make one texture). While its size moves (a press, an opening dialog) the texture of the last
 // size is stretched until the size has stood still for a frame or moved by more than a tenth;
-// then the exact size is rasterised, so a shape at rest is always crisp. An idle frame only
-// looks its textures up, which allocates nothing.
+// then the exact size is rasterised, so a shape at rest is always crisp. The texture of a size
+// left behind is released to the cache, which drops it unless another shape still draws it. An
+// idle frame only looks its textures up, which allocates nothing.
 #include "framework/ui/ShapeStyle.hpp"
 #include "platform/engine/Image.hpp"
 
@@ -41,6 +42,9 @@ private:
     ShapeStyle _style;
     int _rasterW = 0, _rasterH = 0;    // the size the drawn textures were made at
     int _requestW = 0, _requestH = 0;  // the size asked for by the last frame
+    // The cache keys drawn last (0: none), released to the cache when the shape moves on to
+    // other ones, so the sizes an animation passes through do not pile up.
+    std::uint64_t _bodyKey = 0, _decorKey = 0;
 };
 
 }  // namespace Tindrel::UI

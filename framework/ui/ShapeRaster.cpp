@@ -1,5 +1,7 @@
 #include "framework/ui/ShapeRaster.hpp"
 
+#include "platform/engine/PixelFormat.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,7 +17,7 @@ namespace {
 SDL_Surface* NewSurface(int w, int h) {
     if (w <= 0 || h <= 0)
         return nullptr;
-    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, ::Platform::Engine::TexturePixelFormat);
 }
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }

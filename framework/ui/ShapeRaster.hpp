@@ -3,8 +3,9 @@
 // (a circle or pill when the radius is half the shorter side), their rings, the soft shadow and
 // the light top edge that sit around them, and screen backgrounds (a vertical gradient with a
 // soft glow). Edges are anti-aliased from the box's signed distance, shadows follow a Gaussian
-// fall-off, so a shape is crisp at every size and pixel density. Everything answers an RGBA32
-// surface the caller owns (nullptr for an empty size).
+// fall-off, so a shape is crisp at every size and pixel density. Everything answers a surface in
+// the textures' drawing format (TexturePixelFormat) that the caller owns (nullptr for an empty
+// size), so making its texture converts nothing.
 #include "platform/engine/Math.hpp"
 
 struct SDL_Surface;

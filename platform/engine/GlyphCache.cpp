@@ -6,14 +6,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Platform::Engine {
 
 GlyphCache::~GlyphCache() {
     for (auto& [key, run] : _runs)
         SDL_DestroyTexture(run.texture);
-    for (SDL_Texture* t : _pages)
-        SDL_DestroyTexture(t);
+    for (const AtlasPage& p : _pages)
+        SDL_DestroyTexture(p.texture);
 }
 
 void GlyphCache::EndFrame() {
@@ -21,6 +22,18 @@ void GlyphCache::EndFrame() {
     constexpr std::uint64_t Keep = 120;  // two seconds at 60 frames per second
     for (auto it = _runs.begin(); it != _runs.end();) {
         if (_frame - it->second.lastUsed > Keep) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _runs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlyphCache::Forget(TTF_Font* font) {
+    _glyphs.erase(_glyphs.lower_bound({font, 0}), _glyphs.upper_bound({font, UINT32_MAX}));
+    for (auto it = _runs.begin(); it != _runs.end();) {
+        if (it->first.font == font) {
             SDL_DestroyTexture(it->second.texture);
             it = _runs.erase(it);
         } else {
@@ -87,30 +100,46 @@ const TextRun* GlyphCache::Run(TTF_Font* font, const std::u32string& line, std::
     return &_runs.emplace(key, run).first->second;
 }
 
+SDL_Texture* GlyphCache::NewPage(int side) {
+    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!t) {
+        if (Log::FirstTime("glyph-page"))
+            LOG_ERROR("Cannot create a glyph page: {}", SDL_GetError());
+        return nullptr;
+    }
+    // A fresh page is transparent, so bilinear edges of neighbours never bleed in.
+    std::vector<Uint32> clear(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
+    SDL_UpdateTexture(t, nullptr, clear.data(), side * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
-    if (width > PageSize || height > PageSize)
-        return false;
-    if (_pages.empty() || _shelfX + width > PageSize) {
+    if (width > PageSize || height > PageSize) {
+        // A page of its own, kept out of the shelves of the shared pages.
+        int side = std::max(width, height);
+        SDL_Texture* t = NewPage(side);
+        if (!t)
+            return false;
+        _pages.push_back({t, side});
+        page = static_cast<int>(_pages.size()) - 1;
+        x = y = 0;
+        return true;
+    }
+    if (_shelfPage < 0 || _shelfX + width > PageSize) {
         _shelfY += _shelfHeight + 1;
         _shelfX = 0;
         _shelfHeight = 0;
     }
-    if (_pages.empty() || _shelfY + height > PageSize) {
-        SDL_Texture* t =
-                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
-        if (!t) {
-            if (Log::FirstTime("glyph-page"))
-                LOG_ERROR("Cannot create a glyph page: {}", SDL_GetError());
+    if (_shelfPage < 0 || _shelfY + height > PageSize) {
+        SDL_Texture* t = NewPage(PageSize);
+        if (!t)
             return false;
-        }
-        // A fresh page is transparent, so bilinear edges of neighbours never bleed in.
-        std::vector<Uint32> clear(static_cast<std::size_t>(PageSize) * PageSize, 0);
-        SDL_UpdateTexture(t, nullptr, clear.data(), PageSize * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        _pages.push_back(t);
+        _pages.push_back({t, PageSize});
+        _shelfPage = static_cast<int>(_pages.size()) - 1;
         _shelfX = _shelfY = _shelfHeight = 0;
     }
-    page = static_cast<int>(_pages.size()) - 1;
+    page = _shelfPage;
     x = _shelfX;
     y = _shelfY;
     _shelfX += width + 1;
@@ -165,7 +194,7 @@ const Glyph& GlyphCache::Placed(TTF_Font* font, std::uint32_t codePoint) {
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = (static_cast<Uint32>(g.alpha[i]) << 24) | 0x00FFFFFFu;
     SDL_Rect r{g.x, g.y, g.width, g.height};
-    SDL_UpdateTexture(_pages[static_cast<std::size_t>(g.page)], &r, pixels.data(), g.width * 4);
+    SDL_UpdateTexture(_pages[static_cast<std::size_t>(g.page)].texture, &r, pixels.data(), g.width * 4);
     return g;
 }
 

@@ -3,7 +3,8 @@
 // composed from the bitmaps into one texture per line (Run); glyphs drawn one by one (moved,
 // turned or scaled characters) are packed into atlas pages (one texture per page) the first
 // time they are drawn that way (Placed), so a text draws as one batch of quads per page. Most
-// text is upright: the pages, 4 MB each, then hold only the few glyphs that animate.
+// text is upright: the pages, 1 MB each, then hold only the few glyphs that animate; a glyph
+// too big for one gets a page of its own size.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,7 +36,7 @@ struct TextRun {
 
 class GlyphCache {
 public:
-    static constexpr int PageSize = 1024;
+    static constexpr int PageSize = 512;
 
     explicit GlyphCache(SDL_Renderer* renderer) : _renderer(renderer) {}
     ~GlyphCache();
@@ -48,7 +49,10 @@ public:
     // The same glyph placed in an atlas page (page -1 only when there is nothing to draw or no
     // page could be made).
     const Glyph& Placed(TTF_Font* font, std::uint32_t codePoint);
-    SDL_Texture* Page(int index) const { return _pages.at(static_cast<std::size_t>(index)); }
+    SDL_Texture* Page(int index) const { return _pages.at(static_cast<std::size_t>(index)).texture; }
+    // A page's side in pixels (PageSize, or more for a page made for one big glyph).
+    int PageSide(int index) const { return _pages.at(static_cast<std::size_t>(index)).side; }
+    std::size_t PageCount() const { return _pages.size(); }
     // A line's glyphs composed into one texture at the font's pixel size, pens advancing by the
     // glyphs' advances; nullptr when it cannot be made. Drawing an upright text line by line
     // costs one copy per line instead of one per character.
@@ -56,6 +60,11 @@ public:
     const TextRun* Run(TTF_Font* font, const std::u32string& line, std::uint32_t rgb);
     // Drops runs unused for a while; called once per drawn frame.
     void EndFrame();
+    // Forgets a font about to be closed: its glyphs and runs (the pages keep the space its
+    // placed glyphs took).
+    void Forget(TTF_Font* font);
+    std::size_t GlyphCount() const { return _glyphs.size(); }
+    std::size_t RunCount() const { return _runs.size(); }
 
 private:
     bool Place(int width, int height, int& page, int& x, int& y);
@@ -63,7 +72,12 @@ private:
 
     SDL_Renderer* _renderer;
     std::map<std::pair<TTF_Font*, std::uint32_t>, Glyph> _glyphs;
-    std::vector<SDL_Texture*> _pages;  // owned
+    struct AtlasPage {
+        SDL_Texture* texture;  // owned
+        int side;
+    };
+    SDL_Texture* NewPage(int side);
+    std::vector<AtlasPage> _pages;
     struct RunKey {
         TTF_Font* font;
         std::uint32_t rgb;
@@ -78,6 +92,7 @@ private:
     };
     std::map<RunKey, TextRun> _runs;
     std::uint64_t _frame = 0;
+    int _shelfPage = -1;  // the shared page being filled
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
 };
 

@@ -80,6 +80,14 @@ void Image::Render(RenderContext& context) {
         float scale = RenderContext::PixelScale(toScreen);
         int px = static_cast<int>(std::ceil(std::max(r.width, r.height) * scale));
         texture = context.Cache().GetTexture(_sprite, px);
+        int bucket = ResourceCache::SizeBucket(px);
+        if (bucket != _drawnBucket || _drawnSprite != _sprite) {
+            // The sprite or size bucket this image drew before is no longer its own.
+            if (_drawnBucket)
+                context.Cache().ReleaseTexture(_drawnSprite, _drawnBucket);
+            _drawnSprite = _sprite;
+            _drawnBucket = bucket;
+        }
         if (texture && !texture->IsPlaceholder() && _preserveAspect && texture->Height() > 0) {
             float aspect = static_cast<float>(texture->Width()) / texture->Height();
             Vector2 c = r.Center();
@@ -91,6 +99,10 @@ void Image::Render(RenderContext& context) {
                 r = {r.x, c.y - h / 2, r.width, h};
             }
         }
+    } else if (_drawnBucket) {
+        context.Cache().ReleaseTexture(_drawnSprite, _drawnBucket);  // a solid colour now
+        _drawnSprite.clear();
+        _drawnBucket = 0;
     }
 
     auto corners = [&](Rect q) {

@@ -54,6 +54,10 @@ private:
                      Texture* texture, Color color);
 
     std::string _sprite;
+    // The sprite and size bucket drawn last (bucket 0: none), released to the resource cache
+    // when the image moves on to another.
+    std::string _drawnSprite;
+    int _drawnBucket = 0;
     bool _preserveAspect = false;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;

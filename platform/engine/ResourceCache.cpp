@@ -75,13 +75,46 @@ std::string FindFontFile(const std::string& family, bool bold) {
 
 // --- Texture -------------------------------------------------------------------------------
 
+namespace {
+
+// Whether a texture of this renderer can be read back: the software renderer keeps a streaming
+// texture's pixels in plain memory and lets a lock read them, so the texture itself is the only
+// copy of an image. Other renderers keep theirs on the GPU and the image's surface stays.
+bool ReadsTextures(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
 Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder)
         : _renderer(renderer), _surface(surface), _placeholder(placeholder) {
     if (!_surface)
         return;
     _width = _surface->w;
     _height = _surface->h;
-    _texture = SDL_CreateTextureFromSurface(renderer, _surface);
+    if (ReadsTextures(renderer)) {
+        // In the drawing format, so blits take SDL's fast same-layout path.
+        SDL_Surface* pixels = _surface;
+        if (pixels->format->format != TexturePixelFormat)
+            pixels = SDL_ConvertSurfaceFormat(_surface, TexturePixelFormat, 0);
+        if (pixels) {
+            _texture = SDL_CreateTexture(renderer, TexturePixelFormat, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+            if (_texture && SDL_UpdateTexture(_texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+                SDL_DestroyTexture(_texture);
+                _texture = nullptr;
+            }
+            if (pixels != _surface)
+                SDL_FreeSurface(pixels);
+        }
+        if (_texture) {
+            SDL_FreeSurface(_surface);
+            _surface = nullptr;
+            _readable = true;
+        }
+    }
+    if (!_texture)
+        _texture = SDL_CreateTextureFromSurface(renderer, _surface);
     if (_texture) {
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
         // Nearest keeps the checker crisp; images are rasterised near their drawn size.
@@ -90,6 +123,37 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder)
         else
             SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
     }
+}
+
+std::size_t Texture::Bytes() const {
+    std::size_t bytes = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
+    for (const PreparedCopy& p : _prepared) {
+        if (p.texture)
+            bytes += static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h) * 4;
+    }
+    return _surface ? bytes * 2 : bytes;
+}
+
+SDL_Surface* Texture::LockSource() {
+    if (_surface)
+        return _surface;
+    if (!_readable || !_texture)
+        return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, _width, _height, 32, pitch, TexturePixelFormat);
+    if (!view)
+        SDL_UnlockTexture(_texture);
+    return view;
+}
+
+void Texture::UnlockSource(SDL_Surface* source) {
+    if (!source || source == _surface)
+        return;
+    SDL_FreeSurface(source);  // a view: the pixels stay the texture's
+    SDL_UnlockTexture(_texture);
 }
 
 Texture::~Texture() {
@@ -113,7 +177,7 @@ SDL_Texture* Texture::Prepared(const SDL_Rect& src, int w, int h, std::uint32_t 
     // Bounded: a copy of a whole 1080x1920 screen is 8 MB; such images stay on the slow path.
     constexpr int MaxPixels = 1024 * 1024;
     constexpr std::size_t MaxCopies = 8;
-    if (!_surface || _placeholder || w <= 0 || h <= 0 || w * h > MaxPixels)
+    if ((!_surface && !_readable) || _placeholder || w <= 0 || h <= 0 || w * h > MaxPixels)
         return nullptr;
     for (PreparedCopy& p : _prepared) {
         if (!p.Matches(src, w, h, rgba))
@@ -141,14 +205,20 @@ SDL_Texture* Texture::Bake(const SDL_Rect& src, int w, int h, std::uint32_t rgba
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, TexturePixelFormat);
     if (!out)
         return nullptr;
+    SDL_Surface* source = LockSource();
+    if (!source) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
     SDL_Rect from = src;
     // The copy takes the pixels as they are (a surface with alpha would blend by default).
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetSurfaceBlendMode(_surface, &mode);
-    SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE);
-    bool ok = (from.w == w && from.h == h) ? SDL_BlitSurface(_surface, &from, out, nullptr) == 0
-                                           : SDL_SoftStretchLinear(_surface, &from, out, nullptr) == 0;
-    SDL_SetSurfaceBlendMode(_surface, mode);
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    bool ok = (from.w == w && from.h == h) ? SDL_BlitSurface(source, &from, out, nullptr) == 0
+                                           : SDL_SoftStretchLinear(source, &from, out, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(source, mode);
+    UnlockSource(source);
     if (ok && rgba != 0xFFFFFFFFu) {
         const std::uint32_t mr = rgba >> 24, mg = (rgba >> 16) & 0xFF, mb = (rgba >> 8) & 0xFF, ma = rgba & 0xFF;
         for (int y = 0; y < h; ++y) {
@@ -192,11 +262,15 @@ std::size_t Texture::PreparedCopies() const {
 }
 
 SDL_Texture* Texture::Gray() {
-    if (_gray || !_surface)
-        return _gray ? _gray : _texture;
+    if (_gray)
+        return _gray;
+    SDL_Surface* source = LockSource();
+    if (!source)
+        return _texture;
     // BGRA32 is TexturePixelFormat spelled in byte order: bytes B, G, R, A on every machine.
     static_assert(SDL_PIXELFORMAT_BGRA32 == TexturePixelFormat);
-    SDL_Surface* g = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_BGRA32, 0);
+    SDL_Surface* g = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_BGRA32, 0);
+    UnlockSource(source);
     if (!g)
         return _texture;
     for (int y = 0; y < g->h; ++y) {
@@ -232,9 +306,9 @@ ResourceCache::~ResourceCache() {
     _textures.clear();
     _generated.clear();
     _placeholder.reset();
-    for (auto& [key, font] : _fonts) {
-        if (font)
-            TTF_CloseFont(font);
+    for (auto& [key, open] : _fonts) {
+        if (open.font)
+            TTF_CloseFont(open.font);
     }
     if (_ttfReady)
         TTF_Quit();
@@ -328,6 +402,7 @@ void ResourceCache::AttachRenderer(SDL_Renderer* renderer) {
     _withPrepared.clear();
     _textures.clear();
     _generated.clear();
+    _generatedBytes = 0;
     _placeholder.reset();
     _renderer = renderer;
     if (_renderer)
@@ -340,8 +415,33 @@ void ResourceCache::NotePrepared(Texture* texture) {
 }
 
 void ResourceCache::EndFrame() {
+    if (_releases)
+        DropReleased();
     ++_frame;
     std::erase_if(_withPrepared, [this](Texture* t) { return !t->DropStalePrepared(_frame); });
+    if (_frame % 60 == 0)
+        CloseUnusedFonts();
+}
+
+void ResourceCache::DropReleased() {
+    _releases = false;
+    for (auto it = _generated.begin(); it != _generated.end();) {
+        if (it->second.released && it->second.drawnFrame != _frame) {
+            std::erase(_withPrepared, it->second.texture.get());
+            _generatedBytes -= it->second.bytes;
+            it = _generated.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.released && it->second.drawnFrame != _frame) {
+            std::erase(_withPrepared, it->second.texture.get());
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 int ResourceCache::SizeBucket(int pixelSize) {
@@ -398,6 +498,12 @@ SDL_Surface* ResourceCache::LoadSurface(const std::string& path, int bucket, boo
     return rgba;
 }
 
+std::string ResourceCache::TextureKey(const std::string& path, int pixelSize) const {
+    auto vec = _vector.find(path);
+    bool knownRaster = vec != _vector.end() && !vec->second;
+    return path + '#' + std::to_string(knownRaster ? 0 : SizeBucket(pixelSize));
+}
+
 Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
     if (!_renderer)
         return nullptr;
@@ -413,21 +519,30 @@ Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
     const int n = std::snprintf(digits, sizeof digits, "%d", bucket);
     key.append(digits, static_cast<std::size_t>(std::max(n, 0)));
     auto it = _textures.find(key);
-    if (it != _textures.end())
-        return it->second.get();
+    if (it != _textures.end()) {
+        it->second.drawnFrame = _frame;
+        it->second.released = false;
+        return it->second.texture.get();
+    }
     bool isVector = false;
-    SDL_Surface* s = LoadSurface(path, bucket, isVector);
+    SDL_Surface* s = LoadSurface(path, SizeBucket(pixelSize), isVector);
     _vector[path] = isVector;
     if (!isVector)
         key = path + "#0";
-    auto& slot = _textures[key];
-    if (!s) {
-        // The failure is remembered under the key, so a broken file is read once.
-        slot = std::make_unique<Texture>(_renderer, MakeChecker(), true);
-        return slot.get();
-    }
-    slot = std::make_unique<Texture>(_renderer, s, false);
-    return slot.get();
+    Loaded& slot = _textures[key];
+    slot.drawnFrame = _frame;
+    slot.released = false;
+    // A failure is remembered under the key as the placeholder, so a broken file is read once.
+    slot.texture = std::make_unique<Texture>(_renderer, s ? s : MakeChecker(), s == nullptr);
+    return slot.texture.get();
+}
+
+void ResourceCache::ReleaseTexture(const std::string& path, int pixelSize) {
+    auto it = _textures.find(TextureKey(path, pixelSize));
+    if (it == _textures.end() || it->second.texture->IsPlaceholder())
+        return;
+    it->second.released = true;
+    _releases = true;
 }
 
 TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixelSize) {
@@ -468,8 +583,10 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     const int n = std::snprintf(digits, sizeof digits, "%d", pixelSize);
     key.append(digits, static_cast<std::size_t>(std::max(n, 0)));
     auto it = _fonts.find(key);
-    if (it != _fonts.end())
-        return it->second;
+    if (it != _fonts.end()) {
+        it->second.usedFrame = _frame;
+        return it->second.font;
+    }
     TTF_Font* font = TTF_OpenFont(f->second.c_str(), pixelSize);
     if (!font && Log::FirstTime("font-open:" + f->second)) {
         LOG_ERROR("Cannot open font '{}': {}", f->second, TTF_GetError());
@@ -477,8 +594,22 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     if (font && bold && !EndsWith(f->second, "bold.ttf") && f->second.find("Bold") == std::string::npos) {
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);  // no bold face installed: embolden the regular one
     }
-    _fonts[key] = font;
+    _fonts[key] = OpenFont{font, _frame};
     return font;
+}
+
+void ResourceCache::CloseUnusedFonts() {
+    for (auto it = _fonts.begin(); it != _fonts.end();) {
+        if (it->second.font && it->second.usedFrame + FontKeepFrames < _frame) {
+            // Glyphs and runs are keyed by the font: they go first.
+            if (_glyphs)
+                _glyphs->Forget(it->second.font);
+            TTF_CloseFont(it->second.font);
+            it = _fonts.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void ResourceCache::SetDefaultFont(std::string regularPath, std::string boldPath) {
@@ -491,7 +622,43 @@ Texture* ResourceCache::FindGenerated(std::uint64_t key) {
     if (it == _generated.end())
         return nullptr;
     it->second.lastUse = ++_generatedClock;
+    it->second.drawnFrame = _frame;
+    it->second.released = false;
     return it->second.texture.get();
+}
+
+void ResourceCache::ReleaseGenerated(std::uint64_t key) {
+    auto it = _generated.find(key);
+    if (it == _generated.end())
+        return;
+    it->second.released = true;
+    _releases = true;
+}
+
+void ResourceCache::TrimGenerated(std::size_t incoming) {
+    if (_generated.size() < GeneratedCapacity && _generatedBytes + incoming <= GeneratedBudget)
+        return;
+    // Least recently used first: shapes of sizes no longer drawn (a resized window, the steps of
+    // a scale animation, screens closed a while ago). What the current frame drew stays, so a
+    // screen bigger than the budget still draws whole.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> byUse;  // last use, key
+    byUse.reserve(_generated.size());
+    for (const auto& [k, g] : _generated) {
+        if (g.drawnFrame != _frame)
+            byUse.emplace_back(g.lastUse, k);
+    }
+    std::sort(byUse.begin(), byUse.end());
+    // At the entry cap the older half goes at once, so adding shapes is not a sort each time.
+    const bool full = _generated.size() >= GeneratedCapacity;
+    for (const auto& [use, k] : byUse) {
+        if ((!full || _generated.size() <= GeneratedCapacity / 2) && _generatedBytes + incoming <= GeneratedBudget)
+            break;
+        auto it = _generated.find(k);
+        // Prepared copies are noted by texture: forget the texture before it goes.
+        std::erase(_withPrepared, it->second.texture.get());
+        _generatedBytes -= it->second.bytes;
+        _generated.erase(it);
+    }
 }
 
 Texture* ResourceCache::AddGenerated(std::uint64_t key, SDL_Surface* surface) {
@@ -501,30 +668,19 @@ Texture* ResourceCache::AddGenerated(std::uint64_t key, SDL_Surface* surface) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    if (_generated.size() >= GeneratedCapacity && _generated.find(key) == _generated.end()) {
-        // Drop the least recently used half: shapes of sizes no longer drawn (a resized window,
-        // the steps of a scale animation).
-        std::vector<std::uint64_t> uses;
-        uses.reserve(_generated.size());
-        for (const auto& [k, g] : _generated)
-            uses.push_back(g.lastUse);
-        auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
-        std::nth_element(uses.begin(), middle, uses.end());
-        std::uint64_t cut = *middle;
-        for (auto it = _generated.begin(); it != _generated.end();) {
-            if (it->second.lastUse < cut) {
-                // Prepared copies are noted by texture: forget the texture before it goes.
-                std::erase(_withPrepared, it->second.texture.get());
-                it = _generated.erase(it);
-            } else
-                ++it;
-        }
-    }
+    if (_generated.find(key) == _generated.end())
+        TrimGenerated(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
     Generated& slot = _generated[key];
-    if (slot.texture)
+    if (slot.texture) {
         std::erase(_withPrepared, slot.texture.get());
+        _generatedBytes -= slot.bytes;
+    }
     slot.texture = std::make_unique<Texture>(_renderer, surface, false);
+    slot.bytes = slot.texture->Bytes();
+    _generatedBytes += slot.bytes;
     slot.lastUse = ++_generatedClock;
+    slot.drawnFrame = _frame;
+    slot.released = false;
     return slot.texture.get();
 }
 

@@ -28,7 +28,8 @@ class AudioClip;
 class GlyphCache;
 
 // A texture and, made on first use, its greyscale twin (luminance), for the grayscale effects,
-// and its prepared copies (see Prepared).
+// and its prepared copies (see Prepared). Both are made from the image's pixels: read back from
+// the texture itself with the software renderer, else from the image's surface kept beside it.
 class Texture {
 public:
     Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder);
@@ -54,6 +55,11 @@ public:
     bool DropStalePrepared(std::uint64_t frame);
     // How many prepared copies are made (requests seen once do not count).
     std::size_t PreparedCopies() const;
+    // Pixel memory held: the texture, its prepared copies and a kept surface.
+    std::size_t Bytes() const;
+    // Whether the image's pixels are kept beside the texture (renderers whose textures cannot be
+    // read back); with the software renderer the texture is the only copy.
+    bool KeepsSurface() const { return _surface != nullptr; }
 
 private:
     struct PreparedCopy {
@@ -64,15 +70,21 @@ private:
         bool Matches(const SDL_Rect& src, int ww, int hh, std::uint32_t c) const;
     };
     SDL_Texture* Bake(const SDL_Rect& src, int w, int h, std::uint32_t rgba);
+    // The image's pixels for reading (the kept surface, or a view of the locked texture), null
+    // when there are none; every non-null answer is handed back to UnlockSource.
+    SDL_Surface* LockSource();
+    void UnlockSource(SDL_Surface* source);
 
     SDL_Renderer* _renderer;
-    SDL_Surface* _surface;  // owned; kept to build the greyscale twin
+    SDL_Surface* _surface;  // owned; kept for the greyscale twin and prepared copies when
+                            // the texture cannot be read back (null when it can)
     SDL_Texture* _texture = nullptr;
     SDL_Texture* _gray = nullptr;
     std::vector<PreparedCopy> _prepared;
     int _width = 0;
     int _height = 0;
     bool _placeholder;
+    bool _readable = false;  // a streaming texture whose lock reads its pixels
 };
 
 class ResourceCache {
@@ -99,20 +111,38 @@ public:
     Texture* Placeholder();
     // A font by fontconfig family or by an asset path ending in .ttf/.otf, at a pixel size;
     // nullptr (logged once) when none can be opened. An empty family is the default font: the
-    // files set by SetDefaultFont, else fontconfig's "DejaVu Sans".
+    // files set by SetDefaultFont, else fontconfig's "DejaVu Sans". The pointer is good until
+    // the next EndFrame: a size not asked for in FontKeepFrames drawn frames (the sizes a
+    // scaling text passes through, the texts of hidden screens) is closed with its glyphs and
+    // opened again when asked for; the glyph cache drops unused lines after as long anyway.
+    static constexpr std::uint64_t FontKeepFrames = 120;
     TTF_Font* GetFont(const std::string& family, bool bold, int pixelSize);
+    std::size_t OpenFontCount() const { return _fonts.size(); }
     // The default font's regular and bold faces as asset paths (the game ships its own).
     void SetDefaultFont(std::string regularPath, std::string boldPath);
 
     // Textures drawn by the caller (shapes rasterised at the size they are drawn at), kept
     // under a 64-bit key of everything that shaped them. Lookups allocate nothing, so a frame
-    // that draws only cached shapes allocates nothing. Beyond GeneratedCapacity entries the
-    // least recently used half is dropped: pointers are valid until the next AddGenerated.
+    // that draws only cached shapes allocates nothing. Beyond GeneratedCapacity entries, or
+    // GeneratedBudget bytes of pixels, the least recently used ones not drawn in the current
+    // frame are dropped: pointers are valid until the next AddGenerated or EndFrame.
     static constexpr std::size_t GeneratedCapacity = 384;
+    // Four 540x960 screens of pixels: the shapes of the screens and dialogs in use fit, while
+    // sizes left behind by animations and screens long closed go.
+    static constexpr std::size_t GeneratedBudget = 8u << 20;
     Texture* FindGenerated(std::uint64_t key);
-    // Takes the surface (RGBA32); nullptr without a renderer or surface.
+    // Takes the surface; nullptr without a renderer or surface.
     Texture* AddGenerated(std::uint64_t key, SDL_Surface* surface);
+    // A user of the texture under `key` has moved on to another one (a shape that changed size,
+    // colour or radius): it goes at the end of the frame unless something draws it in that frame.
+    void ReleaseGenerated(std::uint64_t key);
     std::size_t GeneratedCount() const { return _generated.size(); }
+    std::size_t GeneratedBytes() const { return _generatedBytes; }
+    // The same for a loaded image: an image that now draws another sprite or size bucket releases
+    // the one it drew; unless something else draws it in the frame it is dropped at EndFrame
+    // and loaded again when next asked for.
+    void ReleaseTexture(const std::string& path, int pixelSize);
+    std::size_t TextureCount() const { return _textures.size(); }
     // Glyph atlas pages for the attached renderer (nullptr without a renderer).
     GlyphCache* Glyphs() { return _glyphs.get(); }
     // An audio clip; a missing or broken file gives a silent clip (logged once). An effect is
@@ -139,11 +169,24 @@ private:
 
     std::filesystem::path _root;
     SDL_Renderer* _renderer = nullptr;
-    std::map<std::string, std::unique_ptr<Texture>> _textures;  // key: path '#' bucket
-    std::map<std::string, bool> _vector;                        // path -> is an SVG
+    void DropReleased();
+    std::string TextureKey(const std::string& path, int pixelSize) const;
+
+    struct Loaded {
+        std::unique_ptr<Texture> texture;
+        std::uint64_t drawnFrame = 0;  // _frame when last asked for
+        bool released = false;
+    };
+    std::map<std::string, Loaded> _textures;  // key: path '#' bucket
+    std::map<std::string, bool> _vector;      // path -> is an SVG
     std::unique_ptr<Texture> _placeholder;
     std::map<std::string, std::string> _fontFiles;  // family/bold -> file ("" none)
-    std::map<std::string, TTF_Font*> _fonts;        // file '#' px -> owned font
+    struct OpenFont {
+        TTF_Font* font = nullptr;  // owned; null when it could not be opened
+        std::uint64_t usedFrame = 0;
+    };
+    void CloseUnusedFonts();
+    std::map<std::string, OpenFont> _fonts;  // file '#' px
     std::unique_ptr<GlyphCache> _glyphs;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
     bool _clipsWaiting = false;           // a clip was loaded while the mixer was closed
@@ -154,9 +197,15 @@ private:
     struct Generated {
         std::unique_ptr<Texture> texture;
         std::uint64_t lastUse = 0;
+        std::uint64_t drawnFrame = 0;  // _frame when last found or added
+        std::size_t bytes = 0;
+        bool released = false;
     };
+    void TrimGenerated(std::size_t incoming);
     std::unordered_map<std::uint64_t, Generated> _generated;
     std::uint64_t _generatedClock = 0;
+    std::size_t _generatedBytes = 0;
+    bool _releases = false;  // some entry is marked released
     bool _ttfReady = false;
 };
 

@@ -339,9 +339,20 @@ void Text::Render(RenderContext& context) {
     Affine2 toScreen = context.LocalToScreen(Object().Transform());
     float scale = RenderContext::PixelScale(toScreen);
     if (std::fabs(scale - _pixelScale) > 0.01f * _pixelScale) {
-        _pixelScale = scale;
-        Invalidate();
+        // While the scale moves (a pop, a zoom), the glyphs of the last size are scaled until
+        // the scale has stood still for a frame or left them far behind, so an animation opens
+        // a handful of font sizes instead of one per frame.
+        bool first = _requestScale == 0;
+        bool settled = std::fabs(scale - _requestScale) <= 0.01f * _requestScale;
+        float ratio = scale / _pixelScale;
+        if (first || settled || ratio > 1.25f || ratio < 0.5f) {
+            _pixelScale = scale;
+            Invalidate();
+        } else {
+            Dirty();  // the next frame lays out the size it settles at
+        }
     }
+    _requestScale = scale;
     EnsureLayout();
     if (_characters.empty())
         return;
@@ -418,7 +429,7 @@ void Text::Render(RenderContext& context) {
             float x0 = pen, x1 = pen + static_cast<float>(g.width) * k;
             float y1 = c.baseline + ascent, y0 = y1 - static_cast<float>(g.height) * k;
             quad = {Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
-            float ps = static_cast<float>(GlyphCache::PageSize);
+            float ps = static_cast<float>(glyphs->PageSide(g.page));
             uv0 = {static_cast<float>(g.x) / ps, static_cast<float>(g.y) / ps};
             uv1 = {static_cast<float>(g.x + g.width) / ps, static_cast<float>(g.y + g.height) / ps};
         }

@@ -107,7 +107,8 @@ private:
     float _lineSpacing = 1;
 
     ResourceCache* _cache = nullptr;
-    float _pixelScale = 1;  // screen pixels per local unit at the last draw
+    float _pixelScale = 1;    // screen pixels per local unit the layout is made for
+    float _requestScale = 0;  // the same asked for by the last draw (0: none yet)
     bool _layoutValid = false;
     bool _changed = true;
     int _layoutPixels = 0;  // font pixel size the layout was made with

@@ -1,7 +1,8 @@
 // The design's shapes drawn by the software renderer: the corners are cut round and smooth,
 // rings are hollow, the shadow falls below and never under the body, identical shapes share
 // one texture, a drawn-again frame rasterises nothing, and a shape that moved size is stretched
-// only until it settles, then rasterised at its exact size.
+// only until it settles, then rasterised at its exact size; the sizes an animation passes
+// through, and the shapes no longer drawn beyond the cache's budget, are let go.
 #include "tests/platform/engine/RenderFixture.hpp"
 
 #include "framework/ui/GradientBackground.hpp"
@@ -10,6 +11,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -20,10 +23,14 @@ using Tindrel::UI::RoundedShape;
 using Tindrel::UI::ShapeRaster;
 using Tindrel::UI::ShapeStyle;
 
-int AlphaAt(SDL_Surface* s, int x, int y) {
-    auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return p[3];
+std::array<int, 4> RgbaAt(SDL_Surface* s, int x, int y) {
+    Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
 }
+
+int AlphaAt(SDL_Surface* s, int x, int y) { return RgbaAt(s, x, y)[3]; }
 
 struct BoxCase {
     const char* name;
@@ -92,10 +99,7 @@ TEST(ShapeRaster, GradientRunsFromTopToBottomColour) {
     g.bottom = {0, 0, 1, 1};
     SDL_Surface* s = ShapeRaster::Gradient(g);
     ASSERT_NE(s, nullptr);
-    auto rgb = [&](int y) {
-        auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + 10 * 4;
-        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
-    };
+    auto rgb = [&](int y) { return RgbaAt(s, 10, y); };
     EXPECT_GE(rgb(0)[0], 250);
     EXPECT_LE(rgb(0)[2], 5);
     EXPECT_GE(rgb(199)[2], 250);
@@ -214,6 +218,52 @@ TEST(RoundedShape, ManySizesDropOldTexturesSafelyEvenWithPreparedCopies) {
     for (int i = 0; i < 3; ++i)
         f.Render();
     EXPECT_TRUE(NearPixel(f.At({0, 0}), {51, 153, 230, 255})) << Describe(f.At({0, 0}));
+}
+
+TEST(RoundedShape, AShapeGrowingThroughManySizesKeepsOnlyTheOneItDraws) {
+    ShapeFixture f;
+    ShapeStyle raised = ShapeStyle::Raised(16);
+    raised.shadowColor = {0, 0, 0, 0.3f};
+    auto& shape = f.Box(*f.canvas, "Shape", {0, 0}, {300, 200}).AddComponent<RoundedShape>(raised);
+    shape.SetColor({0.2f, 0.6f, 0.9f, 1});
+    f.Render();
+    const std::vector<Vector2> probes{{0, 0}, {-140, 0}, {0, 90}, {-149, 99}};
+    std::vector<Pixel> first;
+    for (Vector2 p : probes)
+        first.push_back(f.At(p));
+    // An opening dialog: from a fifth of the size up, each step more than a tenth bigger.
+    for (float s = 0.2f; s < 1; s *= 1.25f) {
+        shape.Object().Transform().SetLocalScale({s, s, 1});
+        f.Render();
+        EXPECT_LE(f.cache.GeneratedCount(), 2u) << "scale " << s;  // body and shadow of this size
+    }
+    shape.Object().Transform().SetLocalScale({1, 1, 1});
+    f.Render();
+    f.Render();
+    EXPECT_EQ(f.cache.GeneratedCount(), 2u);
+    for (std::size_t i = 0; i < probes.size(); ++i)
+        EXPECT_TRUE(NearPixel(f.At(probes[i]), first[i], 2)) << i << ": " << Describe(f.At(probes[i]));
+}
+
+TEST(RoundedShape, ShapesOfScreensNoLongerDrawnGiveWayToTheBudget) {
+    ShapeFixture f;
+    // Each about a megabyte: far more than the budget holds, drawn one after the other.
+    std::vector<RoundedShape*> shapes;
+    for (int i = 0; i < 14; ++i) {
+        auto& s = f.Box(*f.canvas, "Panel", {0, 0}, {500.0f - static_cast<float>(i), 500})
+                          .AddComponent<RoundedShape>(ShapeStyle::Flat(24));
+        s.SetColor({1, 0, 0, 1});
+        f.Render();
+        s.Object().SetActive(false);
+        shapes.push_back(&s);
+        EXPECT_LE(f.cache.GeneratedBytes(), ResourceCache::GeneratedBudget) << i;
+    }
+    // The first one, long dropped, is rasterised again when it comes back.
+    shapes.front()->Object().SetActive(true);
+    shapes.front()->SetColor({0, 1, 0, 1});
+    f.Render();
+    EXPECT_TRUE(NearPixel(f.At({0, 0}), {0, 255, 0, 255})) << Describe(f.At({0, 0}));
+    EXPECT_TRUE(NearPixel(f.At({-249, 249}), {0, 0, 0, 255})) << Describe(f.At({-249, 249}));
 }
 
 TEST(GradientBackground, FillsItsRectangleFromTopToBottom) {
