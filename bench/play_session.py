@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """A scripted play session through the automation driver, for side-by-side comparisons.
 
-  bench/play_session.py [--build DIR] [--lang CODE ...] [--runs N]
+  bench/play_session.py [--build DIR] [--lang CODE ...] [--runs N] [--memory]
 
 For each language, from a fresh data folder, headless at 540x960 with the software renderer and
 a sound device that plays into /dev/null (SDL's disk driver): start, choose the language in the
-first-start dialog, Play, finish pack 0 level 0 by typing its words, Home from the completion
-dialog, then switch between the level list and the game screen three times. Prints, per language, a histogram of the frame times
-(the whole frame: events, update, draw; measured inside the process), their median, p99 and
-worst, the worst frame of each phase, and the process's peak resident memory (VmHWM). The release tree from scripts/bench.sh
-(build/bench) is the default.
+first-start dialog, Play, finish pack 0 level 0 by typing its words, home from the completion
+dialog, then switch between the level list and the game screen three times. Prints, per
+language, a histogram of the frame times (the whole frame: events, update, draw; measured inside
+the process), their median, p99 and worst, the worst frame of each phase, and the process's peak
+resident memory (VmHWM); with --memory also the peak after each phase and what is resident at
+the end by kind of mapping (heap, other anonymous memory, the executable, shared libraries,
+other files). The release tree from scripts/bench.sh (build/bench) is the default.
 """
 import argparse
 import json
@@ -54,6 +56,23 @@ class Game:
                     return int(line.split()[1]) / 1024
         return float("nan")
 
+    def resident_by_kind(self):
+        """Resident MiB now by kind of mapping: heap, other anonymous memory (large allocations,
+        thread stacks, other threads' arenas), the game's executable, shared libraries, other files."""
+        kinds = {"heap": 0, "anon": 0, "exe": 0, "libs": 0, "files": 0}
+        exe = os.path.realpath(f"/proc/{self.proc.pid}/exe")
+        kind = "anon"
+        with open(f"/proc/{self.proc.pid}/smaps") as f:
+            for line in f:
+                parts = line.split()
+                if not parts[0].endswith(":"):
+                    name = parts[5] if len(parts) > 5 else ""
+                    kind = ("heap" if name == "[heap]" else "exe" if name == exe else
+                            "libs" if ".so" in name else "files" if name.startswith("/") else "anon")
+                elif parts[0] == "Rss:":
+                    kinds[kind] += int(parts[1]) / 1024
+        return kinds
+
     def quit(self):
         self.proc.stdin.write("quit\n")
         self.proc.stdin.flush()
@@ -68,9 +87,11 @@ def session(binary, content, lang, work):
     log = os.path.join(work, f"{lang}.log")
     game = Game(binary, os.path.join(work, lang), log)
     phases = {}
+    peaks = {}
 
     def phase(name):
         phases[name] = game.send("frametimes")["ms"]
+        peaks[name] = game.peak_rss_mb()
 
     game.frames(240)
     phase("start")
@@ -98,10 +119,11 @@ def session(binary, content, lang, work):
         game.frames(60)
     phase("switches")
     rss = game.peak_rss_mb()
+    resident = game.resident_by_kind()
     game.quit()
     with open(log, errors="replace") as f:
         audio = "no sound device" if "No audio" in f.read() else "sound on"
-    return phases, rss, audio
+    return phases, rss, audio, peaks, resident
 
 
 def histogram(times):
@@ -120,6 +142,8 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
     parser.add_argument("--lang", nargs="*", default=LANGS)
     parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--memory", action="store_true",
+                        help="also the peak after each phase and the resident memory by kind at the end")
     args = parser.parse_args()
     binary = os.path.join(args.build, "game", "lantrove")
     content = os.path.join(args.build, "tools", "lantrove-content")
@@ -128,12 +152,17 @@ def main():
     for lang in args.lang:
         for _ in range(args.runs):
             with tempfile.TemporaryDirectory() as work:
-                phases, rss, audio = session(binary, content, lang, work)
+                phases, rss, audio, peaks, resident = session(binary, content, lang, work)
             times = sorted(t for p in phases.values() for t in p)
             p99 = times[min(len(times) - 1, int(0.99 * len(times)))]
             worst = ", ".join(f"{name} {max(p):.1f}" for name, p in phases.items() if p)
             print(f"{lang:4}  {len(times):6}  {statistics.median(times):9.2f}  {p99:6.2f}  {times[-1]:8.2f}  "
                   f"{rss:12.1f}  {histogram(times)}  {worst}  ({audio})", flush=True)
+            if args.memory:
+                print("      peak RSS after each phase (MiB): " +
+                      ", ".join(f"{name} {mb:.1f}" for name, mb in peaks.items()))
+                print("      resident at the end by kind (MiB): " +
+                      ", ".join(f"{kind} {mb:.1f}" for kind, mb in resident.items()), flush=True)
 
 if __name__ == "__main__":
     main()
