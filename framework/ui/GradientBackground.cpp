@@ -19,6 +19,11 @@ namespace {
 constexpr std::uint32_t GradientKind = 0x47524431;  // "GRD1"
 }
 
+GradientBackground::~GradientBackground() {
+    if (auto releases = _releases.lock(); releases && _key)
+        releases->generated.push_back(_key);
+}
+
 Color GradientBackground::GetSlotColor(Slot slot) const {
     switch (slot) {
         case Slot::Top:
@@ -88,6 +93,8 @@ void GradientBackground::Render(RenderContext& context) {
                                 .Add(_vignette * 1000)
                                 .Value();
     ResourceCache& cache = context.Cache();
+    if (_releases.expired())
+        _releases = cache.Releases();
     if (_key != key) {
         if (_key)
             cache.ReleaseGenerated(_key);

@@ -7,12 +7,22 @@
 #include "platform/engine/Graphic.hpp"
 
 #include <cstdint>
+#include <memory>
+
+namespace Platform::Engine {
+struct CacheReleases;
+}
 
 namespace Tindrel::UI {
 
 class GradientBackground : public ::Platform::Engine::Graphic {
 public:
     enum class Slot { Top, Bottom, Glow };
+
+    GradientBackground() = default;
+    ~GradientBackground() override;
+    GradientBackground(const GradientBackground&) = delete;
+    GradientBackground& operator=(const GradientBackground&) = delete;
 
     ::Platform::Engine::Color GetSlotColor(Slot slot) const;
     void SetSlotColor(Slot slot, ::Platform::Engine::Color color);
@@ -31,6 +41,7 @@ private:
     float _glowRadius = 0.45f;
     float _vignette = 0;
     std::uint64_t _key = 0;  // the generated texture drawn last, released when the look changes
+    std::weak_ptr<::Platform::Engine::CacheReleases> _releases;  // where it goes when this does
 };
 
 }  // namespace Tindrel::UI

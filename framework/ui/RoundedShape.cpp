@@ -30,6 +30,15 @@ std::array<Vector2, 4> Corners(const Affine2& m, Rect q) {
 
 }  // namespace
 
+RoundedShape::~RoundedShape() {
+    if (auto releases = _releases.lock()) {
+        for (std::uint64_t key : {_bodyKey, _decorKey}) {
+            if (key)
+                releases->generated.push_back(key);
+        }
+    }
+}
+
 void RoundedShape::SetStyle(const ShapeStyle& style) {
     _style = style;
     Dirty();
@@ -94,6 +103,8 @@ void RoundedShape::Render(RenderContext& context) {
     box.innerShade = _style.innerShade;
 
     ResourceCache& cache = context.Cache();
+    if (_releases.expired())
+        _releases = cache.Releases();
     std::uint64_t bodyKey = ShapeKey(BodyKind)
                                     .Add(box.width)
                                     .Add(box.height)

@@ -14,10 +14,12 @@
 #include "platform/engine/Image.hpp"
 
 #include <cstdint>
+#include <memory>
 
 namespace Platform::Engine {
 class Texture;
-}
+struct CacheReleases;
+}  // namespace Platform::Engine
 
 namespace Tindrel::UI {
 
@@ -25,6 +27,9 @@ class RoundedShape : public ::Platform::Engine::Image {
 public:
     RoundedShape() = default;
     explicit RoundedShape(const ShapeStyle& style) : _style(style) {}
+    ~RoundedShape() override;
+    RoundedShape(const RoundedShape&) = delete;
+    RoundedShape& operator=(const RoundedShape&) = delete;
 
     const ShapeStyle& Style() const { return _style; }
     void SetStyle(const ShapeStyle& style);
@@ -45,6 +50,7 @@ private:
     // The cache keys drawn last (0: none), released to the cache when the shape moves on to
     // other ones, so the sizes an animation passes through do not pile up.
     std::uint64_t _bodyKey = 0, _decorKey = 0;
+    std::weak_ptr<::Platform::Engine::CacheReleases> _releases;  // where they go when the shape does
 };
 
 }  // namespace Tindrel::UI

@@ -25,6 +25,11 @@ Vector2 Uv(Rect r, Vector2 p) {
 
 }  // namespace
 
+Image::~Image() {
+    if (auto releases = _releases.lock(); releases && _drawnBucket)
+        releases->textures.emplace_back(_drawnSprite, _drawnBucket);
+}
+
 void Image::SetSprite(std::string path) {
     if (path == _sprite)
         return;
@@ -81,6 +86,8 @@ void Image::Render(RenderContext& context) {
         int px = static_cast<int>(std::ceil(std::max(r.width, r.height) * scale));
         texture = context.Cache().GetTexture(_sprite, px);
         int bucket = ResourceCache::SizeBucket(px);
+        if (_releases.expired())
+            _releases = context.Cache().Releases();
         if (bucket != _drawnBucket || _drawnSprite != _sprite) {
             // The sprite or size bucket this image drew before is no longer its own.
             if (_drawnBucket)

@@ -7,12 +7,14 @@
 // 0..1, then a hole growing from the same point as it goes 1..2) or a moving "shine" band.
 #include "platform/engine/Graphic.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Platform::Engine {
 
 class Texture;
+struct CacheReleases;
 
 class Image : public Graphic {
 public:
@@ -22,6 +24,9 @@ public:
 
     Image() = default;
     explicit Image(std::string sprite) : _sprite(std::move(sprite)) {}
+    ~Image() override;
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
 
     // Asset path of the sprite; empty for a solid colour.
     const std::string& Sprite() const { return _sprite; }
@@ -58,6 +63,7 @@ private:
     // when the image moves on to another.
     std::string _drawnSprite;
     int _drawnBucket = 0;
+    std::weak_ptr<CacheReleases> _releases;  // where the drawn one goes when the image does
     bool _preserveAspect = false;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;

@@ -415,6 +415,14 @@ void ResourceCache::NotePrepared(Texture* texture) {
 }
 
 void ResourceCache::EndFrame() {
+    if (!_inbox->generated.empty() || !_inbox->textures.empty()) {
+        for (std::uint64_t key : _inbox->generated)
+            ReleaseGenerated(key);
+        for (const auto& [path, bucket] : _inbox->textures)
+            ReleaseTexture(path, bucket);
+        _inbox->generated.clear();
+        _inbox->textures.clear();
+    }
     if (_releases)
         DropReleased();
     ++_frame;

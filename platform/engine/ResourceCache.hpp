@@ -87,6 +87,13 @@ private:
     bool _readable = false;  // a streaming texture whose lock reads its pixels
 };
 
+// What graphics hand back to the cache when they go (see ResourceCache::Releases): the keys of
+// generated textures and the sprite and size bucket of loaded ones.
+struct CacheReleases {
+    std::vector<std::uint64_t> generated;
+    std::vector<std::pair<std::string, int>> textures;
+};
+
 class ResourceCache {
 public:
     explicit ResourceCache(std::filesystem::path root = DefaultAssetsRoot());
@@ -142,6 +149,9 @@ public:
     // the one it drew; unless something else draws it in the frame it is dropped at EndFrame
     // and loaded again when next asked for.
     void ReleaseTexture(const std::string& path, int pixelSize);
+    // Where a graphic that is destroyed leaves what it drew, released at the next EndFrame. A
+    // graphic keeps it weakly: at exit the scenes go after the cache and find nothing to leave.
+    std::weak_ptr<CacheReleases> Releases() const { return _inbox; }
     std::size_t TextureCount() const { return _textures.size(); }
     // Glyph atlas pages for the attached renderer (nullptr without a renderer).
     GlyphCache* Glyphs() { return _glyphs.get(); }
@@ -206,6 +216,7 @@ private:
     std::uint64_t _generatedClock = 0;
     std::size_t _generatedBytes = 0;
     bool _releases = false;  // some entry is marked released
+    std::shared_ptr<CacheReleases> _inbox = std::make_shared<CacheReleases>();
     bool _ttfReady = false;
 };
 

@@ -266,6 +266,22 @@ TEST(RoundedShape, ShapesOfScreensNoLongerDrawnGiveWayToTheBudget) {
     EXPECT_TRUE(NearPixel(f.At({-249, 249}), {0, 0, 0, 255})) << Describe(f.At({-249, 249}));
 }
 
+TEST(RoundedShape, ADestroyedScreensShapesAndBackgroundGo) {
+    ShapeFixture f;
+    GameObject& screen = f.Box(*f.canvas, "Screen", {0, 0}, {540, 960});
+    screen.AddComponent<Tindrel::UI::GradientBackground>();
+    ShapeStyle raised = ShapeStyle::Raised(16);
+    raised.shadowColor = {0, 0, 0, 0.2f};
+    f.Box(screen, "Panel", {0, 0}, {300, 200}).AddComponent<RoundedShape>(raised);
+    f.Render();
+    EXPECT_EQ(f.cache.GeneratedCount(), 3u);
+    screen.Destroy();
+    f.Render();
+    f.Render();
+    EXPECT_EQ(f.cache.GeneratedCount(), 0u);
+    EXPECT_EQ(f.cache.GeneratedBytes(), 0u);
+}
+
 TEST(GradientBackground, FillsItsRectangleFromTopToBottom) {
     ShapeFixture f;
     auto& g = f.Box(*f.canvas, "Background", {0, 0}, {540, 960}).AddComponent<Tindrel::UI::GradientBackground>();

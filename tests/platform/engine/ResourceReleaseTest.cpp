@@ -73,6 +73,25 @@ TEST(ResourceRelease, AnImageStillDrawnBySomeoneElseStays) {
     EXPECT_EQ(f.cache.TextureCount(), 1u);
 }
 
+TEST(ResourceRelease, ADestroyedImageLetsItsPictureGoUnlessAnotherDrawsIt) {
+    RenderFixture f;
+    f.WriteAsset("ui/halves.svg", HalvesSvg);
+    f.WriteAsset("ui/other.svg", HalvesSvg);
+    GameObject& gone = f.Box(*f.canvas, "Gone", {-130, 0}, {200, 200});
+    gone.AddComponent<Image>("ui/halves.svg");
+    GameObject& alsoGone = f.Box(*f.canvas, "AlsoGone", {130, 200}, {200, 200});
+    alsoGone.AddComponent<Image>("ui/other.svg");
+    f.Box(*f.canvas, "Staying", {130, -200}, {200, 200}).AddComponent<Image>("ui/other.svg");
+    f.Render();
+    EXPECT_EQ(f.cache.TextureCount(), 2u);
+    gone.Destroy();
+    alsoGone.Destroy();
+    f.Render();
+    f.Render();
+    EXPECT_EQ(f.cache.TextureCount(), 1u);  // the other picture is still drawn
+    EXPECT_TRUE(NearPixel(f.At({130 - 60, -200}), {255, 0, 0, 255}));
+}
+
 Text& Label(RenderFixture& f, const std::string& s) {
     Text& t = f.Box(*f.canvas, "Label", {0, 0}, {400, 100}).AddComponent<Text>(s);
     t.SetFontSize(40);
