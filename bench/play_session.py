@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A scripted play session through the automation driver, for side-by-side comparisons.
 
-  bench/play_session.py [--build DIR] [--lang CODE ...] [--runs N] [--memory]
+  bench/play_session.py [--build DIR] [--lang CODE ...] [--runs N] [--memory] [--levels N]
 
 For each language, from a fresh data folder, headless at 540x960 with the software renderer and
 a sound device that plays into /dev/null (SDL's disk driver): start, choose the language in the
@@ -11,7 +11,9 @@ language, a histogram of the frame times (the whole frame: events, update, draw;
 the process), their median, p99 and worst, the worst frame of each phase, and the process's peak
 resident memory (VmHWM); with --memory also the peak after each phase and what is resident at
 the end by kind of mapping (heap, other anonymous memory, the executable, shared libraries,
-other files). The release tree from scripts/bench.sh (build/bench) is the default.
+other files). --levels N then plays levels 1 to N-1 of the pack as well and prints the resident
+memory after each (memory that grows level by level is a leak). The release tree from
+scripts/bench.sh (build/bench) is the default.
 """
 import argparse
 import json
@@ -56,6 +58,13 @@ class Game:
                     return int(line.split()[1]) / 1024
         return float("nan")
 
+    def rss_mb(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+        return float("nan")
+
     def resident_by_kind(self):
         """Resident MiB now by kind of mapping: heap, other anonymous memory (large allocations,
         thread stacks, other threads' arenas), the game's executable, shared libraries, other files."""
@@ -80,7 +89,7 @@ class Game:
         self._log.close()
 
 
-def session(binary, content, lang, work):
+def session(binary, content, lang, work, levels=1):
     """Runs the session; answers the frame times of each phase, the peak memory, the sound state."""
     level = json.loads(subprocess.run([content, "level", lang, "pack", "0", "0"], check=True, capture_output=True,
                                       text=True).stdout)
@@ -120,10 +129,26 @@ def session(binary, content, lang, work):
     phase("switches")
     rss = game.peak_rss_mb()
     resident = game.resident_by_kind()
+    # Further levels of the pack, one after the other: memory that grows per level is a leak.
+    after_levels = []
+    for n in range(1, levels):
+        nth = json.loads(subprocess.run([content, "level", lang, "pack", "0", str(n)], check=True,
+                                        capture_output=True, text=True).stdout)
+        game.send("click Canvas/Screens/SelectLevel/Play/Image")
+        game.frames(60)
+        for word in nth["words"]:
+            game.send(f"text {word.lower()}")
+            game.frames(2)
+            game.send("key return")
+            game.frames(30)
+        game.frames(240)
+        game.send("click Canvas/Dialogs/SimpleCompleteLevel/Content/Buttons/Home/Image")
+        game.frames(60)
+        after_levels.append(game.rss_mb())
     game.quit()
     with open(log, errors="replace") as f:
         audio = "no sound device" if "No audio" in f.read() else "sound on"
-    return phases, rss, audio, peaks, resident
+    return phases, rss, audio, peaks, resident, after_levels
 
 
 def histogram(times):
@@ -142,6 +167,8 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
     parser.add_argument("--lang", nargs="*", default=LANGS)
     parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--levels", type=int, default=1,
+                        help="levels of pack 0 to play in all; the resident memory after each one past the first")
     parser.add_argument("--memory", action="store_true",
                         help="also the peak after each phase and the resident memory by kind at the end")
     args = parser.parse_args()
@@ -152,7 +179,8 @@ def main():
     for lang in args.lang:
         for _ in range(args.runs):
             with tempfile.TemporaryDirectory() as work:
-                phases, rss, audio, peaks, resident = session(binary, content, lang, work)
+                phases, rss, audio, peaks, resident, after_levels = session(binary, content, lang, work,
+                                                                            args.levels)
             times = sorted(t for p in phases.values() for t in p)
             p99 = times[min(len(times) - 1, int(0.99 * len(times)))]
             worst = ", ".join(f"{name} {max(p):.1f}" for name, p in phases.items() if p)
@@ -163,6 +191,9 @@ def main():
                       ", ".join(f"{name} {mb:.1f}" for name, mb in peaks.items()))
                 print("      resident at the end by kind (MiB): " +
                       ", ".join(f"{kind} {mb:.1f}" for kind, mb in resident.items()), flush=True)
+            if after_levels:
+                print("      resident after each further level (MiB): " +
+                      " ".join(f"{mb:.1f}" for mb in after_levels), flush=True)
 
 if __name__ == "__main__":
     main()

@@ -19,6 +19,19 @@ GlyphCache::~GlyphCache() {
 
 void GlyphCache::EndFrame() {
     ++_frame;
+    if (_pages.size() > 1 && _deadArea * 2 > _placedArea) {
+        // Glyphs of forgotten fonts leave holes no one fills: once they are most of what was
+        // placed, start the pages afresh; the glyphs still drawn one by one are placed again
+        // as they are next drawn.
+        for (const AtlasPage& p : _pages)
+            SDL_DestroyTexture(p.texture);
+        _pages.clear();
+        _shelfPage = -1;
+        _shelfX = _shelfY = _shelfHeight = 0;
+        for (auto& [key, glyph] : _glyphs)
+            glyph.page = -1;
+        _placedArea = _deadArea = 0;
+    }
     constexpr std::uint64_t Keep = 120;  // two seconds at 60 frames per second
     for (auto it = _runs.begin(); it != _runs.end();) {
         if (_frame - it->second.lastUsed > Keep) {
@@ -31,7 +44,12 @@ void GlyphCache::EndFrame() {
 }
 
 void GlyphCache::Forget(TTF_Font* font) {
-    _glyphs.erase(_glyphs.lower_bound({font, 0}), _glyphs.upper_bound({font, UINT32_MAX}));
+    auto first = _glyphs.lower_bound({font, 0}), last = _glyphs.upper_bound({font, UINT32_MAX});
+    for (auto it = first; it != last; ++it) {
+        if (it->second.page >= 0)
+            _deadArea += static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height);
+    }
+    _glyphs.erase(first, last);
     for (auto it = _runs.begin(); it != _runs.end();) {
         if (it->first.font == font) {
             SDL_DestroyTexture(it->second.texture);
@@ -122,6 +140,7 @@ bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
         if (!t)
             return false;
         _pages.push_back({t, side});
+        _placedArea += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
         page = static_cast<int>(_pages.size()) - 1;
         x = y = 0;
         return true;
@@ -139,6 +158,7 @@ bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
         _shelfPage = static_cast<int>(_pages.size()) - 1;
         _shelfX = _shelfY = _shelfHeight = 0;
     }
+    _placedArea += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     page = _shelfPage;
     x = _shelfX;
     y = _shelfY;

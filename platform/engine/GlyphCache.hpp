@@ -58,7 +58,8 @@ public:
     // costs one copy per line instead of one per character.
     // The colour (0xRRGGBB) is baked in: tinting at draw time would take SDL's slow blitters.
     const TextRun* Run(TTF_Font* font, const std::u32string& line, std::uint32_t rgb);
-    // Drops runs unused for a while; called once per drawn frame.
+    // Drops runs unused for a while and, once most of the pages' glyphs belong to forgotten
+    // fonts, empties the pages; called once per drawn frame (page indices are good until then).
     void EndFrame();
     // Forgets a font about to be closed: its glyphs and runs (the pages keep the space its
     // placed glyphs took).
@@ -92,7 +93,8 @@ private:
     };
     std::map<RunKey, TextRun> _runs;
     std::uint64_t _frame = 0;
-    int _shelfPage = -1;  // the shared page being filled
+    int _shelfPage = -1;                         // the shared page being filled
+    std::size_t _placedArea = 0, _deadArea = 0;  // pixels placed in the pages, and of those forgotten
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
 };
 

@@ -3,6 +3,7 @@
 // a while), while what a frame draws stays; each comes back as it was when asked for again.
 #include "RenderFixture.hpp"
 
+#include "platform/engine/GlyphCache.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Text.hpp"
 
@@ -92,6 +93,17 @@ TEST(ResourceRelease, ADestroyedImageLetsItsPictureGoUnlessAnotherDrawsIt) {
     EXPECT_TRUE(NearPixel(f.At({130 - 60, -200}), {255, 0, 0, 255}));
 }
 
+int CountLitPixels(const RenderFixture& f) {
+    int lit = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            Pixel p = f.target.At(x, y);
+            lit += p.r + p.g + p.b > 60 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
 Text& Label(RenderFixture& f, const std::string& s) {
     Text& t = f.Box(*f.canvas, "Label", {0, 0}, {400, 100}).AddComponent<Text>(s);
     t.SetFontSize(40);
@@ -117,6 +129,27 @@ TEST(ResourceRelease, AFontNotDrawnForAWhileClosesAndDrawsTheSameWhenBack) {
     f.Render();
     EXPECT_EQ(f.cache.OpenFontCount(), 1u);
     ExpectSame(Probe(f, probes), first);
+}
+
+TEST(ResourceRelease, GlyphPagesDoNotFillWithTheGlyphsOfClosedFonts) {
+    RenderFixture f;
+    // Turned letters go into the atlas pages; each round they come at another size, and the
+    // sizes of earlier rounds close while the text waits, as the letters of level after level do.
+    Text& text = Label(f, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int round = 0; round < 12; ++round) {
+        text.SetFontSize(60.0f + 6.0f * static_cast<float>(round));
+        text.ForceMeshUpdate();
+        for (int i = 0; i < 26; ++i)
+            text.SetCharacterTransform(i, {{0, 0}, 10, 1});
+        f.Render();
+        for (std::uint64_t i = 0; i < ResourceCache::FontKeepFrames + 61; ++i)
+            f.Render();
+    }
+    // The twelve rounds together need about ten pages; the last round's glyphs about two, and
+    // the holes of the round before are let stand until they are most of what was placed.
+    ASSERT_NE(f.cache.Glyphs(), nullptr);
+    EXPECT_LE(f.cache.Glyphs()->PageCount(), 4u);
+    EXPECT_GT(CountLitPixels(f), 1000);  // still drawn
 }
 
 TEST(ResourceRelease, AScalingTextOpensAFewSizesAndSettlesAtItsExactOne) {
