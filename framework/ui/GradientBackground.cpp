@@ -102,7 +102,7 @@ void GradientBackground::Render(RenderContext& context) {
     }
     Texture* texture = cache.FindGenerated(key);
     if (!texture)
-        texture = cache.AddGenerated(key, ShapeRaster::Gradient(g));
+        texture = cache.AddGenerated(key, w, h, [&g](SDL_Surface& s) { ShapeRaster::PaintGradient(s, g); });
     if (!texture || !texture->Sdl())
         return;
     bool opaque = alpha >= 1 && _top.a >= 1 && _bottom.a >= 1;

@@ -120,7 +120,8 @@ void RoundedShape::Render(RenderContext& context) {
     }
     Texture* body = cache.FindGenerated(bodyKey);
     if (!body)
-        body = cache.AddGenerated(bodyKey, ShapeRaster::Box(box));
+        body = cache.AddGenerated(bodyKey, box.width, box.height,
+                                  [&box](SDL_Surface& s) { ShapeRaster::PaintBox(s, box); });
     if (body)
         context.DrawQuad(Corners(toScreen, r), color, body, {0, 0}, {1, 1}, GetMaterial().get());
 
@@ -159,7 +160,9 @@ void RoundedShape::Render(RenderContext& context) {
     }
     Texture* around = cache.FindGenerated(decorKey);
     if (!around)
-        around = cache.AddGenerated(decorKey, ShapeRaster::Decor(box, decor));
+        around = cache.AddGenerated(decorKey, box.width + 2 * ShapeRaster::Margin(decor),
+                                    box.height + 2 * ShapeRaster::Margin(decor),
+                                    [&box, &decor](SDL_Surface& s) { ShapeRaster::PaintDecor(s, box, decor); });
     if (!around)
         return;
     float m = static_cast<float>(ShapeRaster::Margin(decor));

@@ -61,8 +61,13 @@ int ShapeRaster::Margin(const DecorPixels& decor) {
 
 SDL_Surface* ShapeRaster::Box(const BoxPixels& box) {
     SDL_Surface* s = NewSurface(box.width, box.height);
-    if (!s)
-        return nullptr;
+    if (s)
+        PaintBox(*s, box);
+    return s;
+}
+
+void ShapeRaster::PaintBox(SDL_Surface& surface, const BoxPixels& box) {
+    SDL_Surface* s = &surface;
     float radius = ClampRadius(box);
     float hw = static_cast<float>(box.width) / 2, hh = static_cast<float>(box.height) / 2;
     // Rows and columns clear of the corners and of the ring are wholly covered: only the
@@ -91,14 +96,19 @@ SDL_Surface* ShapeRaster::Box(const BoxPixels& box) {
             row[x] = SDL_MapRGBA(s->format, v, v, v, Byte(c));
         }
     }
-    return s;
 }
 
 SDL_Surface* ShapeRaster::Decor(const BoxPixels& box, const DecorPixels& decor) {
     int margin = Margin(decor);
     SDL_Surface* s = NewSurface(box.width + 2 * margin, box.height + 2 * margin);
-    if (!s)
-        return nullptr;
+    if (s)
+        PaintDecor(*s, box, decor);
+    return s;
+}
+
+void ShapeRaster::PaintDecor(SDL_Surface& surface, const BoxPixels& box, const DecorPixels& decor) {
+    SDL_Surface* s = &surface;
+    int margin = Margin(decor);
     float radius = ClampRadius(box);
     float hw = static_cast<float>(box.width) / 2, hh = static_cast<float>(box.height) / 2;
     float sigma = std::max(0.5f, decor.shadowBlur / 2);
@@ -135,13 +145,17 @@ SDL_Surface* ShapeRaster::Decor(const BoxPixels& box, const DecorPixels& decor) 
             row[x] = SDL_MapRGBA(s->format, Byte(r), Byte(g), Byte(b), Byte(a));
         }
     }
-    return s;
 }
 
 SDL_Surface* ShapeRaster::Gradient(const GradientPixels& g) {
     SDL_Surface* s = NewSurface(g.width, g.height);
-    if (!s)
-        return nullptr;
+    if (s)
+        PaintGradient(*s, g);
+    return s;
+}
+
+void ShapeRaster::PaintGradient(SDL_Surface& surface, const GradientPixels& g) {
+    SDL_Surface* s = &surface;
     float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
     float cx = g.glowCentre.x * w, cy = g.glowCentre.y * h;
     float glowR = std::max(1.0f, g.glowRadius * h);
@@ -189,7 +203,6 @@ SDL_Surface* ShapeRaster::Gradient(const GradientPixels& g) {
             row[x] = pack(FastByte(c.r + dither), FastByte(c.g + dither), FastByte(c.b + dither), FastByte(c.a));
         }
     }
-    return s;
 }
 
 }  // namespace Tindrel::UI

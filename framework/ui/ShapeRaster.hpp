@@ -44,6 +44,13 @@ struct GradientPixels {
 
 class ShapeRaster {
 public:
+    // The same drawn into a surface of the caller's (32-bit, of the size the shape needs: the
+    // box's, or for the decor the box's plus Margin on every side), so a texture's own pixels
+    // can be drawn in place.
+    static void PaintBox(SDL_Surface& s, const BoxPixels& box);
+    static void PaintDecor(SDL_Surface& s, const BoxPixels& box, const DecorPixels& decor);
+    static void PaintGradient(SDL_Surface& s, const GradientPixels& gradient);
+
     // White, with the box's coverage as opacity: tinted by the graphic's colour when drawn.
     static SDL_Surface* Box(const BoxPixels& box);
     // The box's surroundings, `Margin` pixels wider on every side: the shadow (cut out where the

@@ -115,14 +115,43 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder)
     }
     if (!_texture)
         _texture = SDL_CreateTextureFromSurface(renderer, _surface);
-    if (_texture) {
-        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
-        // Nearest keeps the checker crisp; images are rasterised near their drawn size.
-        if (placeholder)
-            SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
-        else
-            SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+    SetModes();
+}
+
+Texture::Texture(SDL_Renderer* renderer, int width, int height, const std::function<void(SDL_Surface&)>& paint)
+        : _renderer(renderer), _surface(nullptr), _placeholder(false) {
+    if (width <= 0 || height <= 0)
+        return;
+    _width = width;
+    _height = height;
+    if (ReadsTextures(renderer)) {
+        _texture = SDL_CreateTexture(renderer, TexturePixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+        _readable = _texture != nullptr;
+        if (SDL_Surface* view = LockSource()) {
+            paint(*view);
+            UnlockSource(view);
+        } else if (_texture) {
+            SDL_DestroyTexture(_texture);
+            _texture = nullptr;
+            _readable = false;
+        }
     }
+    if (!_texture) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TexturePixelFormat);
+        if (!_surface)
+            return;
+        paint(*_surface);
+        _texture = SDL_CreateTextureFromSurface(renderer, _surface);
+    }
+    SetModes();
+}
+
+void Texture::SetModes() {
+    if (!_texture)
+        return;
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    // Nearest keeps the checker crisp; images are rasterised near their drawn size.
+    SDL_SetTextureScaleMode(_texture, _placeholder ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 std::size_t Texture::Bytes() const {
@@ -678,12 +707,25 @@ Texture* ResourceCache::AddGenerated(std::uint64_t key, SDL_Surface* surface) {
     }
     if (_generated.find(key) == _generated.end())
         TrimGenerated(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
+    return KeepGenerated(key, std::make_unique<Texture>(_renderer, surface, false));
+}
+
+Texture* ResourceCache::AddGenerated(std::uint64_t key, int width, int height,
+                                     const std::function<void(SDL_Surface&)>& paint) {
+    if (!_renderer || width <= 0 || height <= 0)
+        return nullptr;
+    if (_generated.find(key) == _generated.end())
+        TrimGenerated(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    return KeepGenerated(key, std::make_unique<Texture>(_renderer, width, height, paint));
+}
+
+Texture* ResourceCache::KeepGenerated(std::uint64_t key, std::unique_ptr<Texture> texture) {
     Generated& slot = _generated[key];
     if (slot.texture) {
         std::erase(_withPrepared, slot.texture.get());
         _generatedBytes -= slot.bytes;
     }
-    slot.texture = std::make_unique<Texture>(_renderer, surface, false);
+    slot.texture = std::move(texture);
     slot.bytes = slot.texture->Bytes();
     _generatedBytes += slot.bytes;
     slot.lastUse = ++_generatedClock;

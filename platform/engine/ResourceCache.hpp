@@ -9,6 +9,7 @@
 // share/lantrove.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ class GlyphCache;
 class Texture {
 public:
     Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder);
+    // A width x height texture whose pixels `paint` draws (into a surface of TexturePixelFormat):
+    // with the software renderer straight into the texture's own, so no second copy is ever made.
+    Texture(SDL_Renderer* renderer, int width, int height, const std::function<void(SDL_Surface&)>& paint);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -70,6 +74,7 @@ private:
         bool Matches(const SDL_Rect& src, int ww, int hh, std::uint32_t c) const;
     };
     SDL_Texture* Bake(const SDL_Rect& src, int w, int h, std::uint32_t rgba);
+    void SetModes();
     // The image's pixels for reading (the kept surface, or a view of the locked texture), null
     // when there are none; every non-null answer is handed back to UnlockSource.
     SDL_Surface* LockSource();
@@ -140,6 +145,8 @@ public:
     Texture* FindGenerated(std::uint64_t key);
     // Takes the surface; nullptr without a renderer or surface.
     Texture* AddGenerated(std::uint64_t key, SDL_Surface* surface);
+    // The same painted in place (see Texture): a big shape never exists twice, even briefly.
+    Texture* AddGenerated(std::uint64_t key, int width, int height, const std::function<void(SDL_Surface&)>& paint);
     // A user of the texture under `key` has moved on to another one (a shape that changed size,
     // colour or radius): it goes at the end of the frame unless something draws it in that frame.
     void ReleaseGenerated(std::uint64_t key);
@@ -212,6 +219,7 @@ private:
         bool released = false;
     };
     void TrimGenerated(std::size_t incoming);
+    Texture* KeepGenerated(std::uint64_t key, std::unique_ptr<Texture> texture);
     std::unordered_map<std::uint64_t, Generated> _generated;
     std::uint64_t _generatedClock = 0;
     std::size_t _generatedBytes = 0;
