@@ -189,18 +189,20 @@ void ShapeRaster::PaintGradient(SDL_Surface& surface, const GradientPixels& g) {
         const float ey = static_cast<float>(y) + 0.5f - h / 2;
         const float glowY = g.glow.a * std::exp(glowScale * dy * dy);
         const float vignetteY = ey * ey;
-        const Color glow = g.glow.WithAlpha(base.a);
+        // Per channel: the row's colour eased towards the glow, then darkened by the vignette;
+        // the alpha is the row's throughout.
+        const float glowK = g.glow.a > 0 ? glowY : 0.0f;
+        const float dr = g.glow.r - base.r, dg = g.glow.g - base.g, db = g.glow.b - base.b;
+        const float vignetteK = g.vignette > 0 ? vignetteScale : 0.0f;
+        const Uint8 alpha = FastByte(base.a);
+        const float* ditherRow = Dither[y & 3];
         for (int x = 0; x < g.width; ++x) {
-            Color c = base;
-            if (g.glow.a > 0) {
-                c = Color::Lerp(c, glow, glowY * glowX[static_cast<std::size_t>(x)]);
-            }
-            if (g.vignette > 0) {
-                const float k = 1 - vignetteScale * (vignetteX[static_cast<std::size_t>(x)] + vignetteY);
-                c = {c.r * k, c.g * k, c.b * k, c.a};
-            }
-            const float dither = (Dither[y & 3][x & 3] / 16.0f - 0.5f) / 255.0f;
-            row[x] = pack(FastByte(c.r + dither), FastByte(c.g + dither), FastByte(c.b + dither), FastByte(c.a));
+            const auto ux = static_cast<std::size_t>(x);
+            const float k = glowK * glowX[ux];
+            const float v = 1 - vignetteK * (vignetteX[ux] + vignetteY);
+            const float dither = (ditherRow[x & 3] / 16.0f - 0.5f) / 255.0f;
+            row[x] = pack(FastByte((base.r + dr * k) * v + dither), FastByte((base.g + dg * k) * v + dither),
+                          FastByte((base.b + db * k) * v + dither), alpha);
         }
     }
 }
