@@ -80,6 +80,7 @@ void Application::RunPendingLoad() {
     done->operation->_progress = 1;
     done->operation->_done = true;
     RequestRedraw();
+    _holdRedraw = done->async;
 }
 
 void Application::DontDestroyOnLoad(GameObject& root) {

@@ -107,8 +107,16 @@ public:
     // Drawing.
     void RequestRedraw() { _redraw = true; }
     bool RedrawRequested() const { return _redraw; }
-    // Returns whether a redraw was requested since the last call, and clears the request.
+    // Returns whether a redraw was requested since the last call, and clears the request. In
+    // the frame an asynchronous load puts its scene in, it answers false and keeps the request
+    // for the next frame: that frame wakes every component of the new scene, and the previous
+    // picture (the loading screen) stays up one frame longer rather than that frame drawing the
+    // whole new screen too.
     bool ConsumeRedraw() {
+        if (_holdRedraw) {
+            _holdRedraw = false;
+            return false;
+        }
         bool r = _redraw;
         _redraw = false;
         return r;
@@ -185,6 +193,7 @@ private:
     int _targetFrameRate = 60;
     bool _paused = false;
     bool _redraw = true;
+    bool _holdRedraw = false;
     bool _quitRequested = false;
 };
 

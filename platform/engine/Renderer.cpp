@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Platform::Engine {
 
@@ -44,13 +45,7 @@ void Renderer::Draw(Application& app) {
     SDL_SetRenderDrawColor(_renderer, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
     SDL_RenderClear(_renderer);
     RenderContext context(_renderer, _cache, app.MainCamera(), app.GetTime().unscaledTime);
-    _cover = nullptr;
-    for (Scene* scene : {&app.ActiveScene(), &app.PersistentScene()}) {
-        for (const auto& root : scene->Roots()) {
-            if (_cover == nullptr)
-                FindCover(*root, 1.0f, app.MainCamera().Width(), app.MainCamera().Height());
-        }
-    }
+    LocateCover(app);
     _underCover = _cover != nullptr;
     if (_underCover)
         ApplyClip(_hole);
@@ -65,33 +60,66 @@ void Renderer::Draw(Application& app) {
     _cache.EndFrame();
 }
 
-bool Renderer::FindCover(GameObject& object, float alpha, int width, int height) {
+void Renderer::LocateCover(Application& app) {
+    _cover = nullptr;
+    Image* image = _coverImage.Get();
+    if (&app.ActiveScene() != _coverScene) {
+        _coverScene = &app.ActiveScene();  // a new scene: look at once
+        _coverSearchIn = 0;
+    }
+    if (image == nullptr || !image->IsActiveAndEnabled()) {
+        if (--_coverSearchIn > 0)
+            return;
+        _coverSearchIn = 30;
+        image = nullptr;
+        for (Scene* scene : {&app.ActiveScene(), &app.PersistentScene()}) {
+            for (const auto& root : scene->Roots()) {
+                if (image == nullptr)
+                    image = SearchCover(*root);
+            }
+        }
+        _coverImage = image;
+        if (image == nullptr)
+            return;
+    }
+    // Opaque only if no canvas group above it fades it (the same product the drawing walk takes).
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &image->Object(); o != nullptr; o = o->Parent())
+        chain.push_back(o);
+    float alpha = 1.0f;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        for (const auto& component : (*it)->Components()) {
+            if (component->IsDestroyed() || !component->Enabled())
+                continue;
+            if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
+                alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
+        }
+    }
+    if (alpha < 1)
+        return;
+    if (const auto box = image->CoverHole(app.MainCamera().Width(), app.MainCamera().Height())) {
+        _cover = &image->Object();
+        _hole = Clip{true, box->x0, box->y0, box->x1, box->y1};
+    }
+}
+
+Image* Renderer::SearchCover(GameObject& object) {
     if (!object.ActiveSelf() || object.IsDestroyPending())
-        return false;
+        return nullptr;
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled())
             continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
-            alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
-    }
-    if (alpha >= 1) {
-        for (const auto& component : object.Components()) {
-            if (component->IsDestroyed() || !component->Enabled())
-                continue;
-            if (auto* image = dynamic_cast<Image*>(component.get())) {
-                if (const auto box = image->CoverHole(width, height)) {
-                    _cover = &object;
-                    _hole = Clip{true, box->x0, box->y0, box->x1, box->y1};
-                    return true;
-                }
-            }
+        if (auto* image = dynamic_cast<Image*>(component.get())) {
+            const Material* material = image->GetMaterial().get();
+            if (material != nullptr && material->Effect() == "cover")
+                return image;
         }
     }
     for (const auto& child : object.Children()) {
-        if (FindCover(*child, alpha, width, height))
-            return true;
+        if (Image* image = SearchCover(*child))
+            return image;
     }
-    return false;
+    return nullptr;
 }
 
 bool Renderer::MayShowInHole(const GameObject& object, const RenderContext& context) const {

@@ -11,6 +11,7 @@
 // instead of building every sprite, shape and line of text of the screen at once (they are built
 // as the hole grows over them).
 #include "platform/engine/Math.hpp"
+#include "platform/engine/WeakRef.hpp"
 
 struct SDL_Renderer;
 
@@ -18,6 +19,8 @@ namespace Platform::Engine {
 
 class Application;
 class GameObject;
+class Image;
+class Scene;
 class RenderContext;
 class ResourceCache;
 
@@ -39,12 +42,18 @@ private:
     };
     void DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip);
     void ApplyClip(const Clip& clip);
-    // Looks for the opaque cover in its second half (see Image::CoverHole) in drawing order.
-    bool FindCover(GameObject& object, float alpha, int width, int height);
+    // The cover image of this frame, if one is up in its second half (see Image::CoverHole) and
+    // opaque: the one found before while it lives and is switched on; otherwise a search of the
+    // scenes, every 30th frame at most (a walk over every object) and in a new scene's first frame.
+    void LocateCover(Application& app);
+    Image* SearchCover(GameObject& object);
     // Whether a graphic beneath the cover may show in its hole: its screen rectangle, with a
     // margin for shadows and overflowing text, meets the hole's box.
     bool MayShowInHole(const GameObject& object, const RenderContext& context) const;
 
+    WeakRef<Image> _coverImage;          // the screen cover, once found
+    int _coverSearchIn = 0;              // frames until the next search
+    const Scene* _coverScene = nullptr;  // the active scene of the last search
     const GameObject* _cover = nullptr;  // the cover drawn this frame, if any
     Clip _hole;                          // the box of its hole, in screen pixels
     bool _underCover = false;            // drawing what comes before the cover

@@ -160,8 +160,13 @@ TEST(Lifecycle, ScenesLoadByNameAndPersistentObjectsSurvive) {
     EXPECT_FLOAT_EQ(op->Progress(), 0.5f);
     EXPECT_FALSE(op->IsDone());
     EXPECT_TRUE(log.empty());  // nothing wakes before the scene is activated
+    f.app.ConsumeRedraw();
     f.Frames(1);
     EXPECT_TRUE(op->IsDone());
+    // The frame that woke the new scene draws nothing; the next one draws it.
+    EXPECT_FALSE(f.app.ConsumeRedraw());
+    EXPECT_TRUE(f.app.ConsumeRedraw());
+    EXPECT_FALSE(f.app.ConsumeRedraw());
     EXPECT_EQ(f.app.ActiveScene().Name(), "Next");
     EXPECT_NE(f.app.Find("Keep"), nullptr);
     EXPECT_EQ(f.app.Find("Old"), nullptr);

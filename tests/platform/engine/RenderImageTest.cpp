@@ -170,6 +170,34 @@ TEST_P(ImageRender, PixelsMatch) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImageRender, ::testing::Range<std::size_t>(0, Cases().size()),
                          [](const auto& info) { return std::string(Cases()[info.param].name); });
 
+// Beneath an opaque cover that leaves only a small hole, what the hole shows is drawn and what
+// lies well away from it is not drawn at all; the cover hides the rest as before.
+TEST(ImageCover, BeneathANarrowHoleOnlyWhatItShowsIsDrawn) {
+    for (const float progress : {1.1f, 0.5f}) {
+        SCOPED_TRACE(progress);
+        RenderFixture f;
+        ASSERT_NE(f.target.Renderer(), nullptr);
+        Solid(f, *f.canvas, {0, 0}, {60, 60}, {1, 0, 0, 1});       // in the hole
+        Solid(f, *f.canvas, {200, 400}, {40, 40}, {1, 0, 0, 1});   // a corner, far from it
+        Solid(f, *f.canvas, {-200, 400}, {40, 40}, {1, 0, 0, 1});  // the other corner
+        f.Box(*f.canvas, "Cover", {0, 0}, {540, 960}).AddComponent<Image>().SetMaterial(Cover(progress));
+        Solid(f, *f.canvas, {200, -400}, {40, 40}, {1, 0, 0, 1});  // above the cover
+        f.Render();
+        if (progress > 1) {
+            // The hole's radius is a tenth of the way to the farthest corner: the two corner
+            // squares beneath the cover are left out.
+            EXPECT_EQ(f.renderer.LastDrawCount(), 3);
+            EXPECT_TRUE(NearPixel(f.At({0, 0}), Red)) << Describe(f.At({0, 0}));
+            EXPECT_TRUE(NearPixel(f.At({200, 400}), White)) << Describe(f.At({200, 400}));
+        } else {
+            // A growing disc covers the middle only: everything is drawn, the corners show.
+            EXPECT_EQ(f.renderer.LastDrawCount(), 5);
+            EXPECT_TRUE(NearPixel(f.At({200, 400}), Red)) << Describe(f.At({200, 400}));
+        }
+        EXPECT_TRUE(NearPixel(f.At({200, -400}), Red)) << Describe(f.At({200, -400}));
+    }
+}
+
 // A two-colour SVG (left half red, right half blue) drawn as a sprite, also stretched.
 const char* HalvesSvg =
         "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
