@@ -19,6 +19,7 @@ distinct colours, or a run's log holds an error line. Exit status 0 when all is 
 """
 import argparse
 import datetime
+import itertools
 import json
 import os
 import shutil
@@ -30,6 +31,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import e2echeck  # noqa: E402  (the PNG reader and the log check of the end-to-end tests)
+from play_level import shown_letters, tiles  # noqa: E402  (the dial's tiles and the field's letters)
 
 THEMES = {"light": 0, "dark": 1}
 # A screen that draws its design shows far more colours than this (gradients, anti-aliased
@@ -50,17 +52,17 @@ def ticks(moment):
     return (delta.days * 86400 + delta.seconds) * 10_000_000
 
 
-# Each step: a name, the automation commands that lead to it ("{lang}" is the run's language),
-# and the object that must be on screen for the step to run (None: always). "shot" takes the
-# picture after the commands.
+# Each step: a name, the automation commands that lead to it ("{lang}" is the run's language) or
+# the name of a function in STEPS that plays it, and the object that must be on screen for the
+# step to run (None: always). The picture is taken after the commands.
 SHOTS = [
     ("language", [f"now {ticks(NOW)}", "frames 240"], None),
     ("select", ["click Canvas/Dialogs/Language/Container/{lang}/Image", "frames 5",
                 "click Canvas/Dialogs/Language/Container/Close/Image", "frames 45"], None),
     ("game", ["click Canvas/Screens/SelectLevel/Play/Image", "frames 70"], None),
     # The same non-word twice: the rejection shakes, then the simple dialog explains.
-    ("dialog-not-a-word", ["text uyr", "key return", "frames 40", "text uyr", "key return", "frames 50"], None),
-    ("game-found-word", ["key escape", "frames 40", "text our", "key return", "frames 60"], None),
+    ("dialog-not-a-word", "not_a_word", None),
+    ("game-found-word", "found_word", None),
     ("banner", ["housead banner 2", "frames 30"], None),
     ("settings", ["housead banner off", "open settings", "frames 40"], None),
     ("rate-us", ["key escape", "frames 40", "open rate-us", "frames 40"], None),
@@ -76,6 +78,67 @@ SHOTS = [
     ("gift", [f"click {DAILY}/Content/Buttons/Home/Image", "frames 90", "open gift", "frames 60"], None),
     ("gift-letters", [f"click {GIFT}/Content/Gift", "frames 40"], None),
 ]
+
+
+SIMPLE = "Canvas/Dialogs/Simple"
+
+
+def dial_words(game, lengths):
+    """Every arrangement of the dial's letters of the given lengths, in a fixed order."""
+    letters = sorted(letter for letter, centres in tiles(game).items() for _ in centres)
+    seen = set()
+    for n in lengths:
+        for word in itertools.permutations(letters, n):
+            word = "".join(word).lower()
+            if word not in seen:
+                seen.add(word)
+                yield word
+
+
+def spell(game, word, frames=40):
+    game.send(f"text {word}")
+    game.send("frames 2")
+    game.send("key return")
+    game.send(f"frames {frames}")
+
+
+def not_a_word(game):
+    """Spells arrangements of the dial's letters until one is no word of the level or the
+    language, then spells it again: the second rejection opens the simple dialog."""
+    for word in dial_words(game, (3,)):
+        before = shown_letters(game)
+        spell(game, word)
+        if game.active(SIMPLE):  # an extra word's explanation: close it, try the next one
+            game.send("key escape")
+            game.send("frames 40")
+            continue
+        if shown_letters(game) != before:
+            continue  # a word of the level: try the next one
+        spell(game, word, 50)
+        if game.active(SIMPLE):
+            return
+    raise RuntimeError("no arrangement of the dial's letters opened the not-a-word dialog")
+
+
+def found_word(game):
+    """Closes the dialog, then spells arrangements of the dial's letters until one is a word of
+    the level (its cells open in the field)."""
+    game.send("key escape")
+    game.send("frames 40")
+    letters = sum(len(c) for c in tiles(game).values())
+    for word in dial_words(game, range(3, letters + 1)):
+        before = shown_letters(game)
+        spell(game, word, 30)
+        if game.active(SIMPLE):
+            game.send("key escape")
+            game.send("frames 40")
+        if shown_letters(game) > before:
+            game.send("frames 30")
+            return
+    raise RuntimeError("no arrangement of the dial's letters is a word of the level")
+
+
+STEPS = {"not_a_word": not_a_word, "found_word": found_word}
 
 
 def data_records(theme):
@@ -104,6 +167,9 @@ class Game:
         if not answer.get("ok"):
             raise RuntimeError(f"'{command}' failed: {line.strip()}")
         return answer
+
+    def tree(self):
+        return self.send("tree")
 
     def active(self, path):
         tree = self.send("tree")
@@ -154,8 +220,11 @@ def run(binary, out, theme, size, lang, work, check):
             if needs is not None and not game.active(needs):
                 print(f"{name}: {step} skipped ({needs} is not on screen)")
                 continue
-            for command in commands:
-                game.send(command.replace("{lang}", lang))
+            if isinstance(commands, str):
+                STEPS[commands](game)
+            else:
+                for command in commands:
+                    game.send(command.replace("{lang}", lang))
             path = os.path.join(out, f"{name}-{step}.png")
             game.send(f"screenshot {path}")
             pictures.append(path)

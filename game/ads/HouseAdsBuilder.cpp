@@ -154,18 +154,21 @@ void BuildHouseAds(GameObject& canvas) {
                                      HouseAdsComponent::BannerHeightPoints * HouseAdsComponent::PointUnits});
     Kit::Shape(banner, ColorPaletteType::Accent, UI::Radius::Medium, true);
     banner.AddComponent<HouseAdClickComponent>(ads, HouseAdClickComponent::Target::Banner);
+    constexpr Vector2 TagSize{168, 60};
     GameObject& tag = banner.AddChild("Tag");
     tag.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     tag.Transform().SetPivot({0, 0.5f});
-    tag.Transform().SetAnchoredPosition({UI::Space::Small, 0});
-    tag.Transform().SetSizeDelta({84, 56});
+    tag.Transform().SetAnchoredPosition({UI::Space::Medium, 0});
+    tag.Transform().SetSizeDelta(TagSize);
     Kit::Shape(tag, ColorPaletteType::AccentElement, UI::Radius::Full, false).SetRaycastTarget(false);
-    Label(tag, "Text", {0, 0}, {72, 44}, UI::FontSize::Caption, ColorPaletteType::Accent, "HOUSE_AD.TAG", true);
+    Label(tag, "Text", {0, 0}, {TagSize.x - 24, TagSize.y - 12}, UI::FontSize::Caption, ColorPaletteType::Accent,
+          "HOUSE_AD.TAG", true);
+    constexpr float TextLeft = UI::Space::Medium + TagSize.x + UI::Space::Small;
     auto& bannerText = Label(banner, "Text", {0, 0}, {820, 110}, UI::FontSize::Body + 8,
                              ColorPaletteType::AccentElement, "HOUSE_AD.TIPS[0]", true);
     bannerText.Object().Transform().SetAnchors({0, 0}, {1, 1});
-    bannerText.Object().Transform().SetAnchoredPosition({(84 + UI::Space::Small) * 0.5f, 0});
-    bannerText.Object().Transform().SetSizeDelta({-(84 + 3 * UI::Space::Small), -UI::Space::Medium});
+    bannerText.Object().Transform().SetAnchoredPosition({(TextLeft - UI::Space::Medium) * 0.5f, 0});
+    bannerText.Object().Transform().SetSizeDelta({-(TextLeft + UI::Space::Medium), -UI::Space::Medium});
     p.banner = &banner;
     p.bannerText = &bannerText;
 }

@@ -93,7 +93,7 @@ GameObject& PillButton(GameObject& parent, const std::string& name, Vector2 size
     GameObject& button = Child(parent, name, size, position);
     Theme::Kit::Shape(button, color, UI::Radius::Full, true);
     Theme::Kit::PressOverlay(button, UI::Radius::Full);
-    GameObject& label = Child(button, "Label", {size.x - size.y * 0.7f, size.y * 0.7f});
+    GameObject& label = Child(button, "Label", {size.x - size.y * 0.5f, size.y * 0.7f});
     Theme::Kit::Label(label, key, size.y * 0.4f, labelColor, true);
     return button;
 }

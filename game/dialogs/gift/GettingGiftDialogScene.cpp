@@ -63,8 +63,11 @@ GettingGiftDialogController& BuildGettingGiftDialog(GameObject& dialogs) {
     GameObject& gift = Child(content, "Gift", {400, 400});
     Picture(gift, "art/ui/gift.svg", ColorPaletteType::StarBackground);
     gift.AddComponent<GiftGettingGiftComponent>();
-    GameObject& tap = Child(gift, "Tap", {560, 100}, {0, -270});
-    LocalLabel(tap, "GIFT.TAP", 60, ColorPaletteType::StarElement, true);
+    // The call to tap, on a pill of the gift's colour so that it reads over any screen.
+    GameObject& tap = Child(gift, "Tap", {560, 104}, {0, -270});
+    Pill(tap, ColorPaletteType::StarBackground);
+    LocalLabel(Child(tap, "Label", {500, 80}), "GIFT.TAP", Tindrel::UI::FontSize::Label, ColorPaletteType::StarElement,
+               true);
 
     GameObject& flights = dialog.AddChild("Flights");
     Stretch(flights);

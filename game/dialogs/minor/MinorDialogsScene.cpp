@@ -25,9 +25,9 @@ namespace {
 namespace UI = Tindrel::UI;
 namespace Kit = Theme::Kit;
 
-constexpr Vector2 PanelSize{880, 800};
-constexpr Vector2 ButtonSize{360, UI::Size::ButtonHeight};
+constexpr Vector2 PanelSize{940, 800};
 constexpr float Pad = UI::Space::XLarge;
+constexpr Vector2 ButtonSize{(PanelSize.x - 2 * Pad - UI::Space::Medium) / 2, UI::Size::ButtonHeight};
 constexpr float BadgeSide = 168;
 constexpr float ButtonsY = -PanelSize.y * 0.5f + Pad + ButtonSize.y * 0.5f;
 constexpr float ButtonsX = (ButtonSize.x + UI::Space::Medium) * 0.5f;
@@ -44,7 +44,8 @@ GameObject& PanelDialog(GameObject& dialog) {
     container.AddComponent<CanvasGroup>();
     container.AddComponent<MovableScalableContainerDialogComponent>();
     GameObject& fit = Child(container, "Fit", PanelSize);
-    fit.AddComponent<ScaleToFitLayout>(PanelSize);
+    // Grows little past its size: a question stays a panel in a large window.
+    fit.AddComponent<ScaleToFitLayout>(PanelSize, 0.94f, 1.1f);
     RoundedPanel(fit, UI::Radius::Large);
     return fit;
 }
