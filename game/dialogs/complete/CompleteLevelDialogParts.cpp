@@ -28,7 +28,7 @@ namespace Kit = Theme::Kit;
 namespace {
 
 constexpr float HomeSide = 160;
-constexpr Vector2 PlaySize{600, 160};
+constexpr Vector2 PlaySize{640, 160};
 constexpr Vector2 BonusSize{600, 132};
 constexpr Vector2 HintPanelSize{260, 120};
 
