@@ -26,6 +26,7 @@
 #include "platform/di/ContextComponent.hpp"
 #include "game/select/SelectLevelController.hpp"
 #include "game/select/SelectLevelScreenBuilder.hpp"
+#include "game/select/SelectLevelScreenLayout.hpp"
 #include "game/system/ClickComponent.hpp"
 #include "game/system/ContainerDialogComponents.hpp"
 #include "game/system/DialogsOpenerComponent.hpp"
@@ -160,10 +161,11 @@ void BuildScreens(GameObject& screens) {
 
     auto& selectController = Screens::SelectLevel::BuildSelectLevelScreen(screens);
     selectController._music = "sounds/music_calm.ogg";
+    // At the tab bar's right end, placed by the screen's layout clear of the tab headers.
     GameObject& selectSettings = SettingsButton(selectController.Object(), 140);
-    selectSettings.Transform().SetAnchors({1, 1}, {1, 1});
-    selectSettings.Transform().SetPivot({1, 1});
-    selectSettings.Transform().SetAnchoredPosition({-40, -40});
+    if (auto* layout = selectController.Object().GetComponent<Screens::SelectLevel::SelectLevelScreenLayout>()) {
+        layout->corner = &selectSettings.Transform();
+    }
     GameObject& back = selectController.Object().AddChild("Close");
     back.AddComponent<CloseApplicationByClickComponent>()._openByBack = true;
 

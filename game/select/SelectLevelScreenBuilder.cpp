@@ -273,8 +273,8 @@ SelectLevelController& BuildSelectLevelScreen(GameObject& screens) {
     GameObject& top = Region(select, "Tabs");
     layout.top = &top.Transform();
     PaletteImage(top, "", ColorPaletteType::TopBackground).SetRaycastTarget(true);
-    GameObject& headers = Anchored(top, "Headers", {0.5f, 0}, {0.5f, 1});
-    headers.Transform().SetSizeDelta({1000, 0});
+    GameObject& headers = top.AddChild("Headers");
+    layout.headers = &headers.Transform();
     BuildTabHeader(headers, "PacksTab", "TAB.PACKS", TabsSelectLevelData::PacksTab, {0, 0}, {0.5f, 1});
     BuildTabHeader(headers, "DailyTab", "TAB.DAILY", TabsSelectLevelData::DailyTab, {0.5f, 0}, {1, 1});
 

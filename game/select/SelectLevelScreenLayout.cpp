@@ -18,6 +18,13 @@ SelectLevelGeometry ComputeSelectLevelGeometry(::Platform::Engine::Vector2 size)
     SelectLevelGeometry g;
     const float topHeight = Clamp(h * 0.09f, 130, 190);
     g.top = {0, 0, w, topHeight};
+    // The corner button fills most of the bar's height; the headers keep the same room free
+    // on both sides so they stay centred, and never grow past 1000 units.
+    const float side = Clamp(topHeight - 30, 90, 140);
+    const float edge = 24;
+    g.corner = {w - edge - side, (topHeight - side) * 0.5f, side, side};
+    const float headersWidth = std::max(1.0f, std::min(1000.0f, w - 2 * (side + 2 * edge)));
+    g.headers = {(w - headersWidth) * 0.5f, 0, headersWidth, topHeight};
     const float column = std::min(w, std::max(1080.0f, h * 0.75f));
     const float columnX = (w - column) * 0.5f;
     g.packs = {columnX, topHeight, column, h - topHeight};
@@ -88,6 +95,8 @@ void SelectLevelScreenLayout::RebuildGroupLayout() {
     Place(*this, packs, g.packs);
     Place(*this, daily, g.daily);
     Place(*this, play, g.play);
+    Place(*this, headers, g.headers);
+    Place(*this, corner, g.corner);
 }
 
 void DailyTabLayout::RebuildGroupLayout() {

@@ -1,6 +1,6 @@
 #pragma once
 // Places the regions of the select-level screen for the screen's current size: the tab bar
-// across the top, the pack list in a phone-wide column below it (a wide window shows the
+// across the top (its two headers centred, clear of the settings button at its right end), the pack list in a phone-wide column below it (a wide window shows the
 // screen's background at the sides), the daily tab in a column that widens in a landscape
 // window, and the pack tab's Play button at the bottom of the column. Within the daily tab,
 // DailyTabLayout places the month header, the badge with the month's progress, the grid, the
@@ -24,6 +24,10 @@ struct SelectBox {
 
 struct SelectLevelGeometry {
     SelectBox top;
+    // In the tab bar (the bar's own coordinates, which start where the screen's do): the two
+    // tab headers, centred, and the corner button (settings) at the bar's right end, kept apart.
+    SelectBox headers;
+    SelectBox corner;
     SelectBox packs;
     SelectBox daily;
     SelectBox play;
@@ -48,6 +52,9 @@ public:
     ::Platform::Engine::RectTransform* packs = nullptr;
     ::Platform::Engine::RectTransform* daily = nullptr;
     ::Platform::Engine::RectTransform* play = nullptr;
+    // The tab headers (a child of `top`) and the corner button (a child of the screen); may be null.
+    ::Platform::Engine::RectTransform* headers = nullptr;
+    ::Platform::Engine::RectTransform* corner = nullptr;
 
 protected:
     bool CheckChildren(::Platform::Engine::RectTransform& /*child*/) override { return false; }

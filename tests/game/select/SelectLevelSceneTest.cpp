@@ -547,6 +547,13 @@ TEST(SelectLevelGeometry, RegionsStayInsideTheScreenAtEveryWindowSize) {
             EXPECT_LE(b.Right(), size.x + 0.01f);
             EXPECT_LE(b.Bottom(), size.y + 0.01f);
         }
+        // The tab headers and the settings button share the bar without touching, inside it.
+        EXPECT_LE(g.headers.Right(), g.corner.x + 0.01f) << size.x << "x" << size.y;
+        EXPECT_NEAR(g.headers.x + g.headers.width / 2, size.x / 2, 0.5f);
+        EXPECT_GE(g.headers.width, 600) << size.x << "x" << size.y;
+        EXPECT_GE(g.corner.y, 0);
+        EXPECT_LE(g.corner.Bottom(), g.top.Bottom() + 0.01f);
+        EXPECT_LE(g.corner.Right(), size.x + 0.01f);
         const auto d = ComputeDailyTabGeometry({g.daily.width, g.daily.height});
         const std::vector<SelectBox> boxes = {d.header, d.badge, d.progress, d.calendar, d.today, d.play};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
