@@ -106,7 +106,7 @@ GameScreenGeometry Landscape(float width, float height, const GameScreenLayoutSe
     const float innerWidth = contentWidth - 2 * m;
 
     const float topHeight = std::clamp(height * s.landscapeTopShare, s.topMin, s.topMax);
-    const float previewHeight = std::clamp(height * s.previewShare, s.previewMin, s.previewMax);
+    const float previewHeight = std::clamp(height * s.landscapePreviewShare, s.previewMin, s.previewMax);
     g.top = {innerX, m, innerWidth, topHeight};
 
     const float paneTop = g.top.Bottom() + gap;

@@ -67,6 +67,9 @@ struct GameScreenLayoutSettings {
     float dialPaneShare = 0.6f;
     float landscapeTopShare = 0.12f;
     float landscapeControlsShare = 0.13f;
+    // The preview's share of the height in a wide window (more than in the column: it stands
+    // over a larger dial).
+    float landscapePreviewShare = 0.09f;
 };
 
 // The regions for a screen of `size` canvas units.

@@ -3,7 +3,7 @@
 // control under `parent`, sized for the 1080x1920 reference canvas and centred on its
 // anchors; the caller places it (anchors, anchored position) or stretches it over a region
 // of any size: the parts sit on a Body that keeps the control's shape (square for the round
-// controls, a 560:150 pill for the badge) centred in whatever rectangle the control gets, and
+// controls, a 640:150 pill for the badge) centred in whatever rectangle the control gets, and
 // follow its size. The caller wires the answers into the game controller. Colours come from
 // palette types, texts from the dictionaries.
 //
@@ -55,7 +55,7 @@ namespace Lantrove::GameSystem::Screens::Game::Components {
 // Reference sizes (1080x1920 canvas).
 inline constexpr float IconButtonSize = 150;
 inline constexpr float ExtraMeterSize = 150;
-inline constexpr float BadgeWidth = 560;
+inline constexpr float BadgeWidth = 640;
 inline constexpr float BadgeHeight = 150;
 
 Buttons::Hint::HintGameButtonComponent& BuildHintButton(::Platform::Engine::GameObject& parent);
