@@ -52,7 +52,9 @@ colours 2 dialog.png Canvas/Dialogs/Language/Container/de=emptyLetterFieldBackgr
 check 10 "0 1 0 0"  # Play: the game screen
 colours 10 game.png Canvas/Screens/Game=screenTopBackground@0.05
 check 14 "1 0 0 0"  # back key: the select-level screen again; a language is chosen, so no dialog
-colours 14 select.png Canvas/Screens/SelectLevel=screenTopBackground@0.05 Canvas/Screens/SelectLevel/Play=accent \
+# The gradient shows in the gap under the tab bar and beside the cards (the dark theme's inactive
+# tab pill has the same colour).
+colours 14 select.png Canvas/Screens/SelectLevel=screenTopBackground@0.04 Canvas/Screens/SelectLevel/Play=accent \
   Canvas/Screens/SelectLevel/Tabs/Headers/PacksTab=accent Canvas/Screens/SelectLevel/Tabs/Headers/DailyTab=bottomBackground \
   Canvas/Screens/SelectLevel/Packs/Content/Scroll/Viewport/Content/Pack0/Item=topBackground@0.3
 echo "$answers" | sed -n 14p | grep -q '"path":"Canvas/Screens/SelectLevel/Play/Label","active":true,"rect":\[[^]]*\],"text":"Spielen"' ||
