@@ -2,6 +2,7 @@
 
 #include "framework/components/ExtensionsMethods.hpp"
 #include "game/core/DeviceHooks.hpp"
+#include "game/core/ExternalUrl.hpp"
 #include "game/data/Storage.hpp"
 #include "game/dialogs/cross/URLImageComponent.hpp"
 #include "game/online/analytics/MetricaHelper.hpp"
@@ -14,30 +15,9 @@
 #include "platform/engine/Text.hpp"
 #include "platform/net/WebClient.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 namespace Lantrove::GameSystem::Dialogs {
 
 using ::Platform::Json::Node;
-
-bool IconCrossComponent::IsOpenableLink(const std::string& link) {
-    std::string lower = link.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::size_t hostStart = 0;
-    if (lower.rfind("https://", 0) == 0) {
-        hostStart = 8;
-    } else if (lower.rfind("http://", 0) == 0) {
-        hostStart = 7;
-    } else {
-        return false;
-    }
-    if (link.size() <= hostStart || link[hostStart] == '/') {
-        return false;
-    }
-    // No control characters or spaces anywhere: the opener gets the address as it is.
-    return std::none_of(link.begin(), link.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
-}
 
 void IconCrossComponent::Construct(::Platform::DI::Injector& in) { _device = in.TryGet<DeviceHooks>(); }
 
@@ -87,7 +67,7 @@ void IconCrossComponent::Click() {
         storage->Player().Stat().AddClickOnCrossPromo().Save();
     }
     Lantrove::Helpers::MetricaHelper::Event("cross_icon_click", {{"url", url}});
-    if (!IsOpenableLink(url)) {
+    if (!IsOpenableUrl(url)) {
         LOG_WARN("cross-promotion: the link is not an http or https address; not opened");
         return;
     }

@@ -27,9 +27,6 @@ class URLImageComponent;
 
 class IconCrossComponent final : public BaseGameComponent, public ::Platform::Engine::IPointerClickHandler {
 public:
-    // An address the icon may open: http:// or https:// (any letter case) with a host.
-    static bool IsOpenableLink(const std::string& url);
-
     void OnPointerClick(::Platform::Engine::PointerEventData& e) override;
     // What a click does.
     void Click();

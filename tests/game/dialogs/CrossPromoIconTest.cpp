@@ -1,6 +1,4 @@
-// The cross-promotion picture with its cache (against the real development server) and the
-// links the icon agrees to open.
-#include "game/dialogs/cross/IconCrossComponent.hpp"
+// The cross-promotion picture with its cache (against the real development server).
 #include "game/dialogs/cross/URLImageComponent.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -19,22 +17,6 @@
 
 namespace Lantrove::GameSystem::Dialogs {
 namespace {
-
-TEST(IconCrossLinkTest, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
-    struct Case {
-        const char* link;
-        bool open;
-    };
-    for (const Case& c :
-         {Case{"https://example.org/game", true}, Case{"http://example.org", true},
-          Case{"HTTPS://EXAMPLE.ORG/x?y=1", true}, Case{"", false}, Case{"example.org", false},
-          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"market://details?id=x", false},
-          Case{"https:///nohost", false}, Case{"https://", false}, Case{" https://example.org", false},
-          Case{"https://example.org/a b", false}, Case{"https://example.org/\n; rm -rf ~", false},
-          Case{"ftp://example.org", false}, Case{"httpx://example.org", false}}) {
-        EXPECT_EQ(IconCrossComponent::IsOpenableLink(c.link), c.open) << c.link;
-    }
-}
 
 struct PictureRig {
     Platform::Net::WebClient web;

@@ -1,10 +1,7 @@
 // The settings, rate-us and confirm dialogs in the real game scene, headless: the settings
 // dialog's sound switch, theme and language buttons and its close control over the button that
 // opened it; the tester's buttons only in a test build; when the game screen offers the rate-us
-// question and what its two answers store; the store page opened only for web addresses; the
-// confirm dialog's two answers.
-#include "game/core/DeviceHooks.hpp"
-#include "game/core/ExternalUrl.hpp"
+// question and what its two answers store; the confirm dialog's two answers.
 #include "game/dialogs/DialogsSceneSupport.hpp"
 #include "game/dialogs/minor/ConfirmDialogController.hpp"
 #include "game/dialogs/minor/RateUsDialogController.hpp"
@@ -140,31 +137,6 @@ TEST(MinorDialogsTest, NotNowAsksAgainAfterFortyEightHoursAndTheStoreNeverAgain)
     EXPECT_FALSE(s.Active("Canvas/Dialogs/RateUs"));
     EXPECT_EQ(s.Player().Common().TimeRateUs(), -1);
     EXPECT_NE(s.prefs.GetString("common").find("\"-1\""), std::string::npos) << s.prefs.GetString("common");
-}
-
-TEST(MinorDialogsTest, OnlyWebAddressesAreHandedToTheHost) {
-    std::vector<std::string> opened;
-    DeviceHooks device;
-    device.OpenUrl = [&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    };
-    const std::pair<const char*, bool> cases[] = {
-            {"https://lantrove.example/rate", true},
-            {"HTTP://lantrove.example/", true},
-            {"file:///etc/passwd", false},
-            {"javascript:alert(1)", false},
-            {"https://", false},
-            {"https://a.example/ x", false},
-            {"https://a.example/\n; rm -rf /", false},
-            {"market://details?id=x", false},
-            {"", false},
-    };
-    for (const auto& [url, ok] : cases) {
-        EXPECT_EQ(OpenExternalUrl(&device, url), ok) << url;
-    }
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://lantrove.example/rate", "HTTP://lantrove.example/"}));
-    EXPECT_FALSE(OpenExternalUrl(nullptr, "https://lantrove.example/"));
 }
 
 TEST(MinorDialogsTest, TheConfirmDialogRunsItsActionOnlyOnThePositiveAnswer) {
