@@ -19,15 +19,14 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import play_level  # noqa: E402
+from play_level import check_log, fail, items  # noqa: E402
+
 COUNT = "Canvas/Screens/Game/Regions/RightControls/Hint/Body/Badge/Count"
 HINT = "Canvas/Screens/Game/Regions/RightControls/Hint/Body/Image"
 CARD = "Canvas/HouseAds/Card"
 BANNER = "Canvas/HouseAds/Banner"
-
-
-def fail(message):
-    print(message)
-    sys.exit(1)
 
 
 def prepare(data, network):
@@ -44,39 +43,15 @@ def prepare(data, network):
     db.close()
 
 
-class Game:
-    def __init__(self, binary, data, log):
-        self._log = open(log, "wb")
-        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True)
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            fail(f"the game ended while answering '{command}'")
-        answer = json.loads(line)
-        if not answer.get("ok"):
-            fail(f"'{command}' failed: {line.strip()}")
-        return answer
-
+class Game(play_level.Game):
     def item(self, path):
-        tree = self.send("tree")
-        for key in ("objects", "items", "tree"):
-            for item in tree.get(key, []) if isinstance(tree.get(key), list) else []:
-                if item["path"] == path:
-                    return item
+        for item in items(self.tree()):
+            if item["path"] == path:
+                return item
         fail(f"{path} is not in the tree")
 
     def hints(self):
         return json.loads(self.send("prefs hints")["value"])["simple"]
-
-    def quit(self):
-        self.proc.stdin.write("quit\n")
-        self.proc.stdin.flush()
-        self.proc.wait(timeout=60)
-        self._log.close()
 
 
 def events(data):
@@ -85,12 +60,6 @@ def events(data):
         return []
     with open(path) as f:
         return [json.loads(line)["event"] for line in f if line.strip()]
-
-
-def check_log(log):
-    result = subprocess.run([sys.executable, os.path.join(HERE, "e2echeck.py"), "log", log])
-    if result.returncode != 0:
-        fail(f"the log {log} holds errors")
 
 
 def open_game(game):

@@ -16,11 +16,13 @@ Every run's log must hold no error line. Exit status 0 when all holds.
 """
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play_level  # noqa: E402
+from play_level import check_log, fail  # noqa: E402
+
 LANGUAGE = "Canvas/Dialogs/Language"
 BUTTONS = [f"{LANGUAGE}/Container/{code}/Image" for code in ("ru", "en", "fr", "it", "es", "pt", "pl", "de")]
 CLOSE = f"{LANGUAGE}/Container/Close/Image"
@@ -31,32 +33,7 @@ GAME = "Canvas/Screens/Game"
 GAME_BACK = f"{GAME}/Regions/Top/Back/Image"
 
 
-def fail(message):
-    print(message)
-    sys.exit(1)
-
-
-class Game:
-    def __init__(self, binary, data, log, *extra):
-        self._log = open(log, "ab")
-        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960",
-                                      *extra], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
-                                     text=True)
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            fail(f"the game ended while answering '{command}'")
-        answer = json.loads(line)
-        if not answer.get("ok"):
-            fail(f"'{command}' failed: {line.strip()}")
-        return answer
-
-    def frames(self, n):
-        self.send(f"frames {n}")
-
+class Game(play_level.Game):
     def focus(self):
         return self.send("focus")
 
@@ -70,19 +47,6 @@ class Game:
         self.send(f"key {name}")
         if frames:
             self.frames(frames)
-
-    def quit(self):
-        self.proc.stdin.write("quit\n")
-        self.proc.stdin.flush()
-        self.proc.wait(timeout=60)
-        self._log.close()
-
-
-def check_log(log):
-    if subprocess.run([sys.executable, os.path.join(HERE, "e2echeck.py"), "log", log]).returncode != 0:
-        with open(log, errors="replace") as f:
-            print(f.read()[-3000:])
-        fail("errors in the log")
 
 
 def main():
@@ -167,7 +131,7 @@ def main():
 
         # 5. --lang: no question, the language as given.
         log = os.path.join(work, "lang.log")
-        game = Game(binary, os.path.join(work, "lang"), log, "--lang", "de")
+        game = Game(binary, os.path.join(work, "lang"), log, ["--lang", "de"])
         game.frames(240)
         game.expect("started with --lang de", SELECT, None, False)
         if game.send("prefs lang").get("value") != "de":

@@ -18,15 +18,13 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play_level  # noqa: E402
+from play_level import check_log, fail  # noqa: E402
+
 SKIP = 77
 SCREEN = (1920, 1080)
 FIRST = (547, 972)  # 90% of 1080, 9:16
-
-
-def fail(message):
-    print(message)
-    sys.exit(1)
 
 
 def start_xvfb(work):
@@ -55,35 +53,13 @@ def start_xvfb(work):
     return proc, ":" + number.decode().strip()
 
 
-class Game:
+class Game(play_level.Game):
     def __init__(self, binary, data, log, display, *extra):
-        self._log = open(log, "ab")
         env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
-        self.proc = subprocess.Popen([binary, "--automation", "--data-dir", data, *extra], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=self._log, text=True, env=env)
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            fail(f"the game ended while answering '{command}'")
-        answer = json.loads(line)
-        if not answer.get("ok"):
-            fail(f"'{command}' failed: {line.strip()}")
-        return answer
-
-    def frames(self, n):
-        self.send(f"frames {n}")
+        super().__init__(binary, data, log, extra, env, headless=False)
 
     def window(self):
         return self.send("window")
-
-    def quit(self):
-        self.proc.stdin.write("quit\n")
-        self.proc.stdin.flush()
-        self.proc.wait(timeout=60)
-        self._log.close()
 
 
 def png_size(path):
@@ -114,13 +90,6 @@ def expect_fullscreen(game, what, shot):
     game.send(f"screenshot {shot}")
     if png_size(shot) != SCREEN:
         fail(f"{what}: the frame drawn is {png_size(shot)}, not the screen's {SCREEN}")
-
-
-def check_log(log):
-    if subprocess.run([sys.executable, os.path.join(HERE, "e2echeck.py"), "log", log]).returncode != 0:
-        with open(log, errors="replace") as f:
-            print(f.read()[-3000:])
-        fail("errors in the log")
 
 
 def main():

@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play_level import Game, check_completed, check_log, fail, tiles  # noqa: E402
+from play_level import Game, check_completed, check_log, fail, tiles, type_words  # noqa: E402
 
 LANGUAGES = ["en", "ru", "fr", "it", "es", "pt", "pl", "de"]
 
@@ -45,11 +45,7 @@ def main():
             shown = sorted("".join(letter * len(c) for letter, c in tiles(game).items()))
             if shown != sorted(level["letters"].upper()):
                 fail(f"{lang}: the dial shows {shown}, the level has {level['letters']}")
-            for word in words:
-                game.send(f"text {word.lower()}")
-                game.frames(2)
-                game.send("key return")
-                game.frames(60)
+            type_words(game, words)
             check_completed(game, words)
             game.quit()
             check_log(log)

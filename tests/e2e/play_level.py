@@ -29,12 +29,14 @@ def fail(message):
 
 
 class Game:
-    def __init__(self, binary, data, log, args=(), env=None):
-        """`args` are more command-line options; `env` the environment (None: this one)."""
+    def __init__(self, binary, data, log, args=(), env=None, headless=True):
+        """`args` are more command-line options; `env` the environment (None: this one);
+        `headless` False opens a window of the size the game chooses instead of a 540x960 frame."""
         self._log = open(log, "ab")
-        self.proc = subprocess.Popen([binary, "--headless", "--automation", "--data-dir", data, "--size", "540x960",
-                                      *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
-                                     text=True, env=env)
+        frame = ["--headless", "--size", "540x960"] if headless else []
+        self.proc = subprocess.Popen([binary, *frame, "--automation", "--data-dir", data, *args],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, text=True,
+                                     env=env)
 
     def send(self, command):
         self.proc.stdin.write(command + "\n")
@@ -108,6 +110,15 @@ def drag(game, word, centres):
     game.frames(60)
 
 
+def type_words(game, words):
+    """Types each word and sends it with Return, a frame between the two."""
+    for word in words:
+        game.send(f"text {word.lower()}")
+        game.frames(2)
+        game.send("key return")
+        game.frames(60)
+
+
 def start_fresh(binary, data, log, args=(), env=None):
     game = Game(binary, data, log, args, env)
     game.frames(240)
@@ -169,11 +180,7 @@ def main():
         # 2. Typing.
         log = os.path.join(work, "typing.log")
         game = start_fresh(binary, os.path.join(work, "typing"), log)
-        for word in words:
-            game.send(f"text {word.lower()}")
-            game.frames(2)
-            game.send("key return")
-            game.frames(60)
+        type_words(game, words)
         check_completed(game, words)
         game.quit()
         check_log(log)
