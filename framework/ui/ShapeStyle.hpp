@@ -72,8 +72,7 @@ struct ShapeStyle {
     // The design's soft panel shadow (offset 4, blur 14 at the reference size) with a 1-wide
     // top edge; which of the two shows is up to the palette (a clear colour hides one).
     static constexpr ShapeStyle Raised(float radius) {
-        ShapeStyle s;
-        s.radius = radius;
+        ShapeStyle s = Flat(radius);
         s.shadowOffsetY = 6;
         s.shadowBlur = 18;
         s.edgeWidth = 2;
@@ -101,8 +100,7 @@ struct ShapeStyle {
         return s;
     }
     static constexpr ShapeStyle Ring(float radius, float width) {
-        ShapeStyle s;
-        s.radius = radius;
+        ShapeStyle s = Flat(radius);
         s.outline = width;
         return s;
     }
