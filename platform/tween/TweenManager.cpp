@@ -549,6 +549,17 @@ void TweenManager::Finish(std::uint32_t index) {
     }
 }
 
+void TweenManager::KillOrComplete(std::uint32_t index, bool complete) {
+    if (complete && !_nodes[index].complete) {
+        _nodes[index].autoKill = true;
+        RequestComplete(index, true);
+        if (_nodes[index].pendingComplete) {
+            return;  // killed right after its completion, once its current step is done
+        }
+    }
+    KillNode(index, true);
+}
+
 void TweenManager::CompleteNow(std::uint32_t index, bool callbacks) {
     Node& n = _nodes[index];
     if (n.loops < 0) {
@@ -707,15 +718,7 @@ int TweenManager::Kill(const void* target, bool complete) {
             continue;
         }
         ++count;
-        if (complete && !n.complete) {
-            n.autoKill = true;
-            RequestComplete(index, true);
-            if (!n.pendingComplete) {
-                KillNode(index, true);
-            }
-        } else {
-            KillNode(index, true);
-        }
+        KillOrComplete(index, complete);
     }
     return count;
 }
@@ -764,15 +767,7 @@ int TweenManager::KillAll(bool complete) {
             continue;
         }
         ++count;
-        if (complete && !n.complete) {
-            n.autoKill = true;
-            RequestComplete(index, true);
-            if (!n.pendingComplete) {
-                KillNode(index, true);
-            }
-        } else {
-            KillNode(index, true);
-        }
+        KillOrComplete(index, complete);
     }
     return count;
 }
@@ -963,14 +958,7 @@ void TweenManager::HandleKill(TweenId id, bool complete) {
     if (!n || n->nested) {
         return;
     }
-    if (complete && !n->complete) {
-        n->autoKill = true;
-        RequestComplete(id.index, true);
-        if (n->pendingComplete) {
-            return;  // killed right after its completion, once its current step is done
-        }
-    }
-    KillNode(id.index, true);
+    KillOrComplete(id.index, complete);
 }
 
 float TweenManager::HandleDuration(TweenId id, bool includeLoops) {

@@ -145,6 +145,8 @@ private:
     void RequestComplete(std::uint32_t index, bool callbacks);
     void RestartNode(std::uint32_t index);
     void KillNode(std::uint32_t index, bool fireKill);
+    // Kills the node; with `complete`, an unfinished one completes first (its callbacks fire).
+    void KillOrComplete(std::uint32_t index, bool complete);
     void Invoke(std::uint32_t index, Callback which);
     void InvokeElement(std::uint32_t sequence, std::size_t element);
     void Flush();
