@@ -246,11 +246,23 @@ bool WordsContainer::CheckWord(std::u16string_view word) const { return FindInde
 
 std::int32_t WordsContainer::FindIndex(std::u16string_view word) const {
     FinishDecoding();  // the alphabet is whole only then
+    if (!_wide && word.size() <= 64) {
+        // The common case, on every spelled word: a byte per character, on the stack.
+        char bytes[64];
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            const std::uint8_t code = CodeOf(word[i]);
+            if (code == 0) {
+                return -1;  // a character no word of the list has
+            }
+            bytes[i] = static_cast<char>(code);
+        }
+        return Lookup(std::string_view(bytes, word.size()));
+    }
     std::string encoded;
     encoded.reserve(word.size() * (_wide ? 2 : 1));
     for (const char16_t c : word) {
         if (!AppendEncoded(encoded, c)) {
-            return -1;  // a character no word of the list has
+            return -1;
         }
     }
     return Lookup(encoded);
