@@ -4,6 +4,7 @@
 #include "game/app/GameAutomation.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/data/PlayerData.hpp"
+#include "platform/core/HeapTrimmer.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/ResourceCache.hpp"
@@ -102,6 +103,11 @@ int RunProgram(const std::vector<std::string>& args) {
     ::Platform::Engine::Application& app = host.App();
 
     ::Platform::Tween::TweenManager tweens;
+    // The allocator's free pages go back to the system once a few megabytes are free (a closed
+    // screen's pictures, a finished level), so a long session stays at what it uses.
+    ::Platform::Core::HeapTrimmer trimmer;
+    app.AddFrameHook(::Platform::Engine::FramePhase::AfterRoutines,
+                     [&trimmer](const ::Platform::Engine::Time&) { trimmer.Frame(); });
     app.AddFrameHook(::Platform::Engine::FramePhase::AfterRoutines,
                      [&tweens](const ::Platform::Engine::Time& t) { tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
     ::Platform::Engine::ResourceCache assets;
