@@ -70,7 +70,7 @@ void BuildAdsSplash(GameObject& canvas, Scene& scene) {
 void BuildHouseAds(GameObject& canvas) {
     namespace UI = Tindrel::UI;
     namespace Kit = Theme::Kit;
-    constexpr Vector2 PanelSize{860, 1160};
+    constexpr Vector2 PanelSize{860, 1060};
     constexpr float Pad = UI::Space::XLarge;
 
     GameObject& root = canvas.AddChild("HouseAds");
@@ -104,7 +104,7 @@ void BuildHouseAds(GameObject& canvas) {
 
     // What the ad is about: a round badge with its picture, the title and the text.
     GameObject& badge = panel.AddChild("Badge");
-    badge.Transform().SetAnchoredPosition({0, 250});
+    badge.Transform().SetAnchoredPosition({0, 230});
     badge.Transform().SetSizeDelta({220, 220});
     Kit::Shape(badge, ColorPaletteType::StarBackground, UI::Radius::Full, false).SetRaycastTarget(false);
     GameObject& icon = badge.AddChild("Icon");
@@ -116,14 +116,14 @@ void BuildHouseAds(GameObject& canvas) {
     icon.AddComponent<Theme::ImageSetColorFromPaletteComponent>(ColorPaletteType::StarElement);
     p.icon = &iconImage;
 
-    p.title = &Label(panel, "Title", {0, 60}, {PanelSize.x - 2 * Pad, 130}, UI::FontSize::Heading,
+    p.title = &Label(panel, "Title", {0, 45}, {PanelSize.x - 2 * Pad, 130}, UI::FontSize::Heading,
                      ColorPaletteType::PrimaryElement, "HOUSE_AD.TIP_TITLE", true);
     p.title->Object().GetComponent<Text>()->SetWordWrap(false);  // one line, smaller when it is long
-    p.body = &Label(panel, "Body", {0, -130}, {PanelSize.x - 2 * Pad, 240}, UI::FontSize::Label,
+    p.body = &Label(panel, "Body", {0, -130}, {PanelSize.x - 2 * Pad, 200}, UI::FontSize::Label,
                     ColorPaletteType::SecondaryElement, "HOUSE_AD.TIPS[0]");
 
     GameObject& progress = panel.AddChild("Progress");
-    progress.Transform().SetAnchoredPosition({0, -320});
+    progress.Transform().SetAnchoredPosition({0, -285});
     progress.Transform().SetSizeDelta({640, 36});
     Kit::Shape(progress, ColorPaletteType::Divider, UI::Radius::Full, false).SetRaycastTarget(false);
     GameObject& fill = progress.AddChild("Fill");
@@ -134,7 +134,7 @@ void BuildHouseAds(GameObject& canvas) {
     p.progress = &progress;
     p.progressFill = &fillShape;
 
-    p.countdown = &Label(panel, "Countdown", {0, -PanelSize.y * 0.5f + Pad + 50}, {PanelSize.x - 2 * Pad, 90},
+    p.countdown = &Label(panel, "Countdown", {0, -PanelSize.y * 0.5f + Pad + 45}, {PanelSize.x - 2 * Pad, 90},
                          UI::FontSize::Body + 4, ColorPaletteType::SecondaryElement, "HOUSE_AD.CLOSE_IN");
 
     // The close button in the panel's top right corner; its press overlay passes the click here.
@@ -161,7 +161,7 @@ void BuildHouseAds(GameObject& canvas) {
     tag.Transform().SetAnchoredPosition({UI::Space::Medium, 0});
     tag.Transform().SetSizeDelta(TagSize);
     Kit::Shape(tag, ColorPaletteType::AccentElement, UI::Radius::Full, false).SetRaycastTarget(false);
-    Label(tag, "Text", {0, 0}, {TagSize.x - 24, TagSize.y - 12}, UI::FontSize::Caption, ColorPaletteType::Accent,
+    Label(tag, "Text", {0, 0}, {TagSize.x - 24, TagSize.y - 12}, UI::FontSize::Body, ColorPaletteType::Accent,
           "HOUSE_AD.TAG", true);
     constexpr float TextLeft = UI::Space::Medium + TagSize.x + UI::Space::Small;
     auto& bannerText = Label(banner, "Text", {0, 0}, {820, 110}, UI::FontSize::Body + 8,

@@ -7,7 +7,9 @@
 #include "game/dialogs/minor/RateUsDialogController.hpp"
 #include "game/dialogs/settings/SettingsDialogController.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
+#include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
+#include "game/theme/TextSetColorFromPaletteComponent.hpp"
 #include "game/theme/LocaleText.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Text.hpp"
@@ -50,6 +52,29 @@ TEST(MinorDialogsTest, TheSettingsSwitchSoundAndThemeAndOpenTheLanguageDialog) {
     EXPECT_TRUE(dialog.Shown()) << "the language dialog opens over the settings";
     // No tester's buttons outside a test build.
     EXPECT_EQ(s.app.ActiveScene().Find(rows + "Tester"), nullptr);
+}
+
+TEST(MinorDialogsTest, TheLanguageDialogMarksTheChosenLanguageWithTheAccent) {
+    GameScene s;
+    s.Opener().OpenLanguageDialog(nullptr);
+    s.Seconds(1);
+    const std::string root = "Canvas/Dialogs/Language/Container/";
+    auto fill = [&](const char* code) {
+        return s.Get<Theme::ImageSetColorFromPaletteComponent>(root + code).ColorType();
+    };
+    auto label = [&](const char* code) {
+        return s.Get<Theme::TextSetColorFromPaletteComponent>(root + code + "/Label").ColorType();
+    };
+    EXPECT_EQ(fill("en"), Theme::ColorPaletteType::Accent);
+    EXPECT_EQ(label("en"), Theme::ColorPaletteType::AccentElement);
+    const auto quiet = fill("de");
+    EXPECT_NE(quiet, Theme::ColorPaletteType::Accent);
+    s.Tap(root + "de/Image");
+    s.Frames(2);
+    EXPECT_EQ(s.Player().Lang(), "de");
+    EXPECT_EQ(fill("de"), Theme::ColorPaletteType::Accent);
+    EXPECT_EQ(fill("en"), quiet) << "the language left goes back to the quiet fill";
+    EXPECT_NE(label("en"), Theme::ColorPaletteType::AccentElement);
 }
 
 TEST(MinorDialogsTest, TheSettingsCloseOverTheButtonThatOpenedThemAndByTheBackKey) {
