@@ -1,13 +1,9 @@
 #pragma once
-// Shared helpers for the layout tests: a headless application with a canvas that maps one
-// canvas unit to one screen pixel, frame stepping, boxes, and test layouts that count their
-// rebuilds.
+// Shared helpers for the layout tests: the canvas fixture of tests/support, where a rectangle
+// sits in its parent, and test layouts that count their rebuilds.
 #include "framework/layout/BaseUILayoutGroup.hpp"
-#include "platform/engine/Application.hpp"
-#include "platform/engine/Canvas.hpp"
-#include "platform/engine/GameObject.hpp"
-#include "platform/engine/Graphic.hpp"
 #include "platform/engine/RectTransform.hpp"
+#include "support/CanvasFixture.hpp"
 
 #include <string>
 #include <vector>
@@ -17,31 +13,8 @@ namespace LayoutTest {
 using namespace Platform::Engine;
 using namespace Tindrel::UI;
 
-// Catches the pointer over its rectangle and draws nothing.
-class Solid : public Graphic {};
-
-struct Fixture {
-    Application app{540, 960};
-    GameObject* canvas = nullptr;
-
-    Fixture() {
-        canvas = &app.ActiveScene().CreateObject("Canvas");
-        canvas->AddComponent<Canvas>(Vector2{540, 960}, 0.5f);
-    }
-    void Frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i)
-            app.Step(dt);
-    }
-    // A child of `parent` with a rectangle of `size` centred at `pos` (from the parent's centre).
-    static GameObject& Box(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size) {
-        GameObject& o = parent.AddChild(name);
-        o.Transform().SetAnchoredPosition(pos);
-        o.Transform().SetSizeDelta(size);
-        return o;
-    }
-    // Screen pixel of a canvas point (canvas units from the screen centre, y up).
-    static Vector2 Px(Vector2 canvasPoint) { return {270 + canvasPoint.x, 480 - canvasPoint.y}; }
-};
+using Fixture = TestSupport::CanvasFixture;
+using TestSupport::Solid;
 
 // Where a rectangle sits in its parent: its left and top edges measured from the parent's left
 // and top edges (y down), and its size.
