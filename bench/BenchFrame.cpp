@@ -5,6 +5,7 @@
 // median and the 99th percentile of the per-frame times as counters.
 //
 // LANTROVE_BENCH_SHOT=<file.png> saves one drawn frame for a look.
+#include "bench/BenchTiming.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/Canvas.hpp"
 #include "platform/engine/CanvasGroup.hpp"
@@ -18,9 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,26 +31,18 @@ namespace {
 
 using namespace Platform::Engine;
 
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+using Bench::CpuSeconds;
+using Bench::Percentiles;
 
-// Per-iteration CPU times -> p50 / p99 counters (milliseconds).
-struct Percentiles {
-    std::vector<double> samples;
-    void Report(benchmark::State& state) {
-        if (samples.empty())
-            return;
-        std::sort(samples.begin(), samples.end());
-        auto at = [&](double q) {
-            return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
-        };
-        state.counters["p50_ms"] = at(0.50) * 1e3;
-        state.counters["p99_ms"] = at(0.99) * 1e3;
-    }
-};
+// The canvas at the reference size (1080 x 1920, matched half way) with a full-view background.
+GameObject& CanvasWithBackground(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>(Vector2{1080, 1920}, 0.5f);
+    GameObject& background = canvas.AddChild("Background");
+    background.Transform().Stretch();
+    background.AddComponent<Image>().SetColor({0.12f, 0.14f, 0.2f, 1});
+    return canvas;
+}
 
 const char* IconSvg =
         "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
@@ -86,11 +77,7 @@ struct GalleryFrame {
     void Build() {
         Scene& scene = app.ActiveScene();
         Scene::BuildScope scope(scene);
-        GameObject& canvas = scene.CreateObject("Canvas");
-        canvas.AddComponent<Canvas>(Vector2{1080, 1920}, 0.5f);
-        GameObject& background = canvas.AddChild("Background");
-        background.Transform().Stretch();
-        background.AddComponent<Image>().SetColor({0.12f, 0.14f, 0.2f, 1});
+        GameObject& canvas = CanvasWithBackground(scene);
         GameObject& view = canvas.AddChild("Scroll");
         view.Transform().SetSizeDelta({1000, 1500});
         view.AddComponent<RectMask>();
@@ -203,11 +190,7 @@ void BM_CoverDraw(benchmark::State& state) {
     {
         Scene& scene = app.ActiveScene();
         Scene::BuildScope scope(scene);
-        GameObject& canvas = scene.CreateObject("Canvas");
-        canvas.AddComponent<Canvas>(Vector2{1080, 1920}, 0.5f);
-        GameObject& background = canvas.AddChild("Background");
-        background.Transform().Stretch();
-        background.AddComponent<Image>().SetColor({0.12f, 0.14f, 0.2f, 1});
+        GameObject& canvas = CanvasWithBackground(scene);
         GameObject& cover = canvas.AddChild("Cover");
         cover.Transform().Stretch();
         Image& image = cover.AddComponent<Image>();

@@ -13,8 +13,9 @@
 //
 // LANTROVE_BENCH_SHOT=<file> saves the drawn busy frame for a look, as <file>.<width>.png from the
 // first draw and <file>.<width>.warm.png from the last (the renderer's caches made).
-#include "game/app/GameRoot.hpp"
-#include "game/app/GameScenes.hpp"
+#include "bench/AllocationCount.hpp"
+#include "bench/BenchGameScene.hpp"
+#include "bench/BenchTiming.hpp"
 #include "game/content/Utf16.hpp"
 #include "game/data/Storage.hpp"
 #include "game/content/LevelPresetData.hpp"
@@ -28,124 +29,43 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
-#include "platform/engine/ResourceCache.hpp"
-#include "platform/store/PreferencesStore.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-// Counts heap allocations for the idle-frame benchmark (not under the address sanitizer, which
-// brings its own allocator).
-static std::atomic<long long> g_allocations{0};
-#if !defined(__SANITIZE_ADDRESS__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-#define LANTROVE_COUNTS_ALLOCATIONS 1
-#endif
 
 namespace {
 
 using namespace Platform::Engine;
 namespace Game = Lantrove::GameSystem::Screens::Game;
-
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-struct Percentiles {
-    std::vector<double> samples;
-    void Report(benchmark::State& state) {
-        if (samples.empty()) {
-            return;
-        }
-        std::sort(samples.begin(), samples.end());
-        auto at = [&](double q) {
-            return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
-        };
-        state.counters["p50_ms"] = at(0.50) * 1e3;
-        state.counters["p99_ms"] = at(0.99) * 1e3;
-    }
-};
-
-std::filesystem::path AssetsRoot() {
-    const char* env = std::getenv("LANTROVE_ASSETS");
-    return env != nullptr ? env : "assets";
-}
+using Bench::CpuSeconds;
+using Bench::Percentiles;
 
 // The game scene at `width` x `height` with the calendar level of the given day open: most
 // Russian calendar levels have 8 letters; the scene opens the first one with 8 tiles and 12
 // words it finds from that day on.
-struct GameScreen {
-    std::filesystem::path data;
-    Platform::Store::PreferencesStore prefs{""};
-    std::unique_ptr<Application> app;
-    std::unique_ptr<ResourceCache> cache;
-    std::unique_ptr<Lantrove::App::GameRoot> root;
+struct GameScreen : Bench::BenchGameScene {
     Lantrove::GameSystem::IGameScreen* screen = nullptr;
     GameObject* gameObject = nullptr;
     std::unique_ptr<Lantrove::Data::Preset::LevelPresetData> level;
     Game::Components::DialPanel::DialPanelComponent* dial = nullptr;
     int month = 9, day = 1;
 
-    GameScreen(int width, int height) {
-        data = std::filesystem::temp_directory_path() / ("lantrove-bench-game-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data);
+    GameScreen(int width, int height) : BenchGameScene("game", width, height) {
         std::ofstream(data / "remote_config.json") << R"({"group": "b"})";
         prefs.SetString("lang", "ru");
         prefs.SetString("extra", R"({"current":0,"max":100000,"shown":1,"dialog_shown":1})");
-        app = std::make_unique<Application>(width, height);
-        Lantrove::App::GameRootSettings settings;
-        settings.dataDir = data;
-        settings.assetsRoot = AssetsRoot();
-        cache = std::make_unique<ResourceCache>(settings.assetsRoot);
-        settings.resources = cache.get();
-        root = std::make_unique<Lantrove::App::GameRoot>(*app, prefs, settings);
-        root->Start();
-        for (int i = 0; i < 600 && app->ActiveScene().Name() != Lantrove::App::GameSceneName; ++i) {
-            app->Step(1.0 / 60);
-        }
+        Start();
         Frames(40);
         gameObject = app->ActiveScene().Find("Canvas/Screens/Game");
         screen = Opener()->Game();
         dial = gameObject->GetComponentInChildren<Game::Components::DialPanel::DialPanelComponent>(true);
         FindBusyLevel();
-    }
-    ~GameScreen() {
-        app->ActiveScene().DestroyAll();
-        root.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            app->Step(1.0 / 60);
-        }
-    }
-    Lantrove::GameSystem::ScreensOpenerComponent* Opener() {
-        return app->ActiveScene().Find("Canvas/Screens")->GetComponent<Lantrove::GameSystem::ScreensOpenerComponent>();
     }
     void Open() {
         Opener()->OpenGameScreen({0.5f, 0.5f}, Game::GameMode::Calendar, month, day);
@@ -325,18 +245,16 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     screen.Frames(600);  // past the video hint's idle time and every running animation
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
-        const long long before = g_allocations.load();
+        const long long before = Bench::Allocations();
         screen.app->Step(1.0 / 60);
-        allocations += g_allocations.load() - before;
+        allocations += Bench::Allocations() - before;
         ++frames;
     }
-#ifdef LANTROVE_COUNTS_ALLOCATIONS
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-#else
-    (void)allocations;
-    (void)frames;
-    state.SkipWithError("allocations are not counted under the address sanitizer");
-#endif
+    if (Bench::CountsAllocations()) {
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    } else {
+        state.SkipWithError("allocations are not counted under the address sanitizer");
+    }
 }
 BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
@@ -354,23 +272,21 @@ void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
     Percentiles p;
     p.samples.reserve(static_cast<std::size_t>(state.max_iterations));  // not counted as the frame's
     for (auto _ : state) {
-        const long long before = g_allocations.load();
+        const long long before = Bench::Allocations();
         screen.app->Step(1.0 / 60);
         const double t0 = CpuSeconds();
         renderer.Draw(*screen.app);
         const double t1 = CpuSeconds();
-        allocations += g_allocations.load() - before;
+        allocations += Bench::Allocations() - before;
         p.samples.push_back(t1 - t0);
         ++frames;
     }
     p.Report(state);
-#ifdef LANTROVE_COUNTS_ALLOCATIONS
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-#else
-    (void)allocations;
-    (void)frames;
-    state.SkipWithError("allocations are not counted under the address sanitizer");
-#endif
+    if (Bench::CountsAllocations()) {
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    } else {
+        state.SkipWithError("allocations are not counted under the address sanitizer");
+    }
 }
 BENCHMARK(BM_IdleDrawnFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(300);
 

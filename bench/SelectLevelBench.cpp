@@ -12,67 +12,33 @@
 //   BM_DrawCalendar           drawing the daily tab at 540x960
 //
 // LANTROVE_BENCH_SHOT=<file> saves one drawn frame of each for a look.
-#include "game/app/GameRoot.hpp"
-#include "game/app/GameScenes.hpp"
+#include "bench/BenchGameScene.hpp"
+#include "bench/BenchTiming.hpp"
 #include "game/select/TabElementsSelectLevel.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
-#include "platform/engine/ResourceCache.hpp"
 #include "platform/engine/ScrollRect.hpp"
-#include "platform/store/PreferencesStore.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
 using namespace Platform::Engine;
+using Bench::CpuSeconds;
+using Bench::Percentiles;
 
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-struct Percentiles {
-    std::vector<double> samples;
-    void Report(benchmark::State& state) {
-        if (samples.empty()) {
-            return;
-        }
-        std::sort(samples.begin(), samples.end());
-        auto at = [&](double q) {
-            return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
-        };
-        state.counters["p50_ms"] = at(0.50) * 1e3;
-        state.counters["p99_ms"] = at(0.99) * 1e3;
-    }
-};
-
-struct SelectScreen {
-    std::filesystem::path data;
-    Platform::Store::PreferencesStore prefs{""};
-    std::unique_ptr<Application> app;
-    std::unique_ptr<ResourceCache> cache;
-    std::unique_ptr<Lantrove::App::GameRoot> root;
+struct SelectScreen : Bench::BenchGameScene {
     GameObject* select = nullptr;
     Lantrove::GameSystem::Screens::SelectLevel::TabsSelectLevelComponent* tabs = nullptr;
     ScrollRect* scroll = nullptr;
 
-    SelectScreen() {
-        data = std::filesystem::temp_directory_path() / ("lantrove-bench-select-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data);
+    SelectScreen() : BenchGameScene("select", 540, 960) {
         std::ofstream(data / "remote_config.json") << R"({"group": "b"})";
         prefs.SetString("lang", "de");
         std::string packs = "{";
@@ -82,34 +48,11 @@ struct SelectScreen {
         prefs.SetString("packs_progress", packs + "\"8\":17}");
         prefs.SetString("calendar_progress",
                         R"({"12":{"complete":1},"13":{"1":100,"2":100,"3":100,"4":100,"5":100,"6":100,"8":40}})");
-        app = std::make_unique<Application>(540, 960);
-        Lantrove::App::GameRootSettings settings;
-        settings.dataDir = data;
-        const char* env = std::getenv("LANTROVE_ASSETS");
-        settings.assetsRoot = env != nullptr ? env : "assets";
-        cache = std::make_unique<ResourceCache>(settings.assetsRoot);
-        settings.resources = cache.get();
-        root = std::make_unique<Lantrove::App::GameRoot>(*app, prefs, settings);
-        root->Clock().Set(Platform::Core::DateTime(2020, 2, 10, 12, 0, 0));
-        root->Start();
-        for (int i = 0; i < 600 && app->ActiveScene().Name() != Lantrove::App::GameSceneName; ++i) {
-            app->Step(1.0 / 60);
-        }
+        Start([](Lantrove::App::GameRoot& root) { root.Clock().Set(Platform::Core::DateTime(2020, 2, 10, 12, 0, 0)); });
         Frames(60);
         select = app->ActiveScene().Find("Canvas/Screens/SelectLevel");
         tabs = select->GetComponent<Lantrove::GameSystem::Screens::SelectLevel::TabsSelectLevelComponent>();
         scroll = app->ActiveScene().Find("Canvas/Screens/SelectLevel/Packs/Content/Scroll")->GetComponent<ScrollRect>();
-    }
-    ~SelectScreen() {
-        app->ActiveScene().DestroyAll();
-        root.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            app->Step(1.0 / 60);
-        }
     }
 };
 
