@@ -17,7 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"
 jobs=${LANTROVE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DLANTROVE_WERROR=ON -DLANTROVE_FUZZ=ON -DLANTROVE_TESTS=OFF -DLANTROVE_FATAL_CHECKS=ON \
+  -DLANTROVE_WERROR=ON -DLANTROVE_FUZZ=ON -DLANTROVE_TESTS=OFF -DLANTROVE_FATAL_CHECKS=ON -DLANTROVE_PCH=OFF \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 if [ "${LANTROVE_FUZZ_ALL:-0}" != 0 ]; then
   cmake --build "$build" -j "$jobs"

@@ -10,6 +10,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/test"
 # LANTROVE_JOBS, when set, caps the build and test jobs (a machine shared with others).
 jobs=${LANTROVE_JOBS:-$(nproc 2>/dev/null || echo 2)}
+# Where ccache is the compiler launcher: files compiled with a precompiled header (the test
+# binaries, the larger modules) are cached too. The header is always passed with -include, first,
+# and ccache hashes the precompiled file itself.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 # -g1 (line tables only): the sanitizers' reports keep every frame's file and line, inlined ones
 # included, and the build spends a third less time than with full debug information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
