@@ -43,7 +43,10 @@ std::unique_ptr<WordsContainer> WordsContainer::Begin(std::string listText) {
 }
 
 std::unique_ptr<WordsContainer> WordsContainer::Begin(const IResourceReader& resources, const std::string& code) {
-    return Begin(ReadList(resources, code));
+    auto words = Begin(std::string());
+    words->_source = &resources;
+    words->_code = code;
+    return words;
 }
 
 bool WordsContainer::Continue(std::size_t steps) {
@@ -56,6 +59,10 @@ bool WordsContainer::Continue(std::size_t steps) {
 }
 
 void WordsContainer::DecodeLines(std::size_t lines) const {
+    if (_source != nullptr) {
+        _list = ReadList(*_source, _code);
+        _source = nullptr;
+    }
     const char* s = _list.data();
     const std::size_t n = _list.size();
     std::size_t pos = _listPos;

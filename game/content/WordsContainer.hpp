@@ -33,7 +33,8 @@ public:
     WordsContainer(const IResourceReader& resources, const std::string& code);
     // Indexes a word list text at once: one word per line, LF or CR line ends, blank lines skipped.
     explicit WordsContainer(std::string_view listText);
-    // A build in steps of a list text (or of the language's list): nothing is decoded yet.
+    // A build in steps of a list text, or of the language's list (read by the first step or
+    // lookup, not here: the largest is 4 MB; `resources` must outlive the container's build).
     static std::unique_ptr<WordsContainer> Begin(std::string listText);
     static std::unique_ptr<WordsContainer> Begin(const IResourceReader& resources, const std::string& code);
 
@@ -87,7 +88,9 @@ private:
 
     // What the decoding fills is mutable: a lookup during decoding finishes it (see above).
     mutable Phase _phase = Phase::Ready;
-    mutable std::string _list;  // the list text, kept while it is being decoded
+    mutable const IResourceReader* _source = nullptr;  // where the list is still to be read from
+    mutable std::string _code;                         // ... for this language
+    mutable std::string _list;                         // the list text, kept while it is being decoded
     mutable std::size_t _listPos = 0;
     mutable std::u16string _line;                    // the line being decoded (reused)
     mutable std::string _text;                       // every word, end to end, no separators

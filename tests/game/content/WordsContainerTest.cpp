@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/content/WordsContainer.hpp"
+#include "game/content/IResourceReader.hpp"
 #include "game/content/Utf16.hpp"
 
 #include <string>
@@ -193,4 +194,32 @@ TEST(WordsContainerTest, AListOfMoreThan255CharactersKeepsTwoBytesACharacter) {
         }
         EXPECT_EQ(w.FindIndex(u"\u4E00"), -1);
     }
+}
+
+TEST(WordsContainerTest, ALanguagesListIsReadByTheFirstStepNotWhenTheBuildBegins) {
+    struct Reader final : IResourceReader {
+        mutable int reads = 0;
+        std::optional<std::string> ReadText(const std::string& path) const override {
+            ++reads;
+            return path == "Locale/xx/Levels/words" ? std::optional<std::string>("TEA\nEAT\n") : std::nullopt;
+        }
+    };
+    Reader reader;
+    auto steps = WordsContainer::Begin(reader, "xx");
+    EXPECT_EQ(reader.reads, 0);
+    EXPECT_FALSE(steps->Continue(1));
+    EXPECT_EQ(reader.reads, 1);
+    while (!steps->Continue(1)) {
+    }
+    EXPECT_EQ(steps->FindIndex(u"EAT"), 1);
+    // Asked before any step: the lookup reads and decodes the list itself.
+    auto asked = WordsContainer::Begin(reader, "xx");
+    EXPECT_EQ(asked->FindIndex(u"EAT"), 1);
+    EXPECT_EQ(reader.reads, 2);
+    // A missing list: an empty dictionary once read.
+    auto missing = WordsContainer::Begin(reader, "zz");
+    while (!missing->Continue(1)) {
+    }
+    EXPECT_EQ(missing->Count(), 0);
+    EXPECT_EQ(reader.reads, 3);
 }
