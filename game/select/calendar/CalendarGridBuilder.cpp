@@ -102,10 +102,14 @@ CalendarComponent& BuildCalendarGrid(GameObject& parent) {
     GameObject& weekdays = calendar.AddChild("Weekdays");
     weekdays.Transform().SetAnchors({0, 1}, {0, 1});
     weekdays.Transform().SetPivot({0, 1});
+    // Each name fits into its column less a tenth on either side, so that three-letter names
+    // ("Dom", "Seg") keep a gap between them; the row then draws all seven at one size.
+    constexpr float Column = 1.0f / 7.0f;
+    constexpr float Margin = 0.1f * Column;
     for (int i = 0; i < 7; ++i) {
-        const float from = static_cast<float>(i) / 7.0f;
-        GameObject& name = Part(weekdays, "Day", {from, 0}, {from + 1.0f / 7.0f, 1});
-        CentredText(name, 120, false);
+        const float from = static_cast<float>(i) * Column;
+        GameObject& name = Part(weekdays, "Day", {from + Margin, 0}, {from + Column - Margin, 1});
+        CentredText(name, WeekdaysCalendarComponent::NameFontSize, false);
         name.AddComponent<Theme::TextSetColorFromPaletteComponent>(ColorPaletteType::SecondaryElement);
         name.AddComponent<Localization::LocaleText>();
     }
