@@ -467,6 +467,19 @@ void TweenManager::ResetTimeline(Node& n) {
     n.completeFired = false;
 }
 
+// Puts a started tween's values back where it found them (a sequence's through its elements).
+void TweenManager::Rewind(std::uint32_t index) {
+    Node& n = _nodes[index];
+    if (!n.started) {
+        return;
+    }
+    if (n.isSequence) {
+        RewindChildren(index);
+    } else if (n.driver) {
+        n.driver->Rewind();
+    }
+}
+
 // Puts a sequence's elements back to their beginnings, latest first, so the values end where
 // the sequence first found them.
 void TweenManager::RewindChildren(std::uint32_t index) {
@@ -477,15 +490,8 @@ void TweenManager::RewindChildren(std::uint32_t index) {
             continue;
         }
         s.elements[k].done = false;
-        Node& c = _nodes[child];
-        if (c.started) {
-            if (c.isSequence) {
-                RewindChildren(child);
-            } else if (c.driver) {
-                c.driver->Rewind();
-            }
-        }
-        ResetTimeline(c);
+        Rewind(child);
+        ResetTimeline(_nodes[child]);
     }
     s.sequencePosition = -1;
     s.eventSearchFrom = std::numeric_limits<double>::infinity();
@@ -589,13 +595,7 @@ void TweenManager::RestartNode(std::uint32_t index) {
         n.pendingRestart = true;
         return;
     }
-    if (n.started) {
-        if (n.isSequence) {
-            RewindChildren(index);
-        } else if (n.driver) {
-            n.driver->Rewind();
-        }
-    }
+    Rewind(index);
     ResetTimeline(n);
     n.complete = false;
     n.pendingComplete = false;

@@ -136,6 +136,7 @@ private:
     void StepSequence(std::uint32_t index, double local, bool callbacks);
     void StepElements(std::uint32_t index, double from, double to, bool callbacks);
     double NextEvent(std::uint32_t index, double offset, double from, double to) const;
+    void Rewind(std::uint32_t index);
     void RewindChildren(std::uint32_t index);
     void ResetTimeline(Node& n);
     void Lock(std::uint32_t index);
