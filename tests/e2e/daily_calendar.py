@@ -80,11 +80,7 @@ def main():
         log = os.path.join(work, "game.log")
         game = Game(binary, os.path.join(work, "data"), log)
         game.send(f"now {ticks(datetime.datetime(2020, 2, 10, 12, 0))}")
-        game.frames(240)
-        game.send("click Canvas/Dialogs/Language/Container/en/Image")
-        game.frames(5)
-        game.send("click Canvas/Dialogs/Language/Container/Close/Image")
-        game.frames(40)
+        play_level.choose_english(game)
 
         # The daily tab opens on today.
         game.send(f"click {SELECT}/Tabs/Headers/DailyTab/Image")

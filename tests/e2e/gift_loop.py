@@ -22,7 +22,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from play_level import Game, check_log, fail, items  # noqa: E402
+from play_level import Game, check_log, choose_english, fail, items  # noqa: E402
 
 COMPLETE = "Canvas/Dialogs/SimpleCompleteLevel"
 GIFT = "Canvas/Dialogs/GettingGift"
@@ -50,11 +50,7 @@ def main():
                        "economic_max_value_extra": 20}, f)
         log = os.path.join(work, "gift.log")
         game = Game(binary, data, log)
-        game.frames(240)
-        game.send("click Canvas/Dialogs/Language/Container/en/Image")
-        game.frames(5)
-        game.send("click Canvas/Dialogs/Language/Container/Close/Image")
-        game.frames(40)
+        choose_english(game)
         game.quit()
         with sqlite3.connect(os.path.join(data, "prefs.db")) as db:
             db.execute("insert or replace into prefs(key, value) values('extra', ?)",

@@ -66,13 +66,7 @@ class Game(play_level.Game):
 
 def start(binary, data, log, args, env):
     """A fresh data folder: English chosen in the first start's language dialog."""
-    game = Game(binary, data, log, args, env)
-    game.frames(240)
-    game.send("click Canvas/Dialogs/Language/Container/en/Image")
-    game.frames(5)
-    game.send("click Canvas/Dialogs/Language/Container/Close/Image")
-    game.frames(40)
-    return game
+    return play_level.choose_english(Game(binary, data, log, args, env))
 
 
 def start_server(binary, content, work):

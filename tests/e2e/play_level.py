@@ -119,16 +119,26 @@ def type_words(game, words):
         game.frames(60)
 
 
-def start_fresh(binary, data, log, args=(), env=None):
-    game = Game(binary, data, log, args, env)
+def choose_english(game):
+    """A first start: English chosen in the language dialog, which then closes."""
     game.frames(240)
     game.send("click Canvas/Dialogs/Language/Container/en/Image")
     game.frames(5)
     game.send("click Canvas/Dialogs/Language/Container/Close/Image")
     game.frames(40)
+    return game
+
+
+def open_first_level(game):
+    """A first start in English, then Play."""
+    choose_english(game)
     game.send("click Canvas/Screens/SelectLevel/Play/Image")
     game.frames(60)
     return game
+
+
+def start_fresh(binary, data, log, args=(), env=None):
+    return open_first_level(Game(binary, data, log, args, env))
 
 
 def check_completed(game, words):

@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play_level  # noqa: E402
-from play_level import check_log, fail, shown_letters  # noqa: E402
+from play_level import check_log, fail, open_first_level, shown_letters  # noqa: E402
 
 
 class Game(play_level.Game):
@@ -44,14 +44,7 @@ def main():
         for signum in (signal.SIGTERM, signal.SIGINT):
             data = os.path.join(work, f"data{int(signum)}")
             log = os.path.join(work, f"run{int(signum)}.log")
-            game = Game(binary, data, log)
-            game.frames(240)
-            game.send("click Canvas/Dialogs/Language/Container/en/Image")
-            game.frames(5)
-            game.send("click Canvas/Dialogs/Language/Container/Close/Image")
-            game.frames(40)
-            game.send("click Canvas/Screens/SelectLevel/Play/Image")
-            game.frames(60)
+            game = open_first_level(Game(binary, data, log))
             game.send(f"text {word.lower()}")
             game.send("key return")
             game.frames(90)
