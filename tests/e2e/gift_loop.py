@@ -6,7 +6,8 @@
 A fresh data folder whose remote configuration lets pack 0 carry the gift (the shipped default
 starts gifts at pack 1): choose English, quit, give the stored extra meter a maximum of 20 points
 (so that a gift of 40 to 60 letters pays out 2 or 3 hints), start again, Play, then for levels 0 to 7 spell every word by typing,
-wait for the pack completion dialog and press its Next button, which must open the next level.
+wait for the pack completion dialog and press its Next button, which must open the next level. The local ad network never fills, so
+no interstitial comes between the levels.
 Level 7 fills the gift meter (8 levels): the dialog opens the gift dialog instead of offering the
 next level at once. A tap opens the gift; its letters fill the extra meter and pay out hints.
 Then `record hints`, `record gift` and `record stat` must tell the same story: one gift received,
@@ -45,6 +46,10 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         data = os.path.join(work, "data")
         os.makedirs(data)
+        # No ad fills: whether an interstitial may come between levels depends on the wall-clock
+        # time since the last one, so on a slow machine a card could cover the dialog's buttons.
+        with open(os.path.join(data, "ads_network.json"), "w") as f:
+            json.dump({"default": {"noFill": 1}}, f)
         with open(os.path.join(data, "remote_config.json"), "w") as f:
             json.dump({"economic_start_gift_from_pack_id": 0, "economic_count_levels_for_gift": 8,
                        "economic_max_value_extra": 20}, f)
