@@ -23,7 +23,8 @@ void ButtonContainerPackCompleteLevelComponent::Reset(const SimpleCompleteLevelD
     if (!_rest) {
         _rest = Transform().LocalPosition();
     }
-    Transform().SetLocalPosition(*_rest);
+    _lift = data.WithGift ? 0.0f : liftWithoutGift;
+    Transform().SetLocalPosition(*_rest + ::Platform::Engine::Vector3{0, _lift, 0});
     if (_canvasGroup != nullptr) {
         _canvasGroup->SetAlpha(0);
     }
@@ -53,9 +54,8 @@ void ButtonContainerPackCompleteLevelComponent::Reset(const SimpleCompleteLevelD
 }
 
 Tw::Sequence ButtonContainerPackCompleteLevelComponent::AnimationShow(float d) {
-    return AnimationShowButtons(*_tweens, Transform(), _rest.value_or(Transform().LocalPosition()), _canvasGroup, home,
-                                d)
-            .SetTarget(this);
+    const auto rest = _rest ? *_rest + ::Platform::Engine::Vector3{0, _lift, 0} : Transform().LocalPosition();
+    return AnimationShowButtons(*_tweens, Transform(), rest, _canvasGroup, home, d).SetTarget(this);
 }
 
 Tw::Sequence AnimationShowButtons(Tw::TweenManager& tweens, ::Platform::Engine::RectTransform& container, Vector3 rest,

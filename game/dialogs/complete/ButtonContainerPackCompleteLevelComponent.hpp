@@ -35,6 +35,9 @@ public:
     ::Platform::Engine::CanvasGroup* home = nullptr;
     OpenGameScreenByClickComponent* play = nullptr;
     Localization::LocaleText* playLabel = nullptr;
+    // Scene setting: how far the buttons rise when the level shows no gift meter, so that no
+    // gap is left where the meter would be (reference units).
+    float liftWithoutGift = 0;
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
@@ -42,7 +45,8 @@ protected:
 private:
     ::Platform::Engine::CanvasGroup* _canvasGroup = nullptr;
     ::Platform::Tween::TweenManager* _tweens = nullptr;
-    std::optional<::Platform::Engine::Vector3> _rest;
+    std::optional<::Platform::Engine::Vector3> _rest;  // the place built in the scene
+    float _lift = 0;                                   // this showing's rise above it
 };
 
 // The show animation both completion dialogs' button containers share.

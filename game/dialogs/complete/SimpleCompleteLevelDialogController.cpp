@@ -11,6 +11,7 @@
 #include "game/online/PlaceInterstitial.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/RectTransform.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
 
 namespace Lantrove::GameSystem::Dialogs::CompleteLevel {
@@ -20,6 +21,9 @@ namespace Tw = ::Platform::Tween;
 void SimpleCompleteLevelDialogController::Construct(::Platform::DI::Injector& in) {
     BaseDialogController::Construct(in);
     _adsSplash = in.TryGet<Tindrel::GameSystem::IAdsSplashController>();
+    for (auto* rect : belowGift) {
+        _belowGiftRest.push_back(rect != nullptr ? rect->LocalPosition() : ::Platform::Engine::Vector3{});
+    }
 }
 
 Tindrel::GameSystem::IDialogController& SimpleCompleteLevelDialogController::Init(std::int32_t packId,
@@ -31,6 +35,12 @@ Tindrel::GameSystem::IDialogController& SimpleCompleteLevelDialogController::Ini
 void SimpleCompleteLevelDialogController::Reinitialise() {
     if (background != nullptr) {
         background->SetAlpha(0);
+    }
+    const float lift = _data.WithGift ? 0.0f : liftWithoutGift;
+    for (std::size_t i = 0; i < belowGift.size() && i < _belowGiftRest.size(); ++i) {
+        if (belowGift[i] != nullptr) {
+            belowGift[i]->SetLocalPosition(_belowGiftRest[i] + ::Platform::Engine::Vector3{0, lift, 0});
+        }
     }
     if (title != nullptr) {
         title->SetLocalScale({0, 0, 1});

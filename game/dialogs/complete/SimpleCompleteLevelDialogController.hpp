@@ -9,6 +9,8 @@
 #include "game/system/BaseDialogController.hpp"
 #include "game/system/ISimpleCompleteLevelDialog.hpp"
 
+#include <vector>
+
 namespace Platform::Engine {
 class CanvasGroup;
 }
@@ -45,6 +47,10 @@ public:
     // The cross-promotion seam: an empty container the online services fill; shown with the
     // buttons.
     ::Platform::Engine::CanvasGroup* crossPromo = nullptr;
+    // Scene setting: parts below the gift meter (besides the buttons, which rise by their own
+    // setting) that rise by `liftWithoutGift` when the level shows no gift meter.
+    std::vector<::Platform::Engine::RectTransform*> belowGift;
+    float liftWithoutGift = 0;
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;
@@ -57,6 +63,7 @@ private:
     Tindrel::GameSystem::IAdsSplashController* _adsSplash = nullptr;
     SimpleCompleteLevelData _data;
     bool _offersVideoBonus = false;
+    std::vector<::Platform::Engine::Vector3> _belowGiftRest;  // their places built in the scene
 };
 
 }  // namespace Lantrove::GameSystem::Dialogs::CompleteLevel

@@ -11,6 +11,7 @@
 #include "game/dialogs/complete/GiftContainerCompleteLevelComponent.hpp"
 #include "game/dialogs/complete/SimpleCompleteLevelDialogController.hpp"
 #include "game/dialogs/complete/VideoBonusCompleteLevelComponent.hpp"
+#include "game/dialogs/gift/GettingHintComponent.hpp"
 #include "game/theme/LocaleText.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -78,6 +79,9 @@ SimpleCompleteLevelDialogController& BuildSimpleCompleteLevelDialog(GameObject& 
     buttonsComponent.home = row.home;
     buttonsComponent.play = row.play;
     buttonsComponent.playLabel = row.playLabel;
+    // Without the gift meter the buttons and what lies under them take its place.
+    constexpr float GiftRoom = 290;  // the meter's card and the gap above it
+    buttonsComponent.liftWithoutGift = GiftRoom;
     controller.buttons = &buttonsComponent;
 
     // The video bonus, the hint panel it fills, and the cross-promotion seam.
@@ -88,6 +92,9 @@ SimpleCompleteLevelDialogController& BuildSimpleCompleteLevelDialog(GameObject& 
     controller.crossPromo = &cross.AddComponent<CanvasGroup>();
     BuildCrossPromoIcon(cross);
     bonusComponent.crossPromo = nullptr;  // the pack dialog shows its promotion with the buttons
+    controller.belowGift = {&bonusComponent.Object().Transform(), &bonusComponent.hint->Object().Transform(),
+                            &cross.Transform()};
+    controller.liftWithoutGift = GiftRoom;
     return controller;
 }
 

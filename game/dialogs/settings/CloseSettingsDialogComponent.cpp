@@ -16,8 +16,12 @@ CloseSettingsDialogComponent& CloseSettingsDialogComponent::Init(const ::Platfor
     const float scale = ownScale > 0 ? from->WorldScale() / ownScale : 1.0f;
     const auto size = from->Size();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({size.x * scale, size.y * scale});
-    rect.SetPosition(from->Position());
+    // Centred on the opener's rectangle, wherever the opener keeps its pivot (the screens' gear
+    // buttons pivot on their outer edge).
+    const auto centre = from->WorldBounds().Center();
+    rect.SetPosition({centre.x, centre.y, from->Position().z});
     return *this;
 }
 

@@ -120,6 +120,27 @@ TEST(DialogsLookTest, ThePackCompletionDialogFitsEveryWindow) {
     }
 }
 
+TEST(DialogsLookTest, WithoutTheGiftMeterThePackDialogsButtonsTakeItsPlace) {
+    for (bool withGift : {false, true}) {
+        SCOPED_TRACE(withGift ? "with the gift meter" : "without it");
+        GameScene s(std::map<std::string, std::string>{{"gift", R"({"current":3,"max":8})"}});
+        s.Opener().OpenSimpleCompleteLevel(nullptr, 0, 1, withGift);
+        s.Seconds(6);
+        const std::string content = "Canvas/Dialogs/SimpleCompleteLevel/Content/";
+        const ScreenBox badge = OnScreen(s, s.Find(content + "Badge"));
+        const ScreenBox gift = OnScreen(s, s.Find(content + "Gift"));
+        const ScreenBox buttons = OnScreen(s, s.Find(content + "Buttons"));
+        const float gap = buttons.top - badge.bottom;  // screen y grows downwards
+        EXPECT_GT(gap, 0) << "the buttons stay below the badge";
+        if (withGift) {
+            EXPECT_GE(gift.top, badge.bottom);
+            EXPECT_LE(gift.bottom, buttons.top) << "the meter lies between the badge and the buttons";
+        } else {
+            EXPECT_LT(gap, gift.bottom - gift.top) << "no room is left where the meter would be";
+        }
+    }
+}
+
 TEST(DialogsLookTest, TheGiftDialogFitsEveryWindow) {
     for (const auto& l : Looks) {
         SCOPED_TRACE(Name(l));

@@ -86,14 +86,31 @@ TEST(MinorDialogsTest, TheSettingsCloseOverTheButtonThatOpenedThemAndByTheBackKe
     auto& dialog = s.Get<Settings::SettingsDialogController>("Canvas/Dialogs/Settings");
     ASSERT_TRUE(dialog.Shown());
     auto& close = s.Find("Canvas/Dialogs/Settings/CloseOver").Transform();
-    EXPECT_NEAR(close.Position().x, opener.Position().x, 1e-3f);
-    EXPECT_NEAR(close.Position().y, opener.Position().y, 1e-3f);
-    EXPECT_NEAR(close.WorldBounds().width, opener.WorldBounds().width, 1e-2f);
-    EXPECT_NEAR(close.WorldBounds().height, opener.WorldBounds().height, 1e-2f);
+    auto expectOver = [&close](const Platform::Engine::RectTransform& button) {
+        const auto want = button.WorldBounds();
+        const auto got = close.WorldBounds();
+        EXPECT_NEAR(got.x, want.x, 1e-2f);
+        EXPECT_NEAR(got.y, want.y, 1e-2f);
+        EXPECT_NEAR(got.width, want.width, 1e-2f);
+        EXPECT_NEAR(got.height, want.height, 1e-2f);
+    };
+    expectOver(opener);
 
     s.app.GetInput().PressKey(Platform::Engine::Key::Escape);
     s.Seconds(1);
     EXPECT_FALSE(s.Active("Canvas/Dialogs/Settings"));
+
+    // An opener that pivots on its right edge, as the screens' gear buttons do: the control
+    // covers its rectangle, not a rectangle centred on its pivot.
+    auto& gear = s.Find("Canvas").AddChild("Gear").Transform();
+    gear.SetAnchors({1, 1}, {1, 1});
+    gear.SetPivot({1, 0.5f});
+    gear.SetAnchoredPosition({-30, -80});
+    gear.SetSizeDelta({140, 140});
+    s.Frames(1);
+    s.Opener().OpenOptionsDialog(&gear);
+    s.Seconds(1);
+    expectOver(gear);
 }
 
 TEST(MinorDialogsTest, ATestBuildShowsTheTestersButtons) {
