@@ -6,6 +6,7 @@
 #include "game/dialogs/ScaleToFitLayout.hpp"
 #include "game/dialogs/complete/ButtonVideoBonusCompleteLevelComponent.hpp"
 #include "game/dialogs/complete/IconCompleteLevelComponent.hpp"
+#include "game/dialogs/complete/KeyboardButtonsCompleteLevelComponent.hpp"
 #include "game/dialogs/complete/ProgressbarCompleteLevelComponent.hpp"
 #include "game/dialogs/complete/VideoBonusCompleteLevelComponent.hpp"
 #include "game/dialogs/gift/GettingHintComponent.hpp"
@@ -96,6 +97,9 @@ ButtonRow Buttons(GameObject& content, const std::string& playKey, float y) {
     row.play = &play.AddComponent<OpenGameScreenByClickComponent>();
     row.play->place = Environment::Ads::PlaceInterstitial::StartFromCompleteDialog;
     row.playLabel = play.Find("Label")->GetComponent<Localization::LocaleText>();
+    auto& keys = buttons.AddComponent<KeyboardButtonsCompleteLevelComponent>();
+    keys.play = &play;
+    keys.home = &home;
     return row;
 }
 

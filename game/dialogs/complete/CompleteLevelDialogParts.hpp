@@ -55,8 +55,8 @@ IconCompleteLevelComponent& Medallion(GameObject& card, float side, Vector2 posi
 // The badge's progress bar "Bar" of `size` at `position` in `fill` on its track.
 ProgressbarCompleteLevelComponent& Bar(GameObject& card, Vector2 size, Vector2 position, ColorPaletteType fill);
 
-// The home and play buttons, in the child "Buttons" at height `y`; the scene puts its button
-// container on `object`.
+// The home and play buttons, in the child "Buttons" at height `y`, with Enter for play (or home)
+// once they show; the scene puts its button container on `object`.
 struct ButtonRow {
     GameObject* object = nullptr;
     ::Platform::Engine::CanvasGroup* home = nullptr;

@@ -252,5 +252,21 @@ TEST(SimpleCompleteLevelDialogTest, HomeLeavesForTheLevelListAndPlayOpensTheNext
     EXPECT_EQ(game.Param2(), 9);
 }
 
+TEST(SimpleCompleteLevelDialogTest, EnterPlaysOnOnceTheButtonsShow) {
+    PackScene s(std::map<std::string, std::string>{{"packs_progress", R"({"0":9})"}});
+    s.Open(0, 8, false);
+    // Before the buttons have appeared Enter does nothing.
+    s.Seconds(0.5f);
+    s.app.GetInput().PressKey(Platform::Engine::Key::Enter);
+    s.Seconds(0.5f);
+    EXPECT_TRUE(s.Active(Root));
+    s.Seconds(5);
+    s.app.GetInput().PressKey(Platform::Engine::Key::Enter);
+    s.Seconds(1.5f);
+    EXPECT_FALSE(s.Active(Root));
+    ASSERT_TRUE(s.Active("Canvas/Screens/Game"));
+    EXPECT_EQ(s.Get<Screens::Game::GameController>("Canvas/Screens/Game").Param2(), 9);
+}
+
 }  // namespace
 }  // namespace Lantrove::GameSystem::Dialogs::CompleteLevel
