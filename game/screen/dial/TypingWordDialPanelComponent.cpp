@@ -21,19 +21,30 @@ void TypingWordDialPanelComponent::Construct(::Platform::DI::Injector& in) {
 }
 
 void TypingWordDialPanelComponent::Reinitialise() {
-    RemoveHook();
+    RemoveHooks();
     _hook = App().AddFrameHook(::Platform::Engine::FramePhase::BeforeUpdate,
                                [this](const ::Platform::Engine::Time&) { OnFrame(); });
+    _afterRoutinesHook = App().AddFrameHook(::Platform::Engine::FramePhase::AfterRoutines,
+                                            [this](const ::Platform::Engine::Time&) { CancelWhenBlocked(); });
 }
 
-void TypingWordDialPanelComponent::OnDisabled() { RemoveHook(); }
+void TypingWordDialPanelComponent::OnDisabled() { RemoveHooks(); }
 
-void TypingWordDialPanelComponent::OnDestroy() { RemoveHook(); }
+void TypingWordDialPanelComponent::OnDestroy() { RemoveHooks(); }
 
-void TypingWordDialPanelComponent::RemoveHook() {
-    if (_hook != 0) {
-        App().RemoveFrameHook(_hook);
-        _hook = 0;
+void TypingWordDialPanelComponent::RemoveHooks() {
+    for (auto* hook : {&_hook, &_afterRoutinesHook}) {
+        if (*hook != 0) {
+            App().RemoveFrameHook(*hook);
+            *hook = 0;
+        }
+    }
+}
+
+void TypingWordDialPanelComponent::CancelWhenBlocked() {
+    Panel::WordDialPanelComponent* dial = _dialPanel != nullptr ? _dialPanel->WordDialPanel() : nullptr;
+    if (dial != nullptr && Blocked()) {
+        dial->CancelInput();
     }
 }
 
@@ -53,7 +64,11 @@ bool TypingWordDialPanelComponent::Blocked() const {
 
 void TypingWordDialPanelComponent::OnFrame() {
     Panel::WordDialPanelComponent* dial = _dialPanel != nullptr ? _dialPanel->WordDialPanel() : nullptr;
-    if (dial == nullptr || Blocked()) {
+    if (dial == nullptr) {
+        return;
+    }
+    if (Blocked()) {
+        dial->CancelInput();
         return;
     }
     ::Platform::Engine::Input& input = App().GetInput();

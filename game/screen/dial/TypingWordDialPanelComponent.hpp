@@ -8,6 +8,11 @@
 //
 // It reads the frame's keys in a frame hook that runs before the components update, so it acts
 // on Escape before the back button looks at it.
+//
+// When a dialog or an ad comes over the screen, the word in progress, typed or dragged, is dropped
+// unsubmitted in the same frame (a second hook after the routines, where dialogs open): nothing
+// half-typed waits under the dialog, keys and a release under it judge nothing, and no line is
+// left over the tiles while the dialog's animation moves the screen.
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Application.hpp"
 
@@ -29,13 +34,15 @@ protected:
 
 private:
     void OnFrame();
-    void RemoveHook();
+    void CancelWhenBlocked();
+    void RemoveHooks();
     bool Blocked() const;
 
     DialPanelComponent* _dialPanel = nullptr;                         // on the own object
     Tindrel::GameSystem::DialogsController* _dialogs = nullptr;       // may be null
     Tindrel::GameSystem::IAdsSplashController* _adsSplash = nullptr;  // may be null
     ::Platform::Engine::Application::HookId _hook = 0;
+    ::Platform::Engine::Application::HookId _afterRoutinesHook = 0;
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::DialPanel

@@ -247,6 +247,17 @@ bool WordDialPanelComponent::ClearTyped() {
     return true;
 }
 
+bool WordDialPanelComponent::CancelInput() {
+    if (!_pressed && !_typing) {
+        return false;
+    }
+    ResetSelection();
+    if (_dialPanel != nullptr) {
+        _dialPanel->ChangeWord(_currentWord);
+    }
+    return true;
+}
+
 std::optional<std::vector<::Platform::Engine::Vector3>> WordDialPanelComponent::CalcPositionsForWord(
         std::u16string_view word) const {
     if (word.empty()) {

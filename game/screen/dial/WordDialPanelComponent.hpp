@@ -10,7 +10,8 @@
 // Typing (desktop): with no drag in progress, TypeLetter chooses the first free tile in spawn
 // order carrying the letter (compared case-insensitively), TypeBackspace steps back, SubmitTyped
 // submits as a release does and ClearTyped drops the word; a press on the dial drops a typed
-// word before the drag starts.
+// word before the drag starts. CancelInput drops either kind of word unsubmitted (a dialog
+// opening over the screen).
 //
 // Each showing of the game screen respawns one tile per dial letter of the open level, in order.
 #include "game/core/BaseGameComponent.hpp"
@@ -73,6 +74,9 @@ public:
     bool SubmitTyped();
     // Drops the typed word (the preview is emptied); false when nothing is typed.
     bool ClearTyped();
+    // Drops a drag in progress or a typed word without submitting it (the preview is emptied, the
+    // line goes); false when there was neither. A release that follows is then ignored.
+    bool CancelInput();
 
     bool IsPressed() const { return _pressed; }
     // Tiles were chosen by typing and not yet submitted or dropped.

@@ -15,8 +15,10 @@
 #include "game/online/analytics/MetricaHelper.hpp"
 #include "game/screen/controls/CountHintsComponent.hpp"
 #include "game/screen/controls/HintGameButtonComponent.hpp"
+#include "game/screen/dial/ConnectorWordDialPanelComponent.hpp"
 #include "game/screen/dial/DialPanelComponent.hpp"
 #include "game/screen/dial/LetterWordDialPanelComponent.hpp"
+#include "game/screen/dial/WordDialPanelComponent.hpp"
 #include "game/screen/extra/ExtraBadgeContainerComponent.hpp"
 #include "game/screen/field/LetterFieldComponent.hpp"
 #include "game/screen/field/WordFieldComponent.hpp"
@@ -26,6 +28,7 @@
 #include "game/theme/LocaleText.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Input.hpp"
 #include "platform/engine/ResourceCache.hpp"
 #include "platform/store/PreferencesStore.hpp"
 #include "support/TempDir.hpp"
@@ -326,6 +329,77 @@ TEST_F(GameControllerTest, ANewExtraWordFliesToTheMeterOnceAndTheFirstOneExplain
     Frames(60);
     EXPECT_EQ(log.Texts("game_select_word", "result"), (std::vector<std::string>{"extra", "extra_warning"}));
     EXPECT_EQ(Player().Extra().CurrentValue(), 3);
+}
+
+// A word in progress when a dialog opens over the screen is dropped in that frame, unjudged:
+// typed (with Enter on the next frame, or none), or dragged (and released under the dialog).
+TEST_F(GameControllerTest, AWordInProgressIsDroppedUnjudgedWhenADialogOpens) {
+    enum class Input { Typed, TypedThenEnter, Dragged };
+    struct Case {
+        const char* name;
+        Input input;
+    };
+    Start();
+    for (const Case& c : {Case{"typed", Input::Typed}, Case{"typed, then enter", Input::TypedThenEnter},
+                          Case{"dragged", Input::Dragged}}) {
+        Restart({{"packs_progress", R"({"0":1})"}});
+        Open(0, 1);
+        auto& dial = *Dial().WordDialPanel();
+        // A target word of the level, spelled on its tiles; HIS, the first extra word, explains
+        // itself in a dialog.
+        const std::u16string target = Game().List().Words().front()->Value();
+        ASSERT_GE(target.size(), 3u);
+        Spell(u"HIS");
+        Frames(1);
+        std::vector<Vector2> points;
+        if (c.input == Input::Dragged) {
+            points = TilePoints(target);
+            ASSERT_EQ(points.size(), target.size());
+            Engine().QueuePointerDown(points[0]);
+            Frames(1);
+            Engine().QueuePointerMove(points[1]);
+            Frames(1);
+        } else {
+            Engine().GetInput().AddText(Text::ToUtf8(target));
+            Frames(1);
+        }
+        EXPECT_FALSE(dial.CurrentWord().empty()) << c.name;
+        int frames = 0;
+        while (!SimpleDialog().Shown() && frames < 400) {
+            Frames(1);
+            ++frames;
+        }
+        ASSERT_TRUE(SimpleDialog().Shown()) << c.name;
+        if (c.input == Input::TypedThenEnter) {
+            Engine().GetInput().PressKey(Platform::Engine::Key::Enter);
+            Frames(1);
+        } else if (c.input == Input::Dragged) {
+            for (std::size_t i = 2; i < points.size(); ++i) {
+                Engine().QueuePointerMove(points[i]);
+                Frames(1);
+            }
+            Engine().QueuePointerUp(points.back());
+            Frames(1);
+        }
+        EXPECT_FALSE(dial.IsPressed()) << c.name;
+        EXPECT_FALSE(dial.IsTyping()) << c.name;
+        EXPECT_EQ(Text::ToUtf8(dial.CurrentWord()), "") << c.name;
+        EXPECT_TRUE(dial.SelectedLetters().empty()) << c.name;
+        EXPECT_TRUE(dial.Connector()->Points().empty()) << c.name;
+        EXPECT_EQ(Text::ToUtf8(Dial().Word()), "") << c.name;
+        for (const auto* tile : dial.Letters()) {
+            EXPECT_FALSE(tile->IsChosen()) << c.name;
+        }
+        EXPECT_EQ(log.Texts("game_select_word", "result"), std::vector<std::string>{"extra"}) << c.name;
+        EXPECT_FALSE(Word(target).IsSelected()) << c.name;
+
+        // Closed: the next letter starts a new word.
+        SimpleDialog().AnimationHide();
+        Frames(60);
+        Engine().GetInput().AddText(Text::ToUtf8(target.substr(0, 1)));
+        Frames(1);
+        EXPECT_EQ(dial.CurrentWord(), target.substr(0, 1)) << c.name;
+    }
 }
 
 TEST_F(GameControllerTest, TheNonWordDialogOpensOnlyWhenTheSameNonWordIsRejectedAgain) {
