@@ -12,23 +12,21 @@ using ::Platform::Engine::Vector2;
 
 namespace {
 
-// Whether the circle of diameter d with its top-left corner at (x, y) stays clear of the box.
-bool CircleClear(float x, float y, float d, const ScreenBox& box) {
+// Whether the circle of diameter d with its top-left corner at (x, y) stays at least `clearance`
+// off the box.
+bool CircleClear(float x, float y, float d, const ScreenBox& box, float clearance) {
     const float cx = x + d / 2, cy = y + d / 2;
     const float nx = std::clamp(cx, box.x, box.Right());
     const float ny = std::clamp(cy, box.y, box.Bottom());
     const float dx = cx - nx, dy = cy - ny;
-    return dx * dx + dy * dy >= d * d / 4;
+    const float reach = d / 2 + clearance;
+    return dx * dx + dy * dy >= reach * reach;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether the dial's circle (top-left corner x, y, diameter d) clears every control cell.
-bool ClearOfAll(float x, float y, float d, const GameScreenGeometry& g) {
+bool ClearOfAll(float x, float y, float d, const GameScreenGeometry& g, float clearance) {
     for (const ScreenBox* box : {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
-        if (!CircleClear(x, y, d, *box)) {
+        if (!CircleClear(x, y, d, *box, clearance)) {
             return false;
         }
     }
@@ -36,16 +34,25 @@ bool ClearOfAll(float x, float y, float d, const GameScreenGeometry& g) {
 }
 
 // Shrinks the dial (its side in g.dial, its bottom edge at `bottom`, centred on `centreX`) until
-// its circle clears the control cells.
-void ClearOfControls(GameScreenGeometry& g, float centreX, float bottom) {
+// its circle stays `clearance` off the control cells.
+void ClearOfControls(GameScreenGeometry& g, float centreX, float bottom, float clearance = 0) {
     float d = std::max(g.dial.width, 1.0f);
-    for (int i = 0; i < 40; ++i) {
-        if (ClearOfAll(centreX - d / 2, bottom - d, d, g)) {
+    for (int i = 0; i < 80; ++i) {
+        if (ClearOfAll(centreX - d / 2, bottom - d, d, g, clearance)) {
             break;
         }
         d *= 0.98f;
     }
     g.dial = {centreX - d / 2, bottom - d, d, d};
+}
+
+// How far the inner edge of a corner cell (spanning cellTop..cellBottom) must stand from the
+// centre line of a circle of radius r centred at height cy so that the circle keeps `clearance`
+// off it.
+float SideRoomFor(float r, float cy, float cellTop, float cellBottom, float clearance) {
+    const float dy = std::max({cellTop - cy, cy - cellBottom, 0.0f});
+    const float reach = r + clearance;
+    return dy >= reach ? 0.0f : std::sqrt(reach * reach - dy * dy);
 }
 
 // A phone-shaped window: one column, top to bottom.
@@ -95,8 +102,9 @@ GameScreenGeometry Portrait(float width, float height, const GameScreenLayoutSet
 
 // A wide window: the top bar across, under it the field on the left and, on the right, the
 // preview over the dial with a control in each corner of that pane. Nothing is stretched
-// to a wide column, so the dial and the cells grow with the window's height.
-GameScreenGeometry Landscape(float width, float height, const GameScreenLayoutSettings& s) {
+// to a wide column, so the dial and the cells grow with the window's height. `cell` is the
+// control cells' side.
+GameScreenGeometry Landscape(float width, float height, float cell, const GameScreenLayoutSettings& s) {
     GameScreenGeometry g;
     const float contentWidth = std::min(width, height * s.maxLandscapeAspect);
     g.column = {(width - contentWidth) / 2, 0, contentWidth, height};
@@ -112,12 +120,17 @@ GameScreenGeometry Landscape(float width, float height, const GameScreenLayoutSe
     const float paneTop = g.top.Bottom() + gap;
     const float bottom = height - m;
     const float paneHeight = std::max(bottom - paneTop, 1.0f);
-    const float cell = std::min(height * s.landscapeControlsShare, s.controlsMax);
     const float cellHeight = cell * 1.08f;
-    // The pane as wide as the tallest dial needs with the controls tucked under its corners,
-    // at most its share of the width (a squarer window gives the field less).
+    // The pane as wide as the tallest dial needs to stand between the corner cells with a clear
+    // gap to each, at most its share of the width; in a squarer window the dial shrinks until
+    // the cells keep that gap.
+    const float clearance = height * s.landscapeDialClearance;
     const float tallest = paneHeight - previewHeight - gap;
-    const float paneWidth = std::min(tallest + 1.2f * cell, innerWidth * s.dialPaneShare);
+    const float centreY = bottom - tallest / 2;
+    const float sideRoom = std::max(SideRoomFor(tallest / 2, centreY, bottom - cellHeight, bottom, clearance),
+                                    SideRoomFor(tallest / 2, centreY, paneTop, paneTop + cellHeight, clearance));
+    const float wanted = std::max(2 * (cell + sideRoom), tallest + 2 * gap);
+    const float paneWidth = std::min(wanted, innerWidth * s.dialPaneShare);
     const ScreenBox pane{innerX + innerWidth - paneWidth, paneTop, paneWidth, paneHeight};
     // Shuffle and hint in the pane's lower corners, the meter and the video hint in its upper
     // ones, beside the preview: the dial's round sides leave the corners free.
@@ -128,7 +141,7 @@ GameScreenGeometry Landscape(float width, float height, const GameScreenLayoutSe
 
     const float d = std::min(tallest, paneWidth - 2 * gap);
     g.dial = {0, 0, std::max(d, 1.0f), std::max(d, 1.0f)};
-    ClearOfControls(g, pane.x + paneWidth / 2, bottom);
+    ClearOfControls(g, pane.x + paneWidth / 2, bottom, clearance);
     // The preview just over the dial, between the control strips' columns.
     const float previewX = pane.x + cell + gap;
     g.preview = {previewX, std::max(g.dial.y - gap - previewHeight, paneTop), pane.Right() - cell - gap - previewX,
@@ -137,6 +150,19 @@ GameScreenGeometry Landscape(float width, float height, const GameScreenLayoutSe
     // The field: the rest of the width, the whole height under the top bar.
     const float fieldRight = pane.x - m;
     g.field = {innerX, paneTop, std::max(fieldRight - innerX, 1.0f), paneHeight};
+    return g;
+}
+
+// In a squarer wide window the corner cells crowd the dial: they give up some of their size,
+// down to their smallest share, before the dial goes under its share of the height.
+GameScreenGeometry Landscape(float width, float height, const GameScreenLayoutSettings& s) {
+    const float largest = std::min(height * s.landscapeControlsShare, s.controlsMax);
+    const float smallest = std::min(height * s.landscapeControlsMinShare, largest);
+    GameScreenGeometry g = Landscape(width, height, largest, s);
+    for (float cell = largest * 0.95f; g.dial.width < height * s.landscapeDialShare && cell >= smallest;
+         cell *= 0.95f) {
+        g = Landscape(width, height, cell, s);
+    }
     return g;
 }
 

@@ -67,6 +67,13 @@ struct GameScreenLayoutSettings {
     float dialPaneShare = 0.6f;
     float landscapeTopShare = 0.12f;
     float landscapeControlsShare = 0.13f;
+    // The control cells may shrink to this share of the height so that the dial keeps its share
+    // (in squarer wide windows, where the pane cannot widen).
+    float landscapeControlsMinShare = 0.1f;
+    float landscapeDialShare = 0.6f;
+    // The clear gap between the dial's circle and each control cell in a wide window, as a
+    // share of the height (the cells must not look tucked under the disc).
+    float landscapeDialClearance = 0.025f;
     // The preview's share of the height in a wide window (more than in the column: it stands
     // over a larger dial).
     float landscapePreviewShare = 0.09f;

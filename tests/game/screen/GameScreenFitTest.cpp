@@ -1,7 +1,8 @@
-// The real game screen at the smallest and the largest window the game supports, with a level of
+// The real game screen at the smallest and the largest window the game supports, a common wide
+// monitor and a window just wide enough to stand field and dial side by side, with a level of
 // seven tiles and twelve words in German (the longest texts): every field cell, every dial tile,
 // the dial's disc and the round buttons lie wholly inside the window, the field keeps clear of
-// the disc, the buttons keep off the disc, and neither cells nor tiles are tiny.
+// the disc, the buttons keep a clear gap from the disc, and neither cells nor tiles are tiny.
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/level/data/CurrentGameData.hpp"
@@ -100,6 +101,12 @@ protected:
         const float nx = std::clamp(cx, b.x0, b.x1), ny = std::clamp(cy, b.y0, b.y1);
         return (cx - nx) * (cx - nx) + (cy - ny) * (cy - ny) < r * r - 1;
     }
+    // How far the box stays off the circle inscribed in `disc` (negative: it reaches in).
+    static float GapToCircle(const Box& disc, const Box& b) {
+        const float r = disc.Width() / 2, cx = disc.x0 + r, cy = disc.y0 + disc.Height() / 2;
+        const float nx = std::clamp(cx, b.x0, b.x1), ny = std::clamp(cy, b.y0, b.y1);
+        return std::sqrt((cx - nx) * (cx - nx) + (cy - ny) * (cy - ny)) - r;
+    }
 
     TempDir data;
     Platform::Store::PreferencesStore prefs{""};
@@ -158,12 +165,15 @@ TEST_P(GameScreenFitTest, FieldDialAndButtonsLieInsideTheWindowApartAndLargeEnou
         const Box b = OnScreen(Find(name).Transform());
         EXPECT_TRUE(Inside(b)) << name;
         EXPECT_FALSE(IntoCircle(disc, b)) << name << " lies on the dial";
+        // Not tucked against the disc either: a clear gap between the button's box and it.
+        EXPECT_GE(GapToCircle(disc, b), 0.02f * static_cast<float>(GetParam().h)) << name << " crowds the dial";
         EXPECT_FALSE(b.x0 < field.x1 && field.x0 < b.x1 && b.y0 < field.y1 && field.y0 < b.y1)
                 << name << " lies over the field";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GameScreenFitTest, ::testing::Values(Window{480, 640}, Window{2560, 1440}),
+INSTANTIATE_TEST_SUITE_P(Windows, GameScreenFitTest,
+                         ::testing::Values(Window{480, 640}, Window{2560, 1440}, Window{1600, 900}, Window{1150, 1000}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
