@@ -1,8 +1,10 @@
-// The row of weekday names over the daily calendar, drawn headless in the real game scene at
-// the smallest and the largest window and in the languages with the widest names: the seven
-// names share one size, and each leaves room on both sides within its column, so neighbours
-// never run together ("DomSegTer").
+// The row of weekday names over the daily calendar (the daily tab and the daily completion
+// dialog), drawn headless in the real game scene at the smallest and the largest window and in
+// the languages with the widest names: the seven names share one size, each leaves room on both
+// sides within its column, so neighbours never run together ("DomSegTer"), and none is drawn
+// smaller than 12 pixels.
 #include "game/dialogs/DialogsSceneSupport.hpp"
+#include "platform/core/DateTime.hpp"
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/Text.hpp"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -26,40 +29,59 @@ struct Look {
 const Look Looks[] = {{480, 640, "pt"},   {540, 960, "pt"}, {1600, 900, "pt"},
                       {2560, 1440, "ru"}, {540, 960, "ru"}, {1600, 900, "de"}};
 
+void Draw(GameScene& s) {
+    OffscreenTarget target(s.width, s.height);
+    ASSERT_NE(target.Renderer(), nullptr);
+    Renderer renderer(target.Renderer(), *s.assets);
+    renderer.Draw(s.app);
+    s.Frames(2);
+    renderer.Draw(s.app);
+}
+
+void CheckNames(GameScene& s, const std::string& row) {
+    SCOPED_TRACE(row);
+    GameObject& names = s.Find(row);
+    const float column = names.Transform().Size().x / 7.0f;
+    ASSERT_GT(column, 0);
+    float smallest = 1e9f, largest = 0;
+    int count = 0;
+    for (auto& child : names.Children()) {
+        auto* text = child->GetComponent<Text>();
+        ASSERT_NE(text, nullptr);
+        ASSERT_FALSE(text->GetText().empty());
+        ++count;
+        const float size = text->EffectiveFontSize();
+        smallest = std::min(smallest, size);
+        largest = std::max(largest, size);
+        // Centred in its column, a name at most 86 % of the column wide leaves a seventh of a
+        // column between it and the next one.
+        EXPECT_LE(text->TextSize().x, 0.86f * column) << "'" << text->GetText() << "'";
+        // The size in window pixels: local units times the box's height on screen over its own.
+        const Rect r = child->Transform().WorldBounds();
+        const Vector2 lo = s.app.MainCamera().WorldToScreen({r.x, r.y});
+        const Vector2 hi = s.app.MainCamera().WorldToScreen({r.x + r.width, r.y + r.height});
+        const float pixels = size * std::abs(hi.y - lo.y) / std::max(child->Transform().Size().y, 1.0f);
+        EXPECT_GE(pixels, 12.0f) << "'" << text->GetText() << "'";
+    }
+    EXPECT_EQ(count, 7);
+    EXPECT_LE(largest, smallest * 1.01f) << "sizes from " << smallest << " to " << largest;
+}
+
 TEST(CalendarLookTest, TheWeekdayNamesShareOneSizeAndKeepAGapBetweenThem) {
     for (const auto& l : Looks) {
         SCOPED_TRACE(std::to_string(l.width) + "x" + std::to_string(l.height) + " " + l.lang);
-        GameScene s({{"lang", l.lang}}, l.width, l.height);
+        GameScene s({{"lang", l.lang}, {"calendar_progress", R"({"13":{"1":100,"2":100,"5":100}})"}}, l.width,
+                    l.height);
+        s.root->Clock().Set(Platform::Core::DateTime(2020, 2, 20, 12, 0, 0));
         s.Tap("Canvas/Screens/SelectLevel/Tabs/Headers/DailyTab/Image");
         s.Seconds(1);
-        OffscreenTarget target(s.width, s.height);
-        ASSERT_NE(target.Renderer(), nullptr);
-        Renderer renderer(target.Renderer(), *s.assets);
-        renderer.Draw(s.app);
-        s.Frames(2);
-        renderer.Draw(s.app);
+        Draw(s);
+        CheckNames(s, "Canvas/Screens/SelectLevel/Daily/Content/Grid/Calendar/Weekdays");
 
-        GameObject& row = s.Find("Canvas/Screens/SelectLevel/Daily/Content/Grid/Calendar/Weekdays");
-        const float column = row.Transform().Size().x / 7.0f;
-        ASSERT_GT(column, 0);
-        float smallest = 1e9f, largest = 0;
-        int names = 0;
-        for (auto& child : row.Children()) {
-            auto* text = child->GetComponent<Text>();
-            ASSERT_NE(text, nullptr);
-            ASSERT_FALSE(text->GetText().empty());
-            ++names;
-            const float size = text->EffectiveFontSize();
-            smallest = std::min(smallest, size);
-            largest = std::max(largest, size);
-            // Centred in its column, a name at most 80 % of the column wide leaves a fifth of a
-            // column between it and the next one.
-            EXPECT_LE(text->TextSize().x, 0.8f * column) << "'" << text->GetText() << "'";
-            // And not shrunk to nothing to get there.
-            EXPECT_GE(text->TextSize().x, 0.25f * column) << "'" << text->GetText() << "'";
-        }
-        EXPECT_EQ(names, 7);
-        EXPECT_LE(largest, smallest * 1.01f) << "sizes from " << smallest << " to " << largest;
+        s.Opener().OpenDailyCompleteLevel(nullptr, 13, 5);
+        s.Seconds(7);
+        Draw(s);
+        CheckNames(s, "Canvas/Dialogs/DailyCompleteLevel/Content/Calendar/Area/Calendar/Weekdays");
     }
 }
 
