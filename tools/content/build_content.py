@@ -575,7 +575,7 @@ def build_language(code, args, report):
     lang = languages.LANGS[code]
     pool = Pool(lang, args)
     plan = levels.plan()
-    built = levels.build(pool, plan)
+    built, limits = levels.build(pool, plan)
     # Alphabetical (by code point): the list order depends on the content alone.
     ordered = sorted(pool.words)
     index = {w: i for i, w in enumerate(ordered)}

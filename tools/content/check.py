@@ -5,6 +5,7 @@ import json
 import os
 import sys
 import unicodedata
+from collections import Counter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -93,6 +94,7 @@ def check_language(assets, code, packs, faults):
             faults.append(f"{where}: {len(lvs)} levels, Packs.json says {packs[pid]['CountLevels']}")
         if pid < 0 and len(lvs) < calendar_fewest:
             faults.append(f"{where}: only {len(lvs)} calendar levels (want {calendar_fewest})")
+        uses = Counter()
         for li, lv in enumerate(lvs):
             at = f"{where} level {li}"
             idx = lv.get("words") if isinstance(lv, dict) else None
@@ -118,6 +120,7 @@ def check_language(assets, code, packs, faults):
                     faults.append(f"{at}: target {w} is a name")
             if sum(1 for w in ws if len(w) >= 3) < 3:
                 faults.append(f"{at}: fewer than 3 targets of 3 letters or more")
+            uses.update(set(ws))
             tutorial = lv.get("tutorial", False)
             if not isinstance(tutorial, bool):
                 faults.append(f"{at}: tutorial is not a boolean")
@@ -134,6 +137,10 @@ def check_language(assets, code, packs, faults):
                 faults.append(f"{at}: same letters as {seen_sets[key]}")
             else:
                 seen_sets[key] = at
+        if pid >= 0:
+            for w, n in sorted(uses.items()):
+                if n > levels.REPEATS_MOST:
+                    faults.append(f"{where}: target {w} in {n} levels (at most {levels.REPEATS_MOST})")
     if os.path.exists(os.path.join(base, "pack_0")):
         with open(os.path.join(base, "pack_0"), encoding="utf-8") as f:
             first = json.load(f).get("levels", [])

@@ -56,6 +56,8 @@ const std::map<std::string, std::size_t> CalendarMinimumOf = {{"ru", 12 * 32}};
 constexpr std::size_t FewestTargets = 3;
 constexpr std::size_t MostTargets = 12;
 constexpr std::int32_t TutorialLevels = 3;
+// The most levels of one pack that ask for the same word, so that a pack does not repeat itself.
+constexpr std::size_t MostRepeats = 3;
 constexpr std::size_t LongestWord = 8;
 
 struct Options {
@@ -285,6 +287,7 @@ void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, c
                        std::to_string(calendarMinimum));
         }
         stats.fewest[id] = MostTargets + 1;
+        std::map<std::u16string, std::size_t> uses;
         for (std::size_t li = 0; li < count; ++li) {
             const std::string at = where + " level " + std::to_string(li);
             const Platform::Json::Node raw = levels[li];
@@ -308,6 +311,9 @@ void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, c
                 faults.Add(at + ": a target repeats");
             }
             std::size_t real = 0;
+            for (const auto& w : distinct) {
+                ++uses[w];
+            }
             for (const auto& w : words) {
                 stats.targetWords.insert(w);
                 if (w.size() < 3 && !allow2.contains(w)) {
@@ -356,6 +362,14 @@ void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, c
             }
             if (id == 0 && li == 0 && !level->Tutorial) {
                 faults.Add(at + ": the first level is not a tutorial level");
+            }
+        }
+        if (id >= 0) {
+            for (const auto& [w, n] : uses) {
+                if (n > MostRepeats) {
+                    faults.Add(where + ": target " + ToUtf8(w) + " in " + std::to_string(n) + " levels, at most " +
+                               std::to_string(MostRepeats));
+                }
             }
         }
     }

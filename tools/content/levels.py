@@ -34,6 +34,14 @@ PACK_MOST_TARGETS = [5, 5, 6, 6, 7, 6, 7, 7, 8, 8, 9, 9, 7, 8, 9, 9, 10, 10, 11,
 INFINITY_MOST_TARGETS = 12
 CALENDAR_MOST_TARGETS = 8
 
+# The most levels of one pack a target may appear in, so that a pack does not ask for the same
+# short words again and again: the first pack tighter where the pool allows. Where a language's
+# pool cannot fill a pack at its limit, the builder raises that pack's limit one step at a time,
+# up to REPEATS_MOST (the 4-letter dials of the first pack share most of their short words).
+REPEATS_FIRST = 1
+REPEATS = 2
+REPEATS_MOST = 3
+
 # Targets a level of each dial size should have where the language allows.
 WISHED_TARGETS = {4: 3, 5: 4, 6: 5, 7: 6, 8: 6}
 
@@ -68,17 +76,27 @@ def write_packs_json(path):
 
 
 class Level:
-    def __init__(self, key, ranked, score):
+    def __init__(self, key, ranked, score, spellable):
         self.key = key          # sorted letters of the dial
         self.ranked = ranked    # targets: the full-dial words, then the others, most common first
+        self.spellable = spellable  # every word the targets may come from, in the same order
         self.words = field_order(ranked)  # targets in field order
         self.score = score      # lower is easier / more common
         self.tutorial = False
 
+    def full(self):
+        return [w for w in self.spellable if len(w) == len(self.key)]
+
+    def rest(self):
+        return [w for w in self.spellable if len(w) < len(self.key)]
+
     def cap(self, most):
         """Keeps the full-dial word and the most common others, at most `most` targets."""
-        self.ranked = self.ranked[:max(most, 3)]
-        self.words = field_order(self.ranked)
+        self.choose(self.ranked[:max(most, 3)])
+
+    def choose(self, ranked):
+        self.ranked = ranked
+        self.words = field_order(ranked)
 
 
 def plan():
@@ -117,7 +135,9 @@ def candidates(pool, n):
         # Lower is better: the commonness of the base word and of the rarest chosen word, worse
         # for a level with few targets.
         score = max(rank[full[0]], ranks[-1] * 0.5) * (1.0 + 2.0 / len(chosen))
-        out.append(Level(key, chosen, score))
+        # Every spellable word stays on hand: where a pack has used a word up, the level asks for
+        # its next most common word instead.
+        out.append(Level(key, chosen, score, full[:hi] + rest))
     return out
 
 
@@ -154,6 +174,7 @@ def build(pool, packs):
 
     built = {}
     calendar = []
+    cal_picks = {}
     size_levels = {}
     for n in sorted(by_size):
         take = by_size[n][:need[n] + share.get(n, 0)]
@@ -164,7 +185,8 @@ def build(pool, packs):
         if k:
             step = len(take) / k
             picks = {int(i * step + step / 2) for i in range(k)}
-        calendar += [lv for i, lv in enumerate(take) if i in picks]
+        cal_picks[n] = [lv for i, lv in enumerate(take) if i in picks]
+        calendar += cal_picks[n]
         size_levels[n] = [lv for i, lv in enumerate(take) if i not in picks]
 
     # The packs of a size, from easy to hard: common words and few targets first, rarer words and
@@ -173,29 +195,49 @@ def build(pool, packs):
         by_score = {id(lv): i for i, lv in enumerate(sorted(lvs, key=lambda lv: (lv.score, lv.key)))}
         by_count = {id(lv): i for i, lv in enumerate(sorted(lvs, key=lambda lv: (len(lv.ranked), lv.key)))}
         lvs.sort(key=lambda lv: (by_score[id(lv)] + by_count[id(lv)], lv.key))
-    cursor = Counter()
-    for pid, p in enumerate(packs):
-        if p["Infinity"]:
-            continue
+    # Each size's queue: its levels from easy to hard, then the candidates the packs and the
+    # calendar did not take, for the levels a pack passes over, and last the calendar's levels
+    # of that size, which the last pack of a size may take where nothing else fills it.
+    queue = {n: lvs + by_size[n][need[n] + share.get(n, 0):] + cal_picks[n]
+             for n, lvs in size_levels.items()}
+    order = [pid for pid, p in enumerate(packs) if not p["Infinity"]]
+    order += [pid for pid, p in enumerate(packs) if p["Infinity"]]
+    limits = {}
+    for pid in order:
+        p = packs[pid]
         n, count = p["CountLetters"], p["CountLevels"]
-        lvs = size_levels[n][cursor[n]:cursor[n] + count]
-        cursor[n] += count
-        for lv in lvs:
-            lv.cap(PACK_MOST_TARGETS[pid] if pid < len(PACK_MOST_TARGETS) else INFINITY_MOST_TARGETS)
-        # Within a pack, from fewer to more targets.
-        lvs.sort(key=lambda lv: (len(lv.words), lv.score, lv.key))
+        most = PACK_MOST_TARGETS[pid] if pid < len(PACK_MOST_TARGETS) and not p["Infinity"] \
+            else INFINITY_MOST_TARGETS
+        # The tightest limit from the pack's own upwards that still fills the pack.
+        limit = REPEATS_FIRST if pid == 0 else REPEATS
+        while True:
+            saved = [(lv, lv.ranked) for lv in queue[n]]
+            lvs, rest = fill_pack(queue[n], count, most, limit, TARGETS[n][0])
+            if len(lvs) == count:
+                break
+            for lv, ranked in saved:
+                lv.choose(ranked)
+            if limit == REPEATS_MOST:
+                raise SystemExit(f"build_content: {pool.lang.code}: pack {pid} has only {len(lvs)} "
+                                 f"levels with no target in more than {limit} of them")
+            limit += 1
+        queue[n] = rest
+        limits[pid] = limit
+        if not p["Infinity"]:
+            # Within a pack, from fewer to more targets.
+            lvs.sort(key=lambda lv: (len(lv.words), lv.score, lv.key))
         built[pid] = lvs
-    for pid, p in enumerate(packs):
-        if p["Infinity"]:
-            n, count = p["CountLetters"], p["CountLevels"]
-            lvs = size_levels[n][cursor[n]:cursor[n] + count]
-            cursor[n] += count
-            for lv in lvs:
-                lv.cap(INFINITY_MOST_TARGETS)
-            built[pid] = lvs
     for lv in built[0][:TUTORIAL_LEVELS]:
         lv.tutorial = True
 
+    # The calendar keeps its levels that no pack took and makes up for those from the levels no
+    # one took, the smaller dials first.
+    in_packs = {id(lv) for lvs in built.values() for lv in lvs}
+    calendar = [lv for lv in calendar if id(lv) not in in_packs]
+    for n in CALENDAR_LETTERS:
+        chosen = {id(lv) for lv in calendar}
+        spare_levels = [lv for lv in queue.get(n, by_size[n]) if id(lv) not in chosen and id(lv) not in in_packs]
+        calendar += spare_levels[:calendar_count - len(calendar)]
     for lv in calendar:
         lv.cap(CALENDAR_MOST_TARGETS)
     # A fixed scramble, so neighbouring days differ in size and letters.
@@ -203,7 +245,82 @@ def build(pool, packs):
     built[-1] = calendar
     keys = [lv.key for lvs in built.values() for lv in lvs]
     assert len(keys) == len(set(keys)), "a letter set repeats"
-    return built
+    return built, limits
+
+
+def fill_pack(queue, count, most, limit, fewest):
+    """Takes `count` levels from the front of `queue` such that no target appears in more than
+    `limit` of them; returns them and what is left of the queue, in its order.
+
+    A level keeps its full-dial words (no other level of the pack can spell them) and asks for
+    its most common shorter words that the pack has not used up. The first pass gives each level,
+    in queue order, its `fewest` targets; where its words are used up it may move a level taken
+    before to another of that level's words (an augmenting path, as in bipartite matching), and a
+    level that still falls short waits for a later pack. The second pass adds words one level at
+    a time, round and round, up to the size each level had before the limit.
+    """
+    uses = Counter()
+    held = {}     # id(level) -> its shorter targets so far
+    holders = {}  # word -> the levels holding it
+    taken, left = [], []
+
+    def give(lv, w):
+        held[id(lv)].append(w)
+        holders.setdefault(w, []).append(lv)
+        uses[w] += 1
+
+    def drop(lv, w):
+        held[id(lv)].remove(w)
+        holders[w].remove(lv)
+        uses[w] -= 1
+
+    def augment(lv, visited):
+        """Finds one more word for `lv`, moving other levels to other words where needed."""
+        for w in lv.rest():
+            if w in visited or w in held[id(lv)]:
+                continue
+            visited.add(w)
+            if uses[w] < limit:
+                give(lv, w)
+                return True
+            for other in list(holders.get(w, ())):
+                if other is not lv and augment(other, visited):
+                    drop(other, w)
+                    give(lv, w)
+                    return True
+        return False
+
+    for lv in queue:
+        if len(taken) == count:
+            left.append(lv)
+            continue
+        full = lv.full()[:max(most, fewest)]
+        saved = ({k: list(v) for k, v in held.items()}, {k: list(v) for k, v in holders.items()},
+                 Counter(uses))
+        held[id(lv)] = []
+        if all(augment(lv, set()) for _ in range(max(0, fewest - len(full)))):
+            taken.append(lv)
+        else:
+            held, holders, uses = saved
+            left.append(lv)
+    # The size each level had before the limit: as many targets as the cap lets it have.
+    wanted = {id(lv): len(lv.ranked[:max(most, fewest)]) - len(lv.full()[:max(most, fewest)])
+              for lv in taken}
+    grew = True
+    while grew:
+        grew = False
+        for lv in taken:
+            have = held[id(lv)]
+            if len(have) >= wanted[id(lv)]:
+                continue
+            more = next((w for w in lv.rest() if w not in have and uses[w] < limit), None)
+            if more is not None:
+                give(lv, more)
+                grew = True
+    for lv in taken:
+        keep = set(lv.full()[:max(most, fewest)]) | set(held[id(lv)])
+        lv.choose([w for w in lv.spellable if w in keep])
+    return taken, left
 
 
 def availability(pool):
