@@ -209,10 +209,11 @@ def build(pool, packs):
         most = PACK_MOST_TARGETS[pid] if pid < len(PACK_MOST_TARGETS) and not p["Infinity"] \
             else INFINITY_MOST_TARGETS
         # The tightest limit from the pack's own upwards that still fills the pack.
-        limit = REPEATS_FIRST if pid == 0 else REPEATS
+        base = REPEATS_FIRST if pid == 0 else REPEATS
+        limit = base
         while True:
             saved = [(lv, lv.ranked) for lv in queue[n]]
-            lvs, rest = fill_pack(queue[n], count, most, limit, TARGETS[n][0])
+            lvs, rest = fill_pack(queue[n], count, most, base, limit, TARGETS[n][0])
             if len(lvs) == count:
                 break
             for lv, ranked in saved:
@@ -248,9 +249,10 @@ def build(pool, packs):
     return built, limits
 
 
-def fill_pack(queue, count, most, limit, fewest):
+def fill_pack(queue, count, most, base, limit, fewest):
     """Takes `count` levels from the front of `queue` such that no target appears in more than
-    `limit` of them; returns them and what is left of the queue, in its order.
+    `limit` of them, and only where the pack cannot fill otherwise in more than `base` of them;
+    returns them and what is left of the queue, in its order.
 
     A level keeps its full-dial words (no other level of the pack can spell them) and asks for
     its most common shorter words that the pack has not used up. The first pass gives each level,
@@ -274,17 +276,17 @@ def fill_pack(queue, count, most, limit, fewest):
         holders[w].remove(lv)
         uses[w] -= 1
 
-    def augment(lv, visited):
+    def augment(lv, visited, most_uses):
         """Finds one more word for `lv`, moving other levels to other words where needed."""
         for w in lv.rest():
             if w in visited or w in held[id(lv)]:
                 continue
             visited.add(w)
-            if uses[w] < limit:
+            if uses[w] < most_uses:
                 give(lv, w)
                 return True
             for other in list(holders.get(w, ())):
-                if other is not lv and augment(other, visited):
+                if other is not lv and augment(other, visited, most_uses):
                     drop(other, w)
                     give(lv, w)
                     return True
@@ -298,7 +300,8 @@ def fill_pack(queue, count, most, limit, fewest):
         saved = ({k: list(v) for k, v in held.items()}, {k: list(v) for k, v in holders.items()},
                  Counter(uses))
         held[id(lv)] = []
-        if all(augment(lv, set()) for _ in range(max(0, fewest - len(full)))):
+        if all(any(augment(lv, set(), m) for m in range(base, limit + 1))
+               for _ in range(max(0, fewest - len(full)))):
             taken.append(lv)
         else:
             held, holders, uses = saved
@@ -306,6 +309,7 @@ def fill_pack(queue, count, most, limit, fewest):
     # The size each level had before the limit: as many targets as the cap lets it have.
     wanted = {id(lv): len(lv.ranked[:max(most, fewest)]) - len(lv.full()[:max(most, fewest)])
               for lv in taken}
+    top_up = min(limit, max(base, REPEATS))
     grew = True
     while grew:
         grew = False
@@ -313,7 +317,7 @@ def fill_pack(queue, count, most, limit, fewest):
             have = held[id(lv)]
             if len(have) >= wanted[id(lv)]:
                 continue
-            more = next((w for w in lv.rest() if w not in have and uses[w] < limit), None)
+            more = next((w for w in lv.rest() if w not in have and uses[w] < top_up), None)
             if more is not None:
                 give(lv, more)
                 grew = True
