@@ -16,6 +16,7 @@
 #include "framework/environment/Signals.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
+#include "game/GameSceneContext.hpp"
 #include "game/GameTestSupport.hpp"
 #include "game/core/BaseGameComponent.hpp"
 #include "game/core/EnvironmentComponent.hpp"
@@ -85,12 +86,6 @@ public:
 
 private:
     std::function<void()> _reward;
-};
-
-class QuietSound final : public Tindrel::Sound::BaseSoundManager {
-public:
-    bool SoundOn() const override { return false; }
-    bool MusicOn() const override { return false; }
 };
 
 // Stands for the game controller: counts what the controls ask of it. A hint, as the real
@@ -173,18 +168,10 @@ struct ControlsScene {
     void Build(const std::function<void(Platform::Engine::GameObject& screen)>& build) {
         Platform::Engine::Scene& scene = app.ActiveScene();
         Platform::Engine::Scene::BuildScope scope(scene);
-        Platform::Engine::GameObject& root = scene.CreateObject("Context");
-        auto& context = root.AddComponent<Platform::DI::SceneContext>();
-        auto& system = root.AddComponent<Lantrove::GameSystem::SystemInstaller>();
-        context.AddInstaller(system);
-        context.AddInstaller([](Platform::DI::Container& c) {
-            Tindrel::Environment::DeclareEnvironmentSignals(c);
-            c.Bind<Tindrel::Sound::BaseSoundManager>().FromComponentInScene();
-            c.Bind<Tindrel::Environment::Ads::BaseAdvertisingComponent>().FromComponentInScene();
-        });
-        Platform::Engine::GameObject& environment = root.AddChild("Environment");
-        env = &environment.AddComponent<Lantrove::Environment::EnvironmentComponent>();
-        environment.AddChild("SoundManager").AddComponent<QuietSound>();
+        const GameTest::GameSceneContext made = GameTest::BuildGameSceneContext(scene);
+        Platform::Engine::GameObject& root = *made.root;
+        Platform::Engine::GameObject& environment = *made.environment;
+        env = made.env;
         ads = &environment.AddChild("Advertising").AddComponent<FakeAdvertising>();
         splash = &environment.AddChild("AdsSplash").AddComponent<FakeAdsSplash>();
         splash->ads = ads;

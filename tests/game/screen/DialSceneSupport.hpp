@@ -12,6 +12,7 @@
 #include "framework/ads/BaseAdvertisingComponent.hpp"
 #include "framework/environment/Signals.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
+#include "game/GameSceneContext.hpp"
 #include "game/GameTestSupport.hpp"
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/core/GameConfigAsset.hpp"
@@ -51,12 +52,6 @@ using Platform::Engine::Vector3;
 inline std::filesystem::path DialFixtures() {
     return std::filesystem::path(__FILE__).parent_path() / "fixtures" / "Resources";
 }
-
-class QuietSound final : public Tindrel::Sound::BaseSoundManager {
-public:
-    bool SoundOn() const override { return false; }
-    bool MusicOn() const override { return false; }
-};
 
 // Counts the game actions fired on the screen's bus.
 class ActionCounter final : public Lantrove::BaseGameComponent {
@@ -129,25 +124,17 @@ struct DialScene {
         EXPECT_TRUE(game->Init(Lantrove::GameSystem::Screens::Game::GameMode::Pack, 0, level, false));
         Platform::Engine::Scene& scene = app.ActiveScene();
         Platform::Engine::Scene::BuildScope scope(scene);
-        Platform::Engine::GameObject& root = scene.CreateObject("Context");
-        auto& context = root.AddComponent<Platform::DI::SceneContext>();
-        auto& system = root.AddComponent<Lantrove::GameSystem::SystemInstaller>();
-        context.AddInstaller(system);
         auto* current = game.get();
-        context.AddInstaller([current](Platform::DI::Container& c) {
-            Tindrel::Environment::DeclareEnvironmentSignals(c);
-            Tindrel::GameSystem::DeclareGameScreenSignals(c);
-            c.Bind<Tindrel::Sound::BaseSoundManager>().FromComponentInScene();
-            c.Bind<Tindrel::Environment::Ads::BaseAdvertisingComponent>().FromComponentInScene();
-            c.Bind<Lantrove::GameSystem::Screens::Game::Data::CurrentGameData>().FromInstance(*current);
-            // The screen places the preview and the flights outside the dial and binds them.
-            c.Bind<Dial::Preview::PreviewWordComponent>().FromComponentInScene();
-            c.Bind<Dial::TempLettersSpawner::TempLettersSpawnerDialPanelComponent>().FromComponentInScene();
-        });
-        Platform::Engine::GameObject& environment = root.AddChild("Environment");
-        environment.AddComponent<Lantrove::Environment::EnvironmentComponent>();
-        environment.AddChild("SoundManager").AddComponent<QuietSound>();
-        environment.AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
+        const GameTest::GameSceneContext made =
+                GameTest::BuildGameSceneContext(scene, [current](Platform::DI::Container& c) {
+                    Tindrel::GameSystem::DeclareGameScreenSignals(c);
+                    c.Bind<Lantrove::GameSystem::Screens::Game::Data::CurrentGameData>().FromInstance(*current);
+                    // The screen places the preview and the flights outside the dial and binds them.
+                    c.Bind<Dial::Preview::PreviewWordComponent>().FromComponentInScene();
+                    c.Bind<Dial::TempLettersSpawner::TempLettersSpawnerDialPanelComponent>().FromComponentInScene();
+                });
+        Platform::Engine::GameObject& root = *made.root;
+        made.environment->AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
         Platform::Engine::GameObject& canvas = root.AddChild("Canvas");
         canvas.AddComponent<Platform::Engine::Canvas>(Vector2{1080, 1920}, 0.5f);
         screen = &canvas.AddChild("Game");

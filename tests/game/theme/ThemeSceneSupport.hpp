@@ -10,6 +10,7 @@
 #include "framework/ads/BaseAdvertisingComponent.hpp"
 #include "framework/environment/Signals.hpp"
 #include "framework/sound/BaseSoundManager.hpp"
+#include "game/GameSceneContext.hpp"
 #include "game/GameTestSupport.hpp"
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/core/GameConfigAsset.hpp"
@@ -41,12 +42,6 @@ struct BusSignals final : Lantrove::Data::Player::IPlayerSignals {
             (*env)->Events()->Fire(Tindrel::Environment::LocaleChangedSignal{});
         }
     }
-};
-
-class QuietSound final : public Tindrel::Sound::BaseSoundManager {
-public:
-    bool SoundOn() const override { return false; }
-    bool MusicOn() const override { return false; }
 };
 
 inline std::filesystem::path ThemeFixtures() {
@@ -84,19 +79,10 @@ struct ThemeScene {
     void Build(const std::function<void(Platform::Engine::GameObject& canvas)>& build) {
         Platform::Engine::Scene& scene = app.ActiveScene();
         Platform::Engine::Scene::BuildScope scope(scene);
-        Platform::Engine::GameObject& root = scene.CreateObject("Context");
-        auto& context = root.AddComponent<Platform::DI::SceneContext>();
-        auto& system = root.AddComponent<Lantrove::GameSystem::SystemInstaller>();
-        context.AddInstaller(system);
-        context.AddInstaller([](Platform::DI::Container& c) {
-            Tindrel::Environment::DeclareEnvironmentSignals(c);
-            c.Bind<Tindrel::Sound::BaseSoundManager>().FromComponentInScene();
-            c.Bind<Tindrel::Environment::Ads::BaseAdvertisingComponent>().FromComponentInScene();
-        });
-        Platform::Engine::GameObject& environment = root.AddChild("Environment");
-        env = &environment.AddComponent<Lantrove::Environment::EnvironmentComponent>();
-        environment.AddChild("SoundManager").AddComponent<QuietSound>();
-        environment.AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
+        const GameTest::GameSceneContext made = GameTest::BuildGameSceneContext(scene);
+        Platform::Engine::GameObject& root = *made.root;
+        env = made.env;
+        made.environment->AddChild("Advertising").AddComponent<Tindrel::Environment::Ads::NullAdvertisingComponent>();
         canvas = &root.AddChild("Canvas");
         canvas->AddComponent<Platform::Engine::Canvas>(Platform::Engine::Vector2{540, 960}, 0.5f);
         build(*canvas);
