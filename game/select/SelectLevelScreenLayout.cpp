@@ -45,6 +45,9 @@ DailyTabGeometry ComputeDailyTabGeometry(::Platform::Engine::Vector2 size) {
     const float playHeight = Clamp(h * 0.085f, 110, 160);
     const float todayHeight = Clamp(h * 0.045f, 56, 80);
     const float headerHeight = Clamp(h * 0.08f, 100, 150);
+    // The play button's star stands 28 units above its top edge: the today label keeps clear
+    // of it.
+    constexpr float TodayToPlay = 36;
     if (w > h * 1.05f) {
         // Landscape: the header and the grid on the left, the rest stacked on the right.
         const float left = std::min(w * 0.58f, h * 1.1f);
@@ -53,14 +56,14 @@ DailyTabGeometry ComputeDailyTabGeometry(::Platform::Engine::Vector2 size) {
         const float rightX = left + margin;
         const float rightW = w - rightX - margin;
         const float badge = std::min({rightW * 0.6f, h * 0.34f, 320.0f});
-        const float block = badge + 20 + 90 + todayHeight + 20 + playHeight;
+        const float block = badge + 20 + 90 + 20 + todayHeight + TodayToPlay + playHeight;
         float y = std::max(margin, (h - block) * 0.5f);
         g.badge = {rightX + (rightW - badge) * 0.5f, y, badge, badge};
         y += badge + 20;
         g.progress = {rightX, y, rightW, 90};
-        y += 90;
+        y += 90 + 20;
         g.today = {rightX, y, rightW, todayHeight};
-        y += todayHeight + 20;
+        y += todayHeight + TodayToPlay;
         const float playWidth = std::min(rightW, 640.0f);
         g.play = {rightX + (rightW - playWidth) * 0.5f, y, playWidth, playHeight};
         return g;
@@ -73,7 +76,7 @@ DailyTabGeometry ComputeDailyTabGeometry(::Platform::Engine::Vector2 size) {
     g.progress = {w * 0.5f + 24, infoY, w * 0.5f - 24 - margin, badge};
     const float playWidth = std::min(w - 2 * margin, 640.0f);
     g.play = {(w - playWidth) * 0.5f, h - margin - playHeight, playWidth, playHeight};
-    g.today = {margin, g.play.y - 12 - todayHeight, w - 2 * margin, todayHeight};
+    g.today = {margin, g.play.y - TodayToPlay - todayHeight, w - 2 * margin, todayHeight};
     const float calendarY = infoY + badge + margin * 0.5f;
     g.calendar = {margin, calendarY, w - 2 * margin, std::max(0.0f, g.today.y - 12 - calendarY)};
     return g;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,33 @@ TEST(CalendarLookTest, TheWeekdayNamesShareOneSizeAndKeepAGapBetweenThem) {
         s.Seconds(7);
         Draw(s);
         CheckNames(s, "Canvas/Dialogs/DailyCompleteLevel/Content/Calendar/Area/Calendar/Weekdays");
+    }
+}
+
+// The daily tab's right-hand column in a wide window (and the foot of the tab in a tall one):
+// the month's count and caption, the "new puzzle" line and the play button with its star are
+// stacked without touching, so the long French line neither sits on the caption nor runs under
+// the star.
+TEST(CalendarLookTest, TheTodayLineKeepsClearOfTheCaptionAndOfThePlayButtonsStar) {
+    for (const auto& [width, height] : {std::pair{480, 640}, {540, 960}, {1600, 900}, {2560, 1440}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameScene s({{"lang", "fr"}}, width, height);
+        s.Tap("Canvas/Screens/SelectLevel/Tabs/Headers/DailyTab/Image");
+        s.Seconds(1);
+        const std::string daily = "Canvas/Screens/SelectLevel/Daily/Content";
+        ASSERT_TRUE(s.Active(daily + "/Today/Label"));
+        ASSERT_TRUE(s.Active(daily + "/PlayArea/New/Border"));
+        const Rect today = s.Find(daily + "/Today").Transform().WorldBounds();
+        const Rect caption = s.Find(daily + "/MonthProgress").Transform().WorldBounds();
+        const Rect star = s.Find(daily + "/PlayArea/New/Border").Transform().WorldBounds();
+        // World y grows upwards; `unit` is one canvas unit in world units. Ten units of air
+        // wherever the caption and the line share a column, four under the star.
+        const float unit = today.height / s.Find(daily + "/Today").Transform().Size().y;
+        const bool besideCaption = caption.x + caption.width <= today.x || today.x + today.width <= caption.x;
+        if (!besideCaption) {
+            EXPECT_GE(caption.y - (today.y + today.height), 10.0f * unit);
+        }
+        EXPECT_GE(today.y - (star.y + star.height), 4.0f * unit) << "the star reaches into the today line";
     }
 }
 
