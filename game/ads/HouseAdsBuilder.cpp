@@ -171,6 +171,7 @@ void BuildHouseAds(GameObject& canvas) {
     bannerText.Object().Transform().SetSizeDelta({-(TextLeft + UI::Space::Medium), -UI::Space::Medium});
     p.banner = &banner;
     p.bannerText = &bannerText;
+    p.bannerTag = &tag;
 }
 
 }  // namespace Lantrove::Environment::Ads

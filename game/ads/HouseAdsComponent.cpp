@@ -53,7 +53,12 @@ void HouseAdsComponent::OnDestroy() {
 HouseAdsComponent::Content HouseAdsComponent::ContentFor(int creative) const {
     const int c = std::max(creative, 0);
     auto* storage = Env() != nullptr ? Env()->Storage() : nullptr;
-    switch (c % 3) {
+    int kind = c % 3;
+    // Today's puzzle is advertised only while it waits: once it is solved a tip comes instead.
+    if (kind == 0 && storage != nullptr && storage->Player().CalendarProgress().IsTodayCompleted()) {
+        kind = 2;
+    }
+    switch (kind) {
         case 0: {
             const int day = storage != nullptr ? ::Platform::Core::DateTime(storage->Player().NowTicks()).Day() : 1;
             return {"HOUSE_AD.DAILY_TITLE", {}, "HOUSE_AD.DAILY_TEXT", {std::to_string(day)}, "art/ui/star.svg"};
@@ -230,6 +235,10 @@ void HouseAdsComponent::PresentBanner(bool visible, int creative) {
     if (visible) {
         LayoutBanner();
         const Content content = ContentFor(creative);
+        // The game's own tips are no advertisement: they go without the ad tag.
+        if (parts.bannerTag != nullptr) {
+            parts.bannerTag->SetActive(content.titleKey != "HOUSE_AD.TIP_TITLE");
+        }
         if (parts.bannerText != nullptr) {
             // The strip has room for one line: the card's title, or a tip's text.
             if (content.titleKey == "HOUSE_AD.TIP_TITLE") {

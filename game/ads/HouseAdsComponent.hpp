@@ -48,6 +48,7 @@ public:
         ::Platform::Engine::GameObject* close = nullptr;
         ::Platform::Engine::GameObject* banner = nullptr;
         Localization::LocaleText* bannerText = nullptr;
+        ::Platform::Engine::GameObject* bannerTag = nullptr;  // the "Ad" tag, hidden for the game's tips
     } parts;
 
     void PresentFullScreen(int ad, ::Platform::Services::AdFormat format, int creative) override;

@@ -194,6 +194,35 @@ TEST(DialogsLookTest, TheSimpleDialogFitsEveryWindow) {
     }
 }
 
+TEST(DialogsLookTest, HouseAdsAdvertiseTodaysPuzzleOnlyWhileItWaitsAndTagNoTips) {
+    using Platform::Services::AdFormat;
+    for (bool solved : {false, true}) {
+        SCOPED_TRACE(solved ? "today solved" : "today waiting");
+        std::map<std::string, std::string> records;
+        if (solved) {
+            records["calendar_progress"] = R"({"13":{"20":100}})";
+        }
+        GameScene s(records);
+        s.root->Clock().Set(Platform::Core::DateTime(2020, 2, 20, 12, 0, 0));
+        auto& ads = s.Get<Lantrove::Environment::Ads::HouseAdsComponent>("Canvas/HouseAds");
+        ads.PresentFullScreen(-1, AdFormat::Interstitial, 0);
+        s.Frames(2);
+        const std::string title = s.Get<Text>("Canvas/HouseAds/Card/Panel/Title").GetText();
+        EXPECT_EQ(title, solved ? "Tip" : "Daily puzzle");
+        ads.OnCloseClick();
+        // The banner: the daily puzzle (or, once solved, a tip) and a language are ads; a tip is not.
+        ads.PresentBanner(true, 1);
+        s.Frames(1);
+        EXPECT_TRUE(s.Active("Canvas/HouseAds/Banner/Tag"));
+        ads.PresentBanner(true, 2);
+        s.Frames(1);
+        EXPECT_FALSE(s.Active("Canvas/HouseAds/Banner/Tag"));
+        ads.PresentBanner(true, 0);
+        s.Frames(1);
+        EXPECT_EQ(s.Active("Canvas/HouseAds/Banner/Tag"), !solved);
+    }
+}
+
 TEST(DialogsLookTest, TheHouseAdCardsAndBannerFitEveryWindow) {
     using Platform::Services::AdFormat;
     for (const auto& l : Looks) {
