@@ -59,6 +59,15 @@ void DialogsController::FastCloseAll() {
     }
 }
 
+bool DialogsController::AnyShown(const IDialogController* except) const {
+    for (const auto* dialog : _dialogs) {
+        if (dialog != nullptr && dialog != except && dialog->Shown()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool DialogsController::CloseFirstShownSimpleDialog() {
     for (auto it = _dialogs.rbegin(); it != _dialogs.rend(); ++it) {
         if ((*it)->Shown()) {

@@ -37,6 +37,9 @@ public:
     // Closes the topmost shown dialog if it is a simple one; answers whether it did.
     bool CloseFirstShownSimpleDialog();
     void OnAnyDialogClosed();
+    // Whether a dialog other than `except` (may be null) is shown: keys and taps meant for what
+    // lies under the dialogs wait while one is.
+    bool AnyShown(const IDialogController* except = nullptr) const;
 
     const std::vector<IDialogController*>& Dialogs() const { return _dialogs; }
 

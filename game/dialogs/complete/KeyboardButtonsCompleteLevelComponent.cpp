@@ -29,13 +29,8 @@ void KeyboardButtonsCompleteLevelComponent::Update() {
     if ((_group != nullptr && _group->Alpha() < 0.99f) || (_navigator != nullptr && _navigator->RingShown())) {
         return;
     }
-    if (_dialogs != nullptr) {
-        const Tindrel::GameSystem::IDialogController* own = _dialog;
-        for (const auto* other : _dialogs->Dialogs()) {
-            if (other != nullptr && other != own && other->Shown()) {
-                return;
-            }
-        }
+    if (_dialogs != nullptr && _dialogs->AnyShown(_dialog)) {
+        return;
     }
     ::Platform::Engine::GameObject* target = play != nullptr && play->ActiveInHierarchy() ? play : home;
     ::Platform::Engine::GameObject* overlay = target != nullptr ? target->Find("Image") : nullptr;

@@ -2,7 +2,6 @@
 
 #include "framework/screens/DialogsController.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
-#include "framework/screens/IDialogController.hpp"
 #include "game/content/Utf16.hpp"
 #include "game/screen/dial/DialPanelComponent.hpp"
 #include "game/screen/dial/WordDialPanelComponent.hpp"
@@ -52,14 +51,7 @@ bool TypingWordDialPanelComponent::Blocked() const {
     if (_adsSplash != nullptr && _adsSplash->IsShowing()) {
         return true;
     }
-    if (_dialogs != nullptr) {
-        for (const auto* dialog : _dialogs->Dialogs()) {
-            if (dialog != nullptr && dialog->Shown()) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return _dialogs != nullptr && _dialogs->AnyShown();
 }
 
 void TypingWordDialPanelComponent::OnFrame() {

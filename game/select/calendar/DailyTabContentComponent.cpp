@@ -1,7 +1,6 @@
 #include "game/select/calendar/DailyTabContentComponent.hpp"
 
 #include "framework/screens/DialogsController.hpp"
-#include "framework/screens/IDialogController.hpp"
 #include "game/select/calendar/CalendarData.hpp"
 #include "game/select/calendar/SmartPlayButtonCalendarComponent.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
@@ -30,14 +29,7 @@ bool DailyTabContentComponent::KeyboardFree() const {
     if (_screens != nullptr && _screens->Switching()) {
         return false;
     }
-    if (_dialogs != nullptr) {
-        for (const auto* dialog : _dialogs->Dialogs()) {
-            if (dialog != nullptr && dialog->Shown()) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return _dialogs == nullptr || !_dialogs->AnyShown();
 }
 
 void DailyTabContentComponent::Update() {
