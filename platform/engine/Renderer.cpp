@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace Platform::Engine {
 
@@ -82,25 +81,31 @@ void Renderer::LocateCover(Application& app) {
         if (image == nullptr)
             return;
     }
-    // Opaque only if no canvas group above it fades it (the same product the drawing walk takes).
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = &image->Object(); o != nullptr; o = o->Parent())
-        chain.push_back(o);
+    // At rest the cover is up with no hole: nothing more to look at in most frames.
+    const auto box = image->CoverHole(app.MainCamera().Width(), app.MainCamera().Height());
+    if (!box || ReachingAlpha(image->Object()) < 1)
+        return;
+    _cover = &image->Object();
+    _hole = Clip{true, box->x0, box->y0, box->x1, box->y1};
+}
+
+float Renderer::ReachingAlpha(const GameObject& object) {
+    // The product the drawing walk takes, from the object up: the groups below the nearest one
+    // that ignores its parents, and that one.
     float alpha = 1.0f;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (const auto& component : (*it)->Components()) {
-            if (component->IsDestroyed() || !component->Enabled())
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        const auto& components = o->Components();
+        for (auto it = components.rbegin(); it != components.rend(); ++it) {
+            if ((*it)->IsDestroyed() || !(*it)->Enabled())
                 continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(component.get()))
-                alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
+            if (auto* group = dynamic_cast<CanvasGroup*>(it->get())) {
+                alpha *= group->Alpha();
+                if (group->IgnoreParentGroups())
+                    return alpha;
+            }
         }
     }
-    if (alpha < 1)
-        return;
-    if (const auto box = image->CoverHole(app.MainCamera().Width(), app.MainCamera().Height())) {
-        _cover = &image->Object();
-        _hole = Clip{true, box->x0, box->y0, box->x1, box->y1};
-    }
+    return alpha;
 }
 
 Image* Renderer::SearchCover(GameObject& object) {

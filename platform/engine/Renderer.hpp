@@ -47,6 +47,8 @@ private:
     // scenes, every 30th frame at most (a walk over every object) and in a new scene's first frame.
     void LocateCover(Application& app);
     Image* SearchCover(GameObject& object);
+    // The alpha the canvas groups on and above `object` give it.
+    static float ReachingAlpha(const GameObject& object);
     // Whether a graphic beneath the cover may show in its hole: its screen rectangle, with a
     // margin for shadows and overflowing text, meets the hole's box.
     bool MayShowInHole(const GameObject& object, const RenderContext& context) const;
