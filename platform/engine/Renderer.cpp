@@ -139,6 +139,18 @@ bool Renderer::MayShowInHole(const GameObject& object, const RenderContext& cont
            y1 + margin > static_cast<float>(_hole.y0) && y0 - margin < static_cast<float>(_hole.y1);
 }
 
+Renderer::Clip Renderer::Within(Clip clip, const Clip& bound) {
+    if (!bound.active)
+        return clip;
+    if (!clip.active)
+        return bound;
+    clip.x0 = std::max(clip.x0, bound.x0);
+    clip.y0 = std::max(clip.y0, bound.y0);
+    clip.x1 = std::min(clip.x1, bound.x1);
+    clip.y1 = std::min(clip.y1, bound.y1);
+    return clip;
+}
+
 void Renderer::DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip) {
     if (!object.ActiveSelf() || object.IsDestroyPending())
         return;
@@ -148,17 +160,7 @@ void Renderer::DrawObject(GameObject& object, RenderContext& context, float alph
         ApplyClip(clip);
     }
     // Beneath the cover, every clip also keeps to the hole.
-    auto effective = [this](Clip c) {
-        if (!_underCover)
-            return c;
-        if (!c.active)
-            return _hole;
-        c.x0 = std::max(c.x0, _hole.x0);
-        c.y0 = std::max(c.y0, _hole.y0);
-        c.x1 = std::min(c.x1, _hole.x1);
-        c.y1 = std::min(c.y1, _hole.y1);
-        return c;
-    };
+    auto effective = [this](const Clip& c) { return _underCover ? Within(c, _hole) : c; };
     const Clip parentClip = clip;
     bool clipChanged = false;
     for (const auto& component : object.Components()) {
@@ -173,13 +175,7 @@ void Renderer::DrawObject(GameObject& object, RenderContext& context, float alph
             Vector2 p1 = s.Apply({b.x + b.width, b.y});
             Clip mask{true, static_cast<int>(std::floor(p0.x + 0.5f)), static_cast<int>(std::floor(p0.y + 0.5f)),
                       static_cast<int>(std::floor(p1.x + 0.5f)), static_cast<int>(std::floor(p1.y + 0.5f))};
-            if (clip.active) {
-                mask.x0 = std::max(mask.x0, clip.x0);
-                mask.y0 = std::max(mask.y0, clip.y0);
-                mask.x1 = std::min(mask.x1, clip.x1);
-                mask.y1 = std::min(mask.y1, clip.y1);
-            }
-            clip = mask;
+            clip = Within(mask, clip);
             clipChanged = true;
         }
     }

@@ -42,6 +42,8 @@ private:
     };
     void DrawObject(GameObject& object, RenderContext& context, float alpha, Clip clip);
     void ApplyClip(const Clip& clip);
+    // `clip` kept to `bound` as well (either may be off: then the other holds alone).
+    static Clip Within(Clip clip, const Clip& bound);
     // The cover image of this frame, if one is up in its second half (see Image::CoverHole) and
     // opaque: the one found before while it lives and is switched on; otherwise a search of the
     // scenes, every 30th frame at most (a walk over every object) and in a new scene's first frame.
