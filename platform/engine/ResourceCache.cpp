@@ -535,26 +535,32 @@ SDL_Surface* ResourceCache::LoadSurface(const std::string& path, int bucket, boo
     return rgba;
 }
 
-std::string ResourceCache::TextureKey(const std::string& path, int pixelSize) const {
+namespace {
+
+// `name` '#' `size` written into `key`: a buffer that keeps its room, so building the key of
+// something already known allocates nothing (textures and fonts are looked up every frame).
+void SizedKey(std::string& key, const std::string& name, int size) {
+    key.assign(name);
+    key += '#';
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", size);
+    key.append(digits, static_cast<std::size_t>(std::max(n, 0)));
+}
+
+}  // namespace
+
+void ResourceCache::TextureKey(const std::string& path, int pixelSize, std::string& key) const {
     auto vec = _vector.find(path);
     bool knownRaster = vec != _vector.end() && !vec->second;
-    return path + '#' + std::to_string(knownRaster ? 0 : SizeBucket(pixelSize));
+    SizedKey(key, path, knownRaster ? 0 : SizeBucket(pixelSize));
 }
 
 Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
     if (!_renderer)
         return nullptr;
-    auto vec = _vector.find(path);
-    bool knownRaster = vec != _vector.end() && !vec->second;
-    int bucket = knownRaster ? 0 : SizeBucket(pixelSize);
-    // Looked up every frame for every sprite drawn: the key is built in a buffer that keeps its
-    // room, so a frame that only draws known textures allocates nothing.
+    // Looked up every frame for every sprite drawn.
     thread_local std::string key;
-    key.assign(path);
-    key += '#';
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", bucket);
-    key.append(digits, static_cast<std::size_t>(std::max(n, 0)));
+    TextureKey(path, pixelSize, key);
     auto it = _textures.find(key);
     if (it != _textures.end()) {
         it->second.drawnFrame = _frame;
@@ -565,7 +571,7 @@ Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
     SDL_Surface* s = LoadSurface(path, SizeBucket(pixelSize), isVector);
     _vector[path] = isVector;
     if (!isVector)
-        key = path + "#0";
+        SizedKey(key, path, 0);
     Loaded& slot = _textures[key];
     slot.drawnFrame = _frame;
     slot.released = false;
@@ -575,7 +581,9 @@ Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
 }
 
 void ResourceCache::ReleaseTexture(const std::string& path, int pixelSize) {
-    auto it = _textures.find(TextureKey(path, pixelSize));
+    thread_local std::string key;
+    TextureKey(path, pixelSize, key);
+    auto it = _textures.find(key);
     if (it == _textures.end() || it->second.texture->IsPlaceholder())
         return;
     it->second.released = true;
@@ -614,11 +622,7 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     }
     if (f->second.empty())
         return nullptr;
-    key.assign(f->second);
-    key += '#';
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", pixelSize);
-    key.append(digits, static_cast<std::size_t>(std::max(n, 0)));
+    SizedKey(key, f->second, pixelSize);
     auto it = _fonts.find(key);
     if (it != _fonts.end()) {
         it->second.usedFrame = _frame;

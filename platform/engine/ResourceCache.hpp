@@ -187,7 +187,8 @@ private:
     std::filesystem::path _root;
     SDL_Renderer* _renderer = nullptr;
     void DropReleased();
-    std::string TextureKey(const std::string& path, int pixelSize) const;
+    // The key a texture of `path` drawn at `pixelSize` is kept under, written into `key`.
+    void TextureKey(const std::string& path, int pixelSize, std::string& key) const;
 
     struct Loaded {
         std::unique_ptr<Texture> texture;
