@@ -19,11 +19,6 @@ namespace {
 constexpr std::uint32_t GradientKind = 0x47524431;  // "GRD1"
 }
 
-GradientBackground::~GradientBackground() {
-    if (auto releases = _releases.lock(); releases && _key)
-        releases->generated.push_back(_key);
-}
-
 Color GradientBackground::GetSlotColor(Slot slot) const {
     switch (slot) {
         case Slot::Top:
@@ -93,13 +88,7 @@ void GradientBackground::Render(RenderContext& context) {
                                 .Add(_vignette * 1000)
                                 .Value();
     ResourceCache& cache = context.Cache();
-    if (_releases.expired())
-        _releases = cache.Releases();
-    if (_key != key) {
-        if (_key)
-            cache.ReleaseGenerated(_key);
-        _key = key;
-    }
+    _texture.Hold(cache, key);
     Texture* texture = cache.FindGenerated(key);
     if (!texture)
         texture = cache.AddGenerated(key, w, h, [&g](SDL_Surface& s) { ShapeRaster::PaintGradient(s, g); });

@@ -4,25 +4,14 @@
 // fills the sides of a wide window too). Rasterised once per pixel size and colours into the
 // resource cache's generated textures and drawn as one unscaled copy, without blending when
 // opaque: the cheapest full-screen draw the software renderer has.
+#include "platform/engine/GeneratedHold.hpp"
 #include "platform/engine/Graphic.hpp"
-
-#include <cstdint>
-#include <memory>
-
-namespace Platform::Engine {
-struct CacheReleases;
-}
 
 namespace Tindrel::UI {
 
 class GradientBackground : public ::Platform::Engine::Graphic {
 public:
     enum class Slot { Top, Bottom, Glow };
-
-    GradientBackground() = default;
-    ~GradientBackground() override;
-    GradientBackground(const GradientBackground&) = delete;
-    GradientBackground& operator=(const GradientBackground&) = delete;
 
     ::Platform::Engine::Color GetSlotColor(Slot slot) const;
     void SetSlotColor(Slot slot, ::Platform::Engine::Color color);
@@ -40,8 +29,7 @@ private:
     ::Platform::Engine::Vector2 _glowCentre{0.5f, 0.62f};
     float _glowRadius = 0.45f;
     float _vignette = 0;
-    std::uint64_t _key = 0;  // the generated texture drawn last, released when the look changes
-    std::weak_ptr<::Platform::Engine::CacheReleases> _releases;  // where it goes when this does
+    ::Platform::Engine::GeneratedHold _texture;  // released when the look changes
 };
 
 }  // namespace Tindrel::UI

@@ -30,15 +30,6 @@ std::array<Vector2, 4> Corners(const Affine2& m, Rect q) {
 
 }  // namespace
 
-RoundedShape::~RoundedShape() {
-    if (auto releases = _releases.lock()) {
-        for (std::uint64_t key : {_bodyKey, _decorKey}) {
-            if (key)
-                releases->generated.push_back(key);
-        }
-    }
-}
-
 void RoundedShape::SetStyle(const ShapeStyle& style) {
     _style = style;
     Dirty();
@@ -103,8 +94,6 @@ void RoundedShape::Render(RenderContext& context) {
     box.innerShade = _style.innerShade;
 
     ResourceCache& cache = context.Cache();
-    if (_releases.expired())
-        _releases = cache.Releases();
     std::uint64_t bodyKey = ShapeKey(BodyKind)
                                     .Add(box.width)
                                     .Add(box.height)
@@ -113,11 +102,7 @@ void RoundedShape::Render(RenderContext& context) {
                                     .Add(box.innerEdge)
                                     .Add(box.innerShade * 1000)
                                     .Value();
-    if (_bodyKey != bodyKey) {
-        if (_bodyKey)
-            cache.ReleaseGenerated(_bodyKey);
-        _bodyKey = bodyKey;
-    }
+    _body.Hold(cache, bodyKey);
     Texture* body = cache.FindGenerated(bodyKey);
     if (!body)
         body = cache.AddGenerated(bodyKey, box.width, box.height,
@@ -134,9 +119,7 @@ void RoundedShape::Render(RenderContext& context) {
     bool hasShadow = decor.shadow.a > 0 && decor.shadowBlur > 0;
     bool hasEdge = decor.edge.a > 0 && decor.edgeWidth > 0;
     if (!hasShadow && !hasEdge) {
-        if (_decorKey)
-            cache.ReleaseGenerated(_decorKey);
-        _decorKey = 0;
+        _decor.Hold(cache, 0);
         return;
     }
     if (!hasShadow)
@@ -153,11 +136,7 @@ void RoundedShape::Render(RenderContext& context) {
                                      .Add(decor.edgeWidth)
                                      .Add(decor.edge)
                                      .Value();
-    if (_decorKey != decorKey) {
-        if (_decorKey)
-            cache.ReleaseGenerated(_decorKey);
-        _decorKey = decorKey;
-    }
+    _decor.Hold(cache, decorKey);
     Texture* around = cache.FindGenerated(decorKey);
     if (!around)
         around = cache.AddGenerated(decorKey, box.width + 2 * ShapeRaster::Margin(decor),

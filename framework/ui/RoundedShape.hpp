@@ -11,15 +11,12 @@
 // left behind is released to the cache, which drops it unless another shape still draws it. An
 // idle frame only looks its textures up, which allocates nothing.
 #include "framework/ui/ShapeStyle.hpp"
+#include "platform/engine/GeneratedHold.hpp"
 #include "platform/engine/Image.hpp"
-
-#include <cstdint>
-#include <memory>
 
 namespace Platform::Engine {
 class Texture;
-struct CacheReleases;
-}  // namespace Platform::Engine
+}
 
 namespace Tindrel::UI {
 
@@ -27,9 +24,6 @@ class RoundedShape : public ::Platform::Engine::Image {
 public:
     RoundedShape() = default;
     explicit RoundedShape(const ShapeStyle& style) : _style(style) {}
-    ~RoundedShape() override;
-    RoundedShape(const RoundedShape&) = delete;
-    RoundedShape& operator=(const RoundedShape&) = delete;
 
     const ShapeStyle& Style() const { return _style; }
     void SetStyle(const ShapeStyle& style);
@@ -47,10 +41,9 @@ private:
     ShapeStyle _style;
     int _rasterW = 0, _rasterH = 0;    // the size the drawn textures were made at
     int _requestW = 0, _requestH = 0;  // the size asked for by the last frame
-    // The cache keys drawn last (0: none), released to the cache when the shape moves on to
-    // other ones, so the sizes an animation passes through do not pile up.
-    std::uint64_t _bodyKey = 0, _decorKey = 0;
-    std::weak_ptr<::Platform::Engine::CacheReleases> _releases;  // where they go when the shape does
+    // The textures drawn last, released to the cache when the shape moves on to other ones, so
+    // the sizes an animation passes through do not pile up.
+    ::Platform::Engine::GeneratedHold _body, _decor;
 };
 
 }  // namespace Tindrel::UI
