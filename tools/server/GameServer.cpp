@@ -2,14 +2,13 @@
 
 #include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/RandomHex.hpp"
 #include "platform/json/Json.hpp"
 
 #include <httplib.h>
-#include <sys/random.h>
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -117,25 +116,11 @@ std::optional<std::string> Single(const httplib::Request& req, const char* key) 
 
 // 16 bytes of the system's cryptographic random source as 32 lower-case hexadecimal digits.
 std::string NewSpecialCode() {
-    unsigned char bytes[16];
-    std::size_t filled = 0;
-    while (filled < sizeof bytes) {
-        const ssize_t n = getrandom(bytes + filled, sizeof bytes - filled, 0);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw std::runtime_error("the system random source failed");
-        }
-        filled += static_cast<std::size_t>(n);
+    auto code = ::Platform::Core::RandomHex(16);
+    if (!code) {
+        throw std::runtime_error("the system random source failed");
     }
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string code;
-    for (unsigned char b : bytes) {
-        code += Digits[b >> 4];
-        code += Digits[b & 15];
-    }
-    return code;
+    return *code;
 }
 
 // The game's place in the address: checked platform and game segments.

@@ -3,15 +3,14 @@
 #include "game/data/Storage.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/RandomHex.hpp"
 #include "platform/di/Injector.hpp"
 #include "platform/json/Json.hpp"
 
-#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <system_error>
@@ -42,27 +41,7 @@ bool IsAccountKey(const std::string& key) {
 
 // 16 bytes of the system's cryptographic random source as hexadecimal digits; empty when the
 // source fails.
-std::string NewAccountKey() {
-    unsigned char bytes[AccountKeyLength / 2];
-    std::size_t filled = 0;
-    while (filled < sizeof bytes) {
-        const ssize_t n = getrandom(bytes + filled, sizeof bytes - filled, 0);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return {};
-        }
-        filled += static_cast<std::size_t>(n);
-    }
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string key;
-    for (unsigned char b : bytes) {
-        key += Digits[b >> 4];
-        key += Digits[b & 15];
-    }
-    return key;
-}
+std::string NewAccountKey() { return ::Platform::Core::RandomHex(AccountKeyLength / 2).value_or(""); }
 
 }  // namespace
 
