@@ -3,6 +3,7 @@
 // the banner's place on screen.
 #include "framework/ads/splash/AdsSplashController.hpp"
 #include "framework/environment/Signals.hpp"
+#include "game/GameRootSupport.hpp"
 #include "game/ads/Advertising.hpp"
 #include "game/ads/HouseAdsComponent.hpp"
 #include "game/app/GameRoot.hpp"
@@ -33,10 +34,7 @@ namespace {
 using Platform::Core::DateTime;
 using Platform::Core::TimeSpan;
 
-std::filesystem::path AssetsRoot() {
-    const char* env = std::getenv("LANTROVE_ASSETS");
-    return env ? std::filesystem::path(env) : std::filesystem::path("assets");
-}
+using GameTest::AssetsRoot;
 
 struct Player {
     std::int32_t sessions = 3;    // before this run's

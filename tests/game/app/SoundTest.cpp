@@ -1,6 +1,7 @@
 // The game's sound manager and the settings dialog's sound switch in the real game scene, with
 // the shipped sounds on the dummy audio output.
 #include "framework/sound/SwitchImageComponent.hpp"
+#include "game/GameRootSupport.hpp"
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
@@ -29,10 +30,7 @@ namespace {
 
 using GameSystem::Dialogs::SoundSettingsComponent;
 
-std::filesystem::path AssetsRoot() {
-    const char* env = std::getenv("LANTROVE_ASSETS");
-    return env ? std::filesystem::path(env) : std::filesystem::path("assets");
-}
+using GameTest::AssetsRoot;
 
 struct SoundTest : ::testing::Test {
     TempDir data;

@@ -1,4 +1,5 @@
 // The real loading and game scenes, headless: start-up order, the environment, sessions.
+#include "game/GameRootSupport.hpp"
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
@@ -32,10 +33,7 @@ namespace {
 using Platform::Core::DateTime;
 using Platform::Core::TimeSpan;
 
-std::filesystem::path AssetsRoot() {
-    const char* env = std::getenv("LANTROVE_ASSETS");
-    return env ? std::filesystem::path(env) : std::filesystem::path("assets");
-}
+using GameTest::AssetsRoot;
 
 GameRootSettings Settings(const std::filesystem::path& dataDir) {
     GameRootSettings settings;

@@ -5,6 +5,7 @@
 // player record.
 #include "framework/components/BaseTindrelComponent.hpp"
 #include "framework/screens/IAdsSplashController.hpp"
+#include "game/GameRootSupport.hpp"
 #include "platform/tween/TweenManager.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
@@ -81,14 +82,9 @@ struct GameScene {
         for (const auto& [key, value] : records) {
             prefs.SetString(key, value);
         }
-        Lantrove::App::GameRootSettings settings;
-        settings.dataDir = data.Path();
+        auto settings = GameTest::CachedRootSettings(data.Path(), assets);
         // Inside the test's folder: the default, beside it, would be shared by every test.
         settings.cloudDir = data.Path() / "cloud";
-        const char* env = std::getenv("LANTROVE_ASSETS");
-        settings.assetsRoot = env ? env : "assets";
-        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
-        settings.resources = assets.get();
         root = std::make_unique<Lantrove::App::GameRoot>(app, prefs, settings);
         root->Start();
         SceneDefinition def = Lantrove::App::GameSceneDefinition(settings.assetsRoot);

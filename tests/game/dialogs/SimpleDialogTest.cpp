@@ -2,6 +2,7 @@
 // with a localised text and its arguments, reported to analytics, closed by its OK button and
 // by the back key; and the extra meter's info control that opens it.
 #include "framework/screens/DialogsController.hpp"
+#include "game/GameRootSupport.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/dialogs/SimpleDialogController.hpp"
@@ -49,12 +50,7 @@ struct SimpleDialogTest : ::testing::Test {
         data.Write("remote_config.json", R"({"group": "b"})");
         prefs.SetString("lang", "en");
         prefs.SetString("extra", R"({"current":10,"max":100,"shown":1})");
-        App::GameRootSettings settings;
-        settings.dataDir = data.Path();
-        const char* env = std::getenv("LANTROVE_ASSETS");
-        settings.assetsRoot = env ? env : "assets";
-        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
-        settings.resources = assets.get();
+        auto settings = GameTest::CachedRootSettings(data.Path(), assets);
         root = std::make_unique<App::GameRoot>(app, prefs, settings);
         root->Start();
         SceneDefinition def = App::GameSceneDefinition(settings.assetsRoot);

@@ -2,6 +2,7 @@
 // preview, meter and buttons, the real tweens stepped by the frames, a fixed clock, and words
 // spelled on the dial (through its façade, and once by pointer drags over the tiles).
 #include "framework/screens/ScreensController.hpp"
+#include "game/GameRootSupport.hpp"
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
@@ -97,12 +98,7 @@ struct GameControllerTest : ::testing::Test {
         for (const auto& [key, value] : records) {
             prefs.SetString(key, value);
         }
-        App::GameRootSettings settings;
-        settings.dataDir = data.Path();
-        const char* env = std::getenv("LANTROVE_ASSETS");
-        settings.assetsRoot = env ? env : "assets";
-        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
-        settings.resources = assets.get();
+        auto settings = GameTest::CachedRootSettings(data.Path(), assets);
         root = std::make_unique<App::GameRoot>(Engine(), prefs, settings);
         root->Clock().Set(Platform::Core::DateTime(2026, 12, 24, 12, 0, 0));
         root->Start();

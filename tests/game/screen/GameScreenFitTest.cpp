@@ -3,6 +3,7 @@
 // seven tiles and twelve words in German (the longest texts): every field cell, every dial tile,
 // the dial's disc and the round buttons lie wholly inside the window, the field keeps clear of
 // the disc, the buttons keep a clear gap from the disc, and neither cells nor tiles are tiny.
+#include "game/GameRootSupport.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/level/data/CurrentGameData.hpp"
@@ -49,12 +50,7 @@ protected:
         application = std::make_unique<Application>(window.w, window.h);
         data.Write("remote_config.json", R"({"group": "b"})");
         prefs.SetString("lang", "de");
-        App::GameRootSettings settings;
-        settings.dataDir = data.Path();
-        const char* env = std::getenv("LANTROVE_ASSETS");
-        settings.assetsRoot = env ? env : "assets";
-        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
-        settings.resources = assets.get();
+        auto settings = GameTest::CachedRootSettings(data.Path(), assets);
         root = std::make_unique<App::GameRoot>(*application, prefs, settings);
         root->Start();
         for (int i = 0; i < 600 && application->ActiveScene().Name() != App::GameSceneName; ++i) {

@@ -3,6 +3,7 @@
 // its arrows, keyboard, play button and the refresh after a merge from another device.
 #include "framework/environment/Signals.hpp"
 #include "framework/screens/ScreensController.hpp"
+#include "game/GameRootSupport.hpp"
 #include "game/GameTestSupport.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
@@ -81,12 +82,7 @@ struct SelectLevelScene : ::testing::Test {
         for (const auto& [key, value] : records) {
             store->SetString(key, value);
         }
-        App::GameRootSettings settings;
-        settings.dataDir = dir->Path();
-        const char* env = std::getenv("LANTROVE_ASSETS");
-        settings.assetsRoot = env ? env : "assets";
-        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
-        settings.resources = assets.get();
+        auto settings = GameTest::CachedRootSettings(dir->Path(), assets);
         root = std::make_unique<App::GameRoot>(app(), *store, settings);
         root->Clock().Set(now);
         root->Start();

@@ -7,6 +7,7 @@
 #include "framework/screens/ChangeScreenComponent.hpp"
 #include "framework/screens/DialogsController.hpp"
 #include "framework/screens/ScreensController.hpp"
+#include "game/GameRootSupport.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/level/GameController.hpp"
@@ -122,12 +123,7 @@ struct ScreensTest : ::testing::Test {
 
     void SetUp() override {
         data.Write("remote_config.json", R"({"group": "b"})");
-        App::GameRootSettings settings;
-        settings.dataDir = data.Path();
-        const char* env = std::getenv("LANTROVE_ASSETS");
-        settings.assetsRoot = env ? env : "assets";
-        assets = std::make_unique<ResourceCache>(settings.assetsRoot);
-        settings.resources = assets.get();
+        auto settings = GameTest::CachedRootSettings(data.Path(), assets);
         root = std::make_unique<App::GameRoot>(app, prefs, settings);
         root->Start();
         // The game scene as the game builds it, plus one more dialog.
