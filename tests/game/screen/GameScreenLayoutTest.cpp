@@ -37,6 +37,21 @@ bool CircleOverlaps(const ScreenBox& dial, const ScreenBox& box) {
     return (cx - nx) * (cx - nx) + (cy - ny) * (cy - ny) < r * r - 0.5f;
 }
 
+// The four control cells keep off the dial's circle, the preview, the field and one another.
+void ExpectControlsClear(const GameScreenGeometry& g, const std::string& at) {
+    const ScreenBox* cells[] = {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls};
+    for (const ScreenBox* controls : cells) {
+        EXPECT_FALSE(CircleOverlaps(g.dial, *controls)) << at;
+        EXPECT_FALSE(Overlap(*controls, g.preview)) << at;
+        EXPECT_FALSE(Overlap(*controls, g.field)) << at;
+    }
+    for (const ScreenBox* a : cells) {
+        for (const ScreenBox* b : cells) {
+            EXPECT_TRUE(a == b || !Overlap(*a, *b)) << at;
+        }
+    }
+}
+
 struct Window {
     float w, h;
 };
@@ -75,17 +90,9 @@ TEST_P(PortraitLayoutTest, RegionsStackInTheColumnWithoutOverlapAndTheDialIsAsLa
     EXPECT_NEAR(g.dial.x + g.dial.width / 2, canvas.x / 2, 0.5f) << at;
     EXPECT_LE(g.dial.width, g.column.width * settings.dialWidthShare + 0.01f) << at;
     EXPECT_GE(g.dial.width, g.column.width * 0.45f) << at;
+    ExpectControlsClear(g, at);
     for (const ScreenBox* controls : {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
-        EXPECT_FALSE(CircleOverlaps(g.dial, *controls)) << at;
-        EXPECT_FALSE(Overlap(*controls, g.preview)) << at;
-        EXPECT_FALSE(Overlap(*controls, g.field)) << at;
         EXPECT_FALSE(Overlap(*controls, g.top)) << at;
-    }
-    const ScreenBox* cells[] = {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls};
-    for (const ScreenBox* a : cells) {
-        for (const ScreenBox* b : cells) {
-            EXPECT_TRUE(a == b || !Overlap(*a, *b)) << at;
-        }
     }
 }
 
@@ -124,17 +131,7 @@ TEST_P(LandscapeLayoutTest, FieldAndDialStandSideBySideUnderTheTopBarAndTheDialT
     EXPECT_GE(g.dial.width, canvas.y * 0.55f) << at;
     EXPECT_GE(g.field.width, g.column.width * 0.33f) << at;
     EXPECT_GE(g.field.height, canvas.y * 0.6f) << at;
-    for (const ScreenBox* controls : {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
-        EXPECT_FALSE(CircleOverlaps(g.dial, *controls)) << at;
-        EXPECT_FALSE(Overlap(*controls, g.preview)) << at;
-        EXPECT_FALSE(Overlap(*controls, g.field)) << at;
-    }
-    const ScreenBox* cells[] = {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls};
-    for (const ScreenBox* a : cells) {
-        for (const ScreenBox* b : cells) {
-            EXPECT_TRUE(a == b || !Overlap(*a, *b)) << at;
-        }
-    }
+    ExpectControlsClear(g, at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LandscapeLayoutTest,
