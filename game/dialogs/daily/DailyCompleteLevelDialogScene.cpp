@@ -46,9 +46,8 @@ DailyCompleteLevelDialogController& BuildDailyCompleteLevelDialog(GameObject& di
     controller.badge = &badgeComponent;
 
     // The dialog's own calendar grid on its card.
-    GameObject& calendar = Child(content, "Calendar", {900, 760}, {0, -50});
-    controller.calendarGroup = &calendar.AddComponent<CanvasGroup>();
-    RoundedPanel(calendar, UI::Radius::Large);
+    GameObject& calendar = Parts::Card(content, "Calendar", {900, 760}, {0, -50});
+    controller.calendarGroup = calendar.GetComponent<CanvasGroup>();
     GameObject& grid = Child(calendar, "Area", {840, 700});
     controller.calendar = &Screens::Calendar::BuildCalendarGrid(grid);
 
