@@ -108,9 +108,8 @@ GameObject& RoundButton(GameObject& parent, const std::string& name, float side,
 GameObject& ProgressBar(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
                         ColorPaletteType fill, ColorPaletteType track) {
     GameObject& bar = Child(parent, name, size, position);
-    Theme::Kit::Shape(bar, track, UI::Radius::Full, false).SetRaycastTarget(false);
-    GameObject& filled = Part(bar, "Fill", {0, 0}, {0, 1});
-    Theme::Kit::Shape(filled, fill, UI::Radius::Full, false).SetRaycastTarget(false);
+    Pill(bar, track);
+    Pill(Part(bar, "Fill", {0, 0}, {0, 1}), fill);
     return bar;
 }
 
