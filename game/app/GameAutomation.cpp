@@ -116,12 +116,7 @@ void InstallGameAutomation(GameRoot& root, ::Platform::Host::AutomationDriver& d
                            ::Platform::Engine::Application& app) {
     // The keyboard focus: the scope the keys work in, the focused button, whether its ring shows.
     driver.AddCommand("focus", "focus", [&app](const auto&, const std::string&, Node& answer) {
-        Tindrel::GameSystem::FocusNavigatorComponent* navigator = nullptr;
-        app.ForEachComponent([&navigator](::Platform::Engine::Component& c) {
-            if (navigator == nullptr) {
-                navigator = dynamic_cast<Tindrel::GameSystem::FocusNavigatorComponent*>(&c);
-            }
-        });
+        auto* navigator = FindComponent<Tindrel::GameSystem::FocusNavigatorComponent>(app);
         if (navigator == nullptr)
             throw std::runtime_error("no focus navigator (the game scene is not loaded)");
         auto* scope = navigator->Scope();
