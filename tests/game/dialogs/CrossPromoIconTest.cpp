@@ -6,6 +6,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/net/WebClient.hpp"
 #include "support/DevServerProcess.hpp"
+#include "support/PumpUntil.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 namespace Lantrove::GameSystem::Dialogs {
 namespace {
@@ -34,18 +34,7 @@ struct PictureRig {
         app.Step(1.0 / 30.0);
         return picture;
     }
-    bool RunUntil(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            web.Poll();
-            app.Step(1.0 / 30.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& condition) { return PumpUntil(web, app, condition); }
 };
 
 TEST(URLImageTest, ThePictureIsDownloadedOnceAndCachedUnderTheHexDigestOfItsAddress) {

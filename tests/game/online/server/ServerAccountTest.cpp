@@ -9,6 +9,7 @@
 #include "game/online/server/ServerClientRig.hpp"
 #include "platform/json/Json.hpp"
 #include "support/DevServerProcess.hpp"
+#include "support/PumpUntil.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -60,16 +61,8 @@ struct Device {
     ~Device() { app.ActiveScene().DestroyAll(); }
 
     bool RunUntilIdle() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (manager->CurrentRequest() != nullptr || manager->QueuedCount() != 0) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            web.Poll();
-            app.Step(1.0 / 30.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return PumpUntil(web, app,
+                         [this] { return manager->CurrentRequest() == nullptr && manager->QueuedCount() == 0; });
     }
     void CompletePackLevel() {
         auto& player = storage->Player();
