@@ -392,37 +392,30 @@ bool ReadWhole(std::ifstream& in, Buffer& out) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ResourceCache::LoadBytes(const std::string& path) {
+// A text is read straight into its string (not read as bytes and copied: the largest word
+// list is 4 MB).
+template <class Buffer>
+std::optional<Buffer> ResourceCache::LoadWhole(const std::string& path) {
     std::ifstream in(Resolve(path), std::ios::binary);
     if (!in) {
         if (Log::FirstTime("asset:" + path))
             LOG_ERROR("Missing asset '{}' (under {})", path, _root.string());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWhole(in, bytes)) {
+    Buffer buffer;
+    if (!ReadWhole(in, buffer)) {
         if (Log::FirstTime("asset:" + path))
             LOG_ERROR("Cannot read asset '{}'", path);
         return std::nullopt;
     }
-    return bytes;
+    return buffer;
 }
 
-std::optional<std::string> ResourceCache::LoadText(const std::string& path) {
-    std::ifstream in(Resolve(path), std::ios::binary);
-    if (!in) {
-        if (Log::FirstTime("asset:" + path))
-            LOG_ERROR("Missing asset '{}' (under {})", path, _root.string());
-        return std::nullopt;
-    }
-    std::string text;
-    if (!ReadWhole(in, text)) {
-        if (Log::FirstTime("asset:" + path))
-            LOG_ERROR("Cannot read asset '{}'", path);
-        return std::nullopt;
-    }
-    return text;
+std::optional<std::vector<std::uint8_t>> ResourceCache::LoadBytes(const std::string& path) {
+    return LoadWhole<std::vector<std::uint8_t>>(path);
 }
+
+std::optional<std::string> ResourceCache::LoadText(const std::string& path) { return LoadWhole<std::string>(path); }
 
 void ResourceCache::AttachRenderer(SDL_Renderer* renderer) {
     if (renderer == _renderer)

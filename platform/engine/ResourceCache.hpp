@@ -187,6 +187,9 @@ private:
     std::filesystem::path _root;
     SDL_Renderer* _renderer = nullptr;
     void DropReleased();
+    // The whole file under the assets root; nullopt (logged once) when it is missing or unreadable.
+    template <class Buffer>
+    std::optional<Buffer> LoadWhole(const std::string& path);
     // The key a texture of `path` drawn at `pixelSize` is kept under, written into `key`.
     void TextureKey(const std::string& path, int pixelSize, std::string& key) const;
 
