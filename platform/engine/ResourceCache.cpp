@@ -695,18 +695,6 @@ void ResourceCache::TrimGenerated(std::size_t incoming) {
     }
 }
 
-Texture* ResourceCache::AddGenerated(std::uint64_t key, SDL_Surface* surface) {
-    if (!surface)
-        return nullptr;
-    if (!_renderer) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    if (_generated.find(key) == _generated.end())
-        TrimGenerated(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
-    return KeepGenerated(key, std::make_unique<Texture>(_renderer, surface, false));
-}
-
 Texture* ResourceCache::AddGenerated(std::uint64_t key, int width, int height,
                                      const std::function<void(SDL_Surface&)>& paint) {
     if (!_renderer || width <= 0 || height <= 0)

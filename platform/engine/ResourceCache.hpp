@@ -143,9 +143,8 @@ public:
     // sizes left behind by animations and screens long closed go.
     static constexpr std::size_t GeneratedBudget = 8u << 20;
     Texture* FindGenerated(std::uint64_t key);
-    // Takes the surface; nullptr without a renderer or surface.
-    Texture* AddGenerated(std::uint64_t key, SDL_Surface* surface);
-    // The same painted in place (see Texture): a big shape never exists twice, even briefly.
+    // A width x height texture that `paint` draws in place (see Texture): a big shape never
+    // exists twice, even briefly. nullptr without a renderer or for an empty size.
     Texture* AddGenerated(std::uint64_t key, int width, int height, const std::function<void(SDL_Surface&)>& paint);
     // A user of the texture under `key` has moved on to another one (a shape that changed size,
     // colour or radius): it goes at the end of the frame unless something draws it in that frame.
