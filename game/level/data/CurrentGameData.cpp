@@ -78,16 +78,37 @@ void CurrentGameData::Restore(const Node& obj) {
         return;
     }
     _extraData.Restore(obj["extra"]);
-    const Node locale = obj["locale"];
-    if (!locale.IsString() || locale.AsString() != _lang) {
-        // The target words of another language are other words: their states do not apply.
+    if (!IsOfLanguage(obj, _lang)) {
         if (obj["words_list"].IsObject()) {
             LOG_INFO("level progress saved in '{}' is restored in '{}': only its extra words are kept",
-                     locale.AsString(), _lang);
+                     obj["locale"].AsString(), _lang);
         }
         return;
     }
     _wordsListData.Restore(obj["words_list"]);
+}
+
+bool CurrentGameData::IsOfLanguage(const Node& record, const std::string& lang) {
+    const Node locale = record["locale"];
+    return locale.IsString() && locale.AsString() == lang;
+}
+
+bool CurrentGameData::RestoresFieldProgress(const Node& record, const std::string& lang) {
+    if (!record.IsObject() || !IsOfLanguage(record, lang)) {
+        return false;
+    }
+    // The same reading as WordData::Restore and LetterData::Restore.
+    for (const auto& word : record["words_list"]["words"].Elements()) {
+        if (word["selected"].AsBool(false)) {
+            return true;
+        }
+        for (const auto& letter : word["letters"].Elements()) {
+            if (letter["opened"].AsBool(false)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 Node CurrentGameData::CreateObjectForSave() const {

@@ -32,6 +32,13 @@ public:
     // goes back to the level list then.
     bool Init(GameMode mode, std::int32_t modeParam1, std::int32_t modeParam2, bool beforeShowInterstitial);
     void Restore(const ::Platform::Json::Node& obj) override;
+    // Whether `record` was saved while the language was `lang`: only then are its word states
+    // restored (the target words of another language are other words).
+    static bool IsOfLanguage(const ::Platform::Json::Node& record, const std::string& lang);
+    // Whether restoring `record` while the language is `lang` shows anything on the field: a
+    // found word or a revealed letter. The select screen offers "continue" only for such a
+    // record, so that the button and the restored level agree.
+    static bool RestoresFieldProgress(const ::Platform::Json::Node& record, const std::string& lang);
     ::Platform::Json::Node CreateObjectForSave() const override;
     // Stores the level-progress record and saves the player record, unless completion began.
     void SaveProgress();

@@ -1,7 +1,9 @@
 #pragma once
 // The calendar's play area: for the selected day, the continue button when the player has a
-// saved game of that day, else the new-game button, each opening that day's level; with no day
-// to play in the month (every playable day done), the `complete` object instead.
+// saved game of that day that restores found words or letters in the current language, else
+// the new-game button, each opening that day's level; with no day to play in the month (every
+// playable day done), the `complete` object instead. The choice is made again when the
+// language changes.
 #include "game/select/calendar/BaseElementCalendarComponent.hpp"
 
 namespace Platform::Engine {
@@ -26,6 +28,7 @@ public:
     bool PlaySelected();
 
 protected:
+    void FirstInitialisation() override;
     void UpdateCalendarData(CalendarData& calendarData) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "game/data/PlayerData.hpp"
 #include "game/data/Storage.hpp"
 #include "game/level/GameController.hpp"
+#include "game/level/data/CurrentGameData.hpp"
 #include "game/select/DailyTeaserInnerTabElementComponent.hpp"
 #include "game/select/SelectLevelScreenLayout.hpp"
 #include "game/select/TabElementsSelectLevel.hpp"
@@ -448,12 +449,78 @@ TEST_F(SelectLevelScene, EnterPlaysTheSelectedDayAndContinueShowsForASavedGame) 
     ASSERT_TRUE(OnGameScreen());
     EXPECT_EQ(GameScreen().Param1(), 13);
     EXPECT_EQ(GameScreen().Param2(), 4);
-    // Back on the screen: the level's progress is stored, so the day continues.
+    // Back on the screen with nothing found: the stored record would restore an empty field,
+    // so the day is offered as a new game.
     Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>()->OpenSelectLevel({0.5f, 0.5f});
     Frames(60);
     ASSERT_TRUE(Player().HasInfoLevelProgress(Screens::Game::GameMode::Calendar, 13, 4));
     calendar.SetSelectedDay(4);
+    EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "New");
+    // With a word found the day continues.
+    ASSERT_TRUE(PlayArea().PlaySelected());
+    Frames(60);
+    ASSERT_TRUE(OnGameScreen());
+    GameScreen().CurrentGame()->List().Words().front()->Select();
+    Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>()->OpenSelectLevel({0.5f, 0.5f});
+    Frames(60);
+    calendar.SetSelectedDay(4);
     EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "Continue");
+}
+
+// The button says what the level then shows: "continue" only for a saved game whose found
+// words or revealed letters come back in the current language.
+TEST_F(SelectLevelScene, ContinueIsOfferedOnlyForASavedGameTheFieldShowsInTheCurrentLanguage) {
+    struct Case {
+        const char* name;
+        const char* record;
+        const char* button;
+        int foundWords;
+        int openedLetters;
+    };
+    const Case cases[] = {
+            {"a found word", R"({"locale":"en","words_list":{"words":[{"selected":true}]}})", "Continue", 1, 0},
+            {"a revealed letter", R"({"locale":"en","words_list":{"words":[{"letters":[{"opened":true}]}]}})",
+             "Continue", 0, 1},
+            {"nothing found", R"({"locale":"en","extra":{"words":[5]},"words_list":{"words":[{"letters":[null]}]}})",
+             "New", 0, 0},
+            {"saved in another language", R"({"locale":"de","words_list":{"words":[{"selected":true}]}})", "New", 0, 0},
+            {"saved with no language", R"({"words_list":{"words":[{"selected":true}]}})", "New", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start({{"level_progress_calendar_f13_s4", c.record},
+               {"info_level_progress_calendar_f13_s4", R"({"progress":20})"}});
+        OpenDaily();
+        Calendar().SetSelectedDay(4);
+        ASSERT_NE(PlayArea().ShownButton(), nullptr);
+        EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), c.button);
+        ASSERT_TRUE(PlayArea().PlaySelected());
+        Frames(60);
+        ASSERT_TRUE(OnGameScreen());
+        int found = 0;
+        int opened = 0;
+        for (const auto& word : GameScreen().CurrentGame()->List().Words()) {
+            found += word->IsSelected() ? 1 : 0;
+            for (const auto& letter : word->Letters()) {
+                opened += !word->IsSelected() && letter->IsOpened() ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(found, c.foundWords);
+        EXPECT_EQ(opened, c.openedLetters);
+    }
+}
+
+// A language switch on the select screen turns a saved game of the old language into a new one.
+TEST_F(SelectLevelScene, SwitchingTheLanguageOnTheDailyTabTurnsContinueIntoANewGame) {
+    Start({{"level_progress_calendar_f13_s4", R"({"locale":"en","words_list":{"words":[{"selected":true}]}})"},
+           {"info_level_progress_calendar_f13_s4", R"({"progress":20})"}});
+    OpenDaily();
+    Calendar().SetSelectedDay(4);
+    EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "Continue");
+    Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->ChangeLanguage("ru");
+    Frames(5);
+    EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "New");
+    EXPECT_FALSE(Find(std::string(DailyPath) + "/PlayArea/Continue").ActiveSelf());
 }
 
 TEST_F(SelectLevelScene, AFutureDayWithProgressShowsNoBarAndCannotBeSelected) {
