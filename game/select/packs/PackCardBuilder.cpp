@@ -121,13 +121,19 @@ void BuildPackCard(GameObject& card, bool infinity) {
     title.AddComponent<Localization::LocaleText>();
     title.AddComponent<TitleElementPackComponent>();
 
-    GameObject& letters = Inset(item, "Letters", {0, 0.28f}, {1, 0.5f}, TextLeft, TextRight, 0, 0);
+    // On the endless card the letter count and the rounds share the row, half each, so that a
+    // long text of either shrinks to its half instead of running into the other.
+    constexpr float RowMiddle = (TextLeft - TextRight) * 0.5f;  // from the card's centre
+    constexpr float RowGap = 24;
+    GameObject& letters =
+            infinity ? Inset(item, "Letters", {0, 0.28f}, {0.5f, 0.5f}, TextLeft, -(RowMiddle - RowGap * 0.5f), 0, 0)
+                     : Inset(item, "Letters", {0, 0.28f}, {1, 0.5f}, TextLeft, TextRight, 0, 0);
     Label(letters, 44, false, ColorPaletteType::SecondaryElement);
     letters.AddComponent<Localization::LocaleText>();
     letters.AddComponent<CountLettersElementPackComponent>();
 
     if (infinity) {
-        GameObject& loop = Inset(item, "Loop", {0, 0.28f}, {1, 0.5f}, TextLeft, TextRight, 0, 0);
+        GameObject& loop = Inset(item, "Loop", {0.5f, 0.28f}, {1, 0.5f}, RowMiddle + RowGap * 0.5f, TextRight, 0, 0);
         Label(loop, 44, true, ColorPaletteType::SecondaryElement, Text::HorizontalAlignment::Right);
         loop.AddComponent<Localization::LocaleText>();
         loop.AddComponent<LoopNumberElementPackComponent>();

@@ -186,7 +186,7 @@ TEST_F(SelectLevelScene, CardsShowEachPacksStateProgressAndLoop) {
         float alpha;       // the card's opacity factor
         float scale;       // and scale factor
         float barEnd;      // the progress bar's right anchor
-        std::string loop;  // the endless pack's round, "" where hidden
+        std::string loop;  // the endless pack's rounds completed, "" where hidden (the first round)
     };
     const std::vector<Case> cases = {
             {"fresh install, pack 0", "", 0, "pack 0 play level 0", "0/40", 1, 1, 0, ""},
@@ -194,8 +194,10 @@ TEST_F(SelectLevelScene, CardsShowEachPacksStateProgressAndLoop) {
             {"fresh install, last pack", "", 20, "pack 20 locked", "0/40", 0.5f, 0.95f, 0, ""},
             {"finished pack", PacksFinishedUpTo(1, 3), 0, "pack 0 done level 0", "40/40", 1, 1, 1, ""},
             {"pack in progress", PacksFinishedUpTo(1, 17), 1, "pack 1 play level 17", "17/40", 1, 1, 17.0f / 40, ""},
+            {"endless pack, 57 done", PacksFinishedUpTo(20, 57), 20, "pack 20 play level 57", "17/40", 1, 1, 17.0f / 40,
+             "Rounds done: 1"},
             {"endless pack, 85 done", PacksFinishedUpTo(20, 85), 20, "pack 20 play level 85", "5/40", 1, 1, 5.0f / 40,
-             "Round 2"},
+             "Rounds done: 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +216,10 @@ TEST_F(SelectLevelScene, CardsShowEachPacksStateProgressAndLoop) {
         if (c.packId == 20) {
             auto* loop = Find(item + "/Loop").GetComponent<Platform::Engine::Text>();
             EXPECT_EQ(loop->Enabled() ? loop->GetText() : "", c.loop);
+            // The rounds and the letter count share their row without overlapping.
+            const Rect letters = Find(item + "/Letters").Transform().WorldBounds();
+            const Rect rounds = Find(item + "/Loop").Transform().WorldBounds();
+            EXPECT_LE(letters.Max().x, rounds.x);
         }
         // Exactly one of the three state marks.
         const bool locked = c.state.find("locked") != std::string::npos;
