@@ -42,9 +42,28 @@ void HouseAdsComponent::FirstInitialisation() {
     if (_network != nullptr) {
         _network->SetPresenter(this);
     }
+    _keysHook = App().AddFrameHook(
+            ::Platform::Engine::FramePhase::BeforeUpdate, [this](const ::Platform::Engine::Time&) { OnKeys(); },
+            ::Platform::Engine::Application::HookPlace::First);
+}
+
+void HouseAdsComponent::OnKeys() {
+    if (_ad == 0 || parts.card == nullptr || !parts.card->ActiveSelf()) {
+        return;
+    }
+    auto& input = App().GetInput();
+    const bool back = input.GetKeyDown(::Platform::Engine::Key::Escape);
+    input.UseAll();
+    if (back && parts.close != nullptr && parts.close->ActiveSelf()) {
+        OnCloseClick();
+    }
 }
 
 void HouseAdsComponent::OnDestroy() {
+    if (_keysHook != 0) {
+        App().RemoveFrameHook(_keysHook);
+        _keysHook = 0;
+    }
     if (_network != nullptr) {
         _network->SetPresenter(nullptr);
     }

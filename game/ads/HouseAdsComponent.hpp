@@ -9,6 +9,9 @@
 // The cards show the game's own content, picked by the ad's creative number: today's daily
 // puzzle, a language of the game, or a tip; in the palette's colours and the player's language.
 // The banner's height is told to the advertising component, so the game screen leaves room.
+//
+// While a card is up the keyboard is its own: no key reaches the screen or dialog under it,
+// and the back key closes the card once its close button shows.
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/PointerEvents.hpp"
 #include "platform/services/LocalAdNetwork.hpp"
@@ -80,6 +83,8 @@ private:
     void LayoutBanner();
     void FitPanel();
     void SetProgress(float share);
+    // Before every other reader of the frame: a card owns the keyboard while it is up.
+    void OnKeys();
 
     ::Platform::Services::LocalAdNetwork* _network = nullptr;
     int _ad = 0;
@@ -87,6 +92,7 @@ private:
     double _startedAt = 0;
     bool _bannerVisible = false;
     int _lastCountdown = -1;
+    int _keysHook = 0;  // the application's frame hook id, 0 when none
 };
 
 // Forwards a press on its object to the house ads.

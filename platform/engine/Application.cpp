@@ -110,26 +110,43 @@ GameObject* Application::Find(std::string_view path) const {
     return _scene->Find(path);
 }
 
-Application::HookId Application::AddFrameHook(FramePhase phase, std::function<void(const Time&)> hook) {
+Application::HookId Application::AddFrameHook(FramePhase phase, std::function<void(const Time&)> hook,
+                                              HookPlace place) {
     HookId id = _nextHookId++;
-    _hooks.push_back({id, phase, std::move(hook)});
+    if (place == HookPlace::Last) {
+        _hooks.push_back({id, phase, std::move(hook)});
+    } else if (_runningHooks) {
+        // Inserting at the front now would move the running hook under the loop's index.
+        _firstHooksWaiting.push_back({id, phase, std::move(hook)});
+    } else {
+        _hooks.insert(_hooks.begin(), {id, phase, std::move(hook)});
+    }
     return id;
 }
 
 void Application::RemoveFrameHook(HookId id) {
-    for (auto& h : _hooks) {
-        if (h.id == id)
-            h.fn = nullptr;
+    for (auto* hooks : {&_hooks, &_firstHooksWaiting}) {
+        for (auto& h : *hooks) {
+            if (h.id == id)
+                h.fn = nullptr;
+        }
     }
 }
 
 void Application::RunHooks(FramePhase phase) {
+    _runningHooks = true;
     for (std::size_t i = 0; i < _hooks.size(); ++i) {
         if (_hooks[i].phase == phase && _hooks[i].fn) {
             auto fn = _hooks[i].fn;  // a hook may remove or add hooks
             fn(_time);
         }
     }
+    _runningHooks = false;
+    // The latest First hook goes in front, as if each had been added at once.
+    for (auto& h : _firstHooksWaiting) {
+        _hooks.insert(_hooks.begin(), std::move(h));
+    }
+    _firstHooksWaiting.clear();
     std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
 }
 

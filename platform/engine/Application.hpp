@@ -78,7 +78,11 @@ public:
     void SetPaused(bool paused);
     bool Paused() const { return _paused; }
     using HookId = int;
-    HookId AddFrameHook(FramePhase phase, std::function<void(const Time&)> hook);
+    // Hooks of a phase run in the order they were added; one added with HookPlace::First runs
+    // before all the others (for a layer over everything that owns the keyboard while it is
+    // up). A First hook added while its phase's hooks run joins from the next run on.
+    enum class HookPlace { Last, First };
+    HookId AddFrameHook(FramePhase phase, std::function<void(const Time&)> hook, HookPlace place = HookPlace::Last);
     void RemoveFrameHook(HookId id);
 
     // Screen and input.
@@ -184,6 +188,8 @@ private:
     std::unique_ptr<PendingLoad> _pending;
     std::vector<InputEvent> _inputQueue;
     std::vector<Hook> _hooks;
+    std::vector<Hook> _firstHooksWaiting;  // First hooks added during RunHooks
+    bool _runningHooks = false;
     HookId _nextHookId = 1;
     std::vector<Component*> _components;  // non-owning; null where destroyed until compaction
     bool _componentsHaveHoles = false;

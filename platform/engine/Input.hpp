@@ -43,6 +43,12 @@ public:
     bool UseKeyDown(Key key);
     // The same for a press with exactly these modifiers; other presses of the key stay.
     bool UseKeyDown(Key key, unsigned modifiers);
+    // Takes every press and the typed text of this frame away from later readers: for a layer
+    // over everything (a full-screen ad) that owns the keyboard while it is up.
+    void UseAll() {
+        _keysDown.clear();
+        _text.clear();
+    }
     // Text typed this frame, UTF-8.
     const std::string& InputString() const { return _text; }
 

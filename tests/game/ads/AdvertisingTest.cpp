@@ -3,6 +3,7 @@
 // the banner's place on screen.
 #include "framework/ads/splash/AdsSplashController.hpp"
 #include "framework/environment/Signals.hpp"
+#include "framework/screens/ScreensController.hpp"
 #include "game/GameRootSupport.hpp"
 #include "game/ads/Advertising.hpp"
 #include "game/ads/HouseAdsComponent.hpp"
@@ -10,6 +11,7 @@
 #include "game/app/GameScenes.hpp"
 #include "game/data/PlayerData.hpp"
 #include "game/data/Storage.hpp"
+#include "game/level/GameController.hpp"
 #include "game/online/PlaceInterstitial.hpp"
 #include "game/screen/GameScreenLayout.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
@@ -313,6 +315,42 @@ TEST_F(AdsGameTest, TheGameScreenLeavesRoomForTheBanner) {
     Frames(2);
     EXPECT_EQ(Ads()->BannerArea(), 0.0f);
     EXPECT_GT(layout->Geometry().rightControls.Bottom(), withBanner + banner / 2) << "the room is given back";
+}
+
+// A card owns the keyboard: the back key reaches nothing under it, and closes it once its close
+// button shows (a keyboard player needs no mouse for it).
+TEST_F(AdsGameTest, TheBackKeyClosesAnInterstitialOnceItsCloseShowsAndNeverReachesTheScreenUnderIt) {
+    Start();
+    auto* opener = Find<GameSystem::ScreensOpenerComponent>("Canvas/Screens");
+    auto* screens = Find<Tindrel::GameSystem::ScreensController>("Canvas/Screens");
+    auto* game = Find<GameSystem::Screens::Game::GameController>("Canvas/Screens/Game");
+    ASSERT_NE(opener, nullptr);
+    ASSERT_NE(game, nullptr);
+    opener->OpenGameScreen({0.5f, 0.5f}, GameSystem::Screens::Game::GameMode::Pack, 0, 0, std::nullopt);
+    Frames(90);
+    ASSERT_EQ(screens->CurrentScreen(), game);
+    Later(TimeSpan::FromSeconds(121));
+    auto ended = Splash()->ShowInterstitial(InPackDialog, 0.5f);
+    for (int i = 0; i < 300 && House()->ShowingAd() == 0; ++i) {
+        Frame();
+    }
+    ASSERT_NE(House()->ShowingAd(), 0);
+    auto* close = app.ActiveScene().Find("Canvas/HouseAds/Card/Panel/Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_FALSE(close->ActiveSelf()) << "the countdown runs";
+    app.GetInput().PressKey(Platform::Engine::Key::Escape);
+    Frames(60);
+    EXPECT_NE(House()->ShowingAd(), 0) << "no close before the countdown ends";
+    EXPECT_EQ(screens->CurrentScreen(), game) << "the back key did not reach the game screen";
+    Frames(static_cast<int>(HouseAdsComponent::CloseAfterSeconds * 60));
+    ASSERT_TRUE(close->ActiveSelf());
+    app.GetInput().PressKey(Platform::Engine::Key::Escape);
+    Frames(60);
+    EXPECT_EQ(House()->ShowingAd(), 0);
+    EXPECT_EQ(screens->CurrentScreen(), game) << "the press that closed the card did nothing else";
+    Frames(4 * 60);
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(screens->CurrentScreen(), game);
 }
 
 }  // namespace

@@ -290,6 +290,30 @@ private:
 
 }  // namespace
 
+TEST(Lifecycle, AFirstHookRunsBeforeTheOthersOfItsPhaseAndOneAddedDuringTheRunWaitsForTheNext) {
+    std::vector<std::string> log;
+    Fixture f;
+    bool added = false;
+    f.app.AddFrameHook(FramePhase::BeforeUpdate, [&](const Time&) {
+        log.push_back("a");
+        if (!added) {
+            added = true;
+            f.app.AddFrameHook(
+                    FramePhase::BeforeUpdate, [&](const Time&) { log.push_back("late-first"); },
+                    Application::HookPlace::First);
+        }
+    });
+    const auto first = f.app.AddFrameHook(
+            FramePhase::BeforeUpdate, [&](const Time&) { log.push_back("first"); }, Application::HookPlace::First);
+    f.app.AddFrameHook(FramePhase::BeforeUpdate, [&](const Time&) { log.push_back("b"); });
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "a", "b"}));
+    log.clear();
+    f.app.RemoveFrameHook(first);
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"late-first", "a", "b"}));
+}
+
 TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
     // Scene load, input, BeforeUpdate hooks, Start, Update, routines, AfterRoutines hooks (the
     // tweens), LateUpdate, Layout hooks, end-of-frame destruction.
