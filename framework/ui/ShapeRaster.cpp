@@ -51,7 +51,36 @@ float BoxCoverage(float x, float y, const BoxPixels& box, float radius) {
     return std::max(0.0f, c);
 }
 
+bool HasRim(const BoxPixels& box) { return box.innerEdge > 0 && box.outline <= 0 && box.innerShade < 1; }
+
+// The edge fades out down the sides: full along the top, gone this far below it.
+float EdgeFade(const DecorPixels& decor, float radius) { return std::max(radius, 1.0f) * 1.5f + decor.edgeWidth; }
+
 }  // namespace
+
+int ShapeRaster::Band(const BoxPixels& box) {
+    // Past the radius a pixel's distance to the edge is its distance to the nearest side alone.
+    const float radius = ClampRadius(box);
+    return static_cast<int>(std::ceil(std::max({radius, box.outline, HasRim(box) ? box.innerEdge : 0.0f}))) + 1;
+}
+
+ShapeRaster::DecorBands ShapeRaster::Bands(const BoxPixels& box, const DecorPixels& decor) {
+    const int margin = Margin(decor);
+    const float band = static_cast<float>(Band(box));
+    const bool edge = decor.edge.a > 0 && decor.edgeWidth > 0;
+    const bool shadow = decor.shadow.a > 0 && decor.shadowBlur > 0;
+    const float down = shadow ? std::max(decor.shadowOffsetY, 0.0f) : 0.0f;
+    const float up = shadow ? std::max(-decor.shadowOffsetY, 0.0f) : 0.0f;
+    DecorBands b;
+    // Where the box's own edge is soft, the shadow shows through; it must not depend on the
+    // column there either, which holds once the columns are as far in as the shadow is moved.
+    b.side = margin + static_cast<int>(std::ceil(band + down + up));
+    // The shadow is the box's moved down: its straight part starts that much lower.
+    b.top = margin +
+            static_cast<int>(std::ceil(std::max(band + down, edge ? EdgeFade(decor, ClampRadius(box)) : 0.0f)));
+    b.bottom = margin + static_cast<int>(std::ceil(band + up));
+    return b;
+}
 
 int ShapeRaster::Margin(const DecorPixels& decor) {
     if (decor.shadow.a <= 0 || decor.shadowBlur <= 0)
@@ -72,8 +101,8 @@ void ShapeRaster::PaintBox(SDL_Surface& surface, const BoxPixels& box) {
     float hw = static_cast<float>(box.width) / 2, hh = static_cast<float>(box.height) / 2;
     // Rows and columns clear of the corners and of the ring are wholly covered: only the
     // border band is computed.
-    const bool rim = box.innerEdge > 0 && box.outline <= 0 && box.innerShade < 1;
-    int band = static_cast<int>(std::ceil(std::max({radius, box.outline, rim ? box.innerEdge : 0.0f}))) + 1;
+    const bool rim = HasRim(box);
+    const int band = Band(box);
     for (int y = 0; y < box.height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         bool edgeRow = y < band || y >= box.height - band;
@@ -115,7 +144,7 @@ void ShapeRaster::PaintDecor(SDL_Surface& surface, const BoxPixels& box, const D
     bool shadow = decor.shadow.a > 0 && decor.shadowBlur > 0;
     bool edge = decor.edge.a > 0 && decor.edgeWidth > 0;
     // The edge fades out down the sides: full along the top, gone a little below the corners.
-    float edgeFade = std::max(radius, 1.0f) * 1.5f + decor.edgeWidth;
+    float edgeFade = EdgeFade(decor, radius);
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         float py = static_cast<float>(y - margin) + 0.5f - hh;

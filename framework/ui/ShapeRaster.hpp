@@ -58,6 +58,19 @@ public:
     // own colours.
     static SDL_Surface* Decor(const BoxPixels& box, const DecorPixels& decor);
     static int Margin(const DecorPixels& decor);
+
+    // How far in from each side a box's pixels depend on its size. Beyond this band every row
+    // of the top and bottom edges repeats along them, every column of the sides down them, and
+    // the middle is one plain colour (or empty, for a ring): a box of any larger size is the
+    // same corners, edge runs and middle, so it can be drawn in pieces of a small one.
+    static int Band(const BoxPixels& box);
+    // The same for the decor's picture (shadow and edge, Margin included), whose middle is empty:
+    // the shadow falls lower than the box and the edge fades out down the sides, so its top and
+    // bottom bands differ.
+    struct DecorBands {
+        int side = 0, top = 0, bottom = 0;
+    };
+    static DecorBands Bands(const BoxPixels& box, const DecorPixels& decor);
     // Opaque when both ends are.
     static SDL_Surface* Gradient(const GradientPixels& gradient);
 };

@@ -248,28 +248,33 @@ SDL_Texture* Texture::Bake(const SDL_Rect& src, int w, int h, std::uint32_t rgba
                                            : SDL_SoftStretchLinear(source, &from, out, nullptr) == 0;
     SDL_SetSurfaceBlendMode(source, mode);
     UnlockSource(source);
-    if (ok && rgba != 0xFFFFFFFFu) {
-        const std::uint32_t mr = rgba >> 24, mg = (rgba >> 16) & 0xFF, mb = (rgba >> 8) & 0xFF, ma = rgba & 0xFF;
-        for (int y = 0; y < h; ++y) {
-            auto* p = static_cast<Uint8*>(out->pixels) + y * out->pitch;
-            for (int x = 0; x < w; ++x, p += 4) {
-                // Bytes B, G, R, A (TexturePixelFormat); x * m / 255, rounded, in integers.
-                auto mul = [](std::uint32_t v, std::uint32_t m) {
-                    std::uint32_t t = v * m + 128;
-                    return static_cast<Uint8>((t + (t >> 8)) >> 8);
-                };
-                p[0] = mul(p[0], mb);
-                p[1] = mul(p[1], mg);
-                p[2] = mul(p[2], mr);
-                p[3] = mul(p[3], ma);
-            }
-        }
-    }
+    if (ok)
+        Modulate(*out, rgba);
     SDL_Texture* texture = ok ? SDL_CreateTextureFromSurface(_renderer, out) : nullptr;
     SDL_FreeSurface(out);
     if (texture)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+void Texture::Modulate(SDL_Surface& pixels, std::uint32_t rgba) {
+    if (rgba == 0xFFFFFFFFu)
+        return;
+    const std::uint32_t mr = rgba >> 24, mg = (rgba >> 16) & 0xFF, mb = (rgba >> 8) & 0xFF, ma = rgba & 0xFF;
+    for (int y = 0; y < pixels.h; ++y) {
+        auto* p = static_cast<Uint8*>(pixels.pixels) + y * pixels.pitch;
+        for (int x = 0; x < pixels.w; ++x, p += 4) {
+            // Bytes B, G, R, A (TexturePixelFormat); x * m / 255, rounded, in integers.
+            auto mul = [](std::uint32_t v, std::uint32_t m) {
+                std::uint32_t t = v * m + 128;
+                return static_cast<Uint8>((t + (t >> 8)) >> 8);
+            };
+            p[0] = mul(p[0], mb);
+            p[1] = mul(p[1], mg);
+            p[2] = mul(p[2], mr);
+            p[3] = mul(p[3], ma);
+        }
+    }
 }
 
 bool Texture::DropStalePrepared(std::uint64_t frame) {

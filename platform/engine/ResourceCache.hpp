@@ -55,6 +55,10 @@ public:
     // draws the slow way, until the same request has come in two consecutive frames, so an
     // animating size or colour is never baked anew every frame. `frame` counts drawn frames.
     SDL_Texture* Prepared(const SDL_Rect& src, int w, int h, std::uint32_t rgba, std::uint64_t frame);
+    // Multiplies every pixel of a TexturePixelFormat surface by `rgba` (R in the top byte),
+    // rounded: what a prepared copy holds, and what shapes that paint their colour into their own
+    // pixels hold, so both look alike.
+    static void Modulate(SDL_Surface& pixels, std::uint32_t rgba);
     // Drops the prepared copies not drawn for a while; whether any are left.
     bool DropStalePrepared(std::uint64_t frame);
     // How many prepared copies are made (requests seen once do not count).

@@ -1,6 +1,7 @@
 // The design's shapes drawn by the software renderer: the corners are cut round and smooth,
 // rings are hollow, the shadow falls below and never under the body, identical shapes share
-// one texture, a drawn-again frame rasterises nothing, and a shape that moved size is stretched
+// one texture, a large shape is drawn in pieces of a small model that every size shares, a
+// drawn-again frame rasterises nothing, and a shape that moved size is stretched
 // only until it settles, then rasterised at its exact size; the sizes an animation passes
 // through, and the shapes no longer drawn beyond the cache's budget, are let go.
 #include "tests/platform/engine/RenderFixture.hpp"
@@ -31,6 +32,12 @@ std::array<int, 4> RgbaAt(SDL_Surface* s, int x, int y) {
 }
 
 int AlphaAt(SDL_Surface* s, int x, int y) { return RgbaAt(s, x, y)[3]; }
+
+// A colour as Texture::Modulate takes it, R in the top byte.
+Uint32 Packed(Color c) {
+    auto byte = [](float v) { return static_cast<Uint32>(std::lround(v * 255)); };
+    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
 
 struct BoxCase {
     const char* name;
@@ -198,6 +205,97 @@ TEST(RoundedShape, AMovingSizeIsStretchedUntilItSettles) {
     shape.Object().Transform().SetLocalScale({0.5f, 0.5f, 1});
     f.Render();
     EXPECT_EQ(shape.RasterWidth(), 100);
+}
+
+// A large shape is drawn in pieces of a small model (corners, edge runs, a filled middle): what
+// lands on screen is the whole shape's raster, tinted, shadow and top edge included, and shapes
+// of other sizes with the same corners draw from the same two models.
+TEST(RoundedShape, PiecesOfAModelDrawTheWholeShapeAndServeEverySize) {
+    struct Case {
+        const char* name;
+        Vector2 size;
+        ShapeStyle style;
+        Color color;
+    };
+    ShapeStyle raised = ShapeStyle::Raised(28);
+    raised.shadowColor = {0.1f, 0, 0.2f, 0.35f};
+    raised.edgeColor = {1, 1, 1, 0.6f};
+    ShapeStyle rimmed = ShapeStyle::RaisedShareWithRim(0.1f, 3, 8, 3, 0.8f);
+    rimmed.shadowColor = {0, 0, 0, 0.3f};
+    ShapeStyle pill = ShapeStyle::Raised(Tindrel::UI::Radius::Full);
+    pill.shadowColor = {0, 0, 0, 0.3f};
+    const std::vector<Case> cases{
+            {"raised panel", {301, 203}, raised, {0.9f, 0.5f, 0.2f, 1}},
+            {"translucent panel", {260, 420}, raised, {0.2f, 0.6f, 0.9f, 0.7f}},
+            {"rimmed box", {340, 180}, rimmed, {0.3f, 0.8f, 0.4f, 1}},
+            {"pill", {420, 66}, pill, {0.7f, 0.3f, 0.1f, 1}},
+            {"ring", {200, 160}, ShapeStyle::Ring(24, 5), {1, 1, 1, 0.8f}},
+    };
+    for (const Case& c : cases) {
+        ShapeFixture f;
+        RoundedShape& shape = f.Add({0, 0}, c.size, c.style, c.color);
+        f.Render();
+        // The whole raster and its decor, tinted as the shape's pixels are, laid over the same
+        // black frame where the renderer puts the shape.
+        BoxPixels box{static_cast<int>(c.size.x),
+                      static_cast<int>(c.size.y),
+                      c.style.radius < 0 ? std::min(c.size.x, c.size.y) / 2 : c.style.radius,
+                      c.style.outline,
+                      c.style.innerEdge,
+                      c.style.innerShade};
+        if (c.style.radiusShare > 0)
+            box.radius = std::min(c.size.x, c.size.y) * c.style.radiusShare;
+        DecorPixels decor{c.style.shadowOffsetY, c.style.shadowBlur, c.style.shadowColor, c.style.edgeWidth,
+                          c.style.edgeColor};
+        const Vector2 topLeft = f.Px({-c.size.x / 2, c.size.y / 2});
+        SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+        ASSERT_NE(expected, nullptr);
+        SDL_FillRect(expected, nullptr, SDL_MapRGB(expected->format, 0, 0, 0));
+        SDL_Surface* body = ShapeRaster::Box(box);
+        ASSERT_NE(body, nullptr);
+        Texture::Modulate(*body, Packed(c.color));
+        SDL_Rect at{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), 0, 0};
+        SDL_BlitSurface(body, nullptr, expected, &at);
+        const bool hasDecor = decor.shadow.a > 0 || decor.edge.a > 0;
+        std::size_t whole = static_cast<std::size_t>(body->w * body->h) * 4;
+        if (hasDecor) {
+            SDL_Surface* around = ShapeRaster::Decor(box, decor);
+            ASSERT_NE(around, nullptr);
+            Texture::Modulate(*around, Packed({1, 1, 1, c.color.a}));
+            const int m = ShapeRaster::Margin(decor);
+            whole += static_cast<std::size_t>(around->w * around->h) * 4;
+            SDL_Rect aroundAt{at.x - m, at.y - m, 0, 0};
+            SDL_BlitSurface(around, nullptr, expected, &aroundAt);
+            SDL_FreeSurface(around);
+        }
+        int worst = 0, worstX = 0, worstY = 0;
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                Pixel got = f.target.At(x, y);
+                auto want = RgbaAt(expected, x, y);
+                int d = std::max({std::abs(got.r - want[0]), std::abs(got.g - want[1]), std::abs(got.b - want[2])});
+                if (d > worst)
+                    worst = d, worstX = x, worstY = y;
+            }
+        }
+        // Blending a fill and blending a copy round a translucent colour differently by a step.
+        EXPECT_LE(worst, 2) << c.name << " at " << worstX << "," << worstY;
+        SDL_FreeSurface(body);
+        SDL_FreeSurface(expected);
+        EXPECT_EQ(f.cache.GeneratedCount(), hasDecor ? 2u : 1u) << c.name;
+        // Other sizes of the same corners: no new picture, however large.
+        const std::size_t bytes = f.cache.GeneratedBytes();
+        for (float grow : {1.3f, 1.6f, 2.0f}) {
+            if (c.style.radius < 0 || c.style.radiusShare > 0)
+                break;  // corners that follow the size are new corners
+            shape.Object().Transform().SetSizeDelta({c.size.x * grow, c.size.y * grow});
+            f.Render();
+            f.Render();
+            EXPECT_EQ(f.cache.GeneratedCount(), hasDecor ? 2u : 1u) << c.name << " x" << grow;
+            EXPECT_EQ(f.cache.GeneratedBytes(), bytes) << c.name << " x" << grow;
+        }
+        EXPECT_LT(bytes, whole / 2) << c.name << ": a fraction of the whole";
+    }
 }
 
 TEST(RoundedShape, ManySizesDropOldTexturesSafelyEvenWithPreparedCopies) {
