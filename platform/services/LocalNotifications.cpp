@@ -323,8 +323,9 @@ void LocalNotifications::Write() {
     }
 
     std::string error;
-    if (!Platform::Core::WriteFileReplacing(_file, document.ToString(Platform::Json::TextStyle{.indent = 2}) + "\n",
-                                            error)) {
+    _lastWriteFailed = !Platform::Core::WriteFileReplacing(
+            _file, document.ToString(Platform::Json::TextStyle{.indent = 2}) + "\n", error);
+    if (_lastWriteFailed) {
         LOG_ERROR("notifications: {}; the planned reminders will not outlive this run", error);
     }
 }

@@ -58,6 +58,9 @@ public:
     const std::filesystem::path& File() const { return _file; }
     // How many times this instance wrote the file.
     std::int32_t WriteCount() const { return _writeCount; }
+    // Whether the latest write failed (a full disk, a folder that cannot be written; logged):
+    // until a later write succeeds, the file holds an older state than this instance, or none.
+    bool LastWriteFailed() const { return _lastWriteFailed; }
 
     // Moves the reminders whose time has come to "displayed" (and rewrites the file when any
     // moved). Every change does this first.
@@ -81,6 +84,7 @@ private:
     int _batchDepth = 0;
     bool _unsaved = false;  // a change inside the running batch awaits its write
     std::int32_t _writeCount = 0;
+    bool _lastWriteFailed = false;
 };
 
 }  // namespace Platform::Services

@@ -1,6 +1,6 @@
 // The planned reminders file as an earlier run (or a tester) left it: any text gives a working
 // service, a reminder planned then gets an id of its own, and the file it writes reads back to
-// the same plans.
+// the same plans, whenever the machine let it be written.
 #include <algorithm>
 #include <cstdlib>
 
@@ -30,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& scheduled = notifications.Scheduled();
     if (std::count_if(scheduled.begin(), scheduled.end(), [id](const auto& n) { return n.Id == id; }) != 1) {
         std::abort();
+    }
+    // A write the machine refused (a full disk: logged, and the file keeps what it held) leaves
+    // nothing to read back; the input is not a finding, and not one to keep either.
+    if (notifications.LastWriteFailed()) {
+        return -1;
     }
     LocalNotifications again(folder, clock);
     if (again.Scheduled() != notifications.Scheduled() || again.Displayed() != notifications.Displayed()) {

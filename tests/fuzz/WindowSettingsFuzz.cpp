@@ -1,6 +1,6 @@
 // The window settings file as an earlier run (or a hand, or a damaged disk) left it: any text
 // gives either nothing or a placement of a possible size, a placement that reads back the same
-// after it is written, and a window that opens on the display at no less than the minimum size.
+// once it is written, and a window that opens on the display at no less than the minimum size.
 #include <cstdlib>
 
 #include "FuzzSupport.hpp"
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (loaded->width <= 0 || loaded->height <= 0 || loaded->width > 32768 || loaded->height > 32768) {
             std::abort();
         }
-        if (!WindowSettings::Save(file, *loaded) || WindowSettings::Load(file) != loaded) {
+        // A write the machine refused (a full disk; logged) leaves nothing to read back.
+        if (WindowSettings::Save(file, *loaded) && WindowSettings::Load(file) != loaded) {
             std::abort();
         }
     }

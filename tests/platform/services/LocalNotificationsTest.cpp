@@ -269,3 +269,29 @@ TEST(LocalNotifications, ChangesThatChangeNothingWriteNothing) {
     EXPECT_EQ(service.WriteCount(), 2);
     EXPECT_EQ(ReadFile(service.File())["scheduled"].size(), 2u);
 }
+
+TEST(LocalNotifications, AFailedWriteKeepsTheLastFileAndSaysSo) {
+    TempDir dir;
+    ManualClock clock(DateTime(2026, 1, 1));
+    LocalNotifications service(dir.Path(), clock);
+    service.RegisterChannel(GameChannel());
+    service.Schedule(At(DateTime(2026, 1, 2), "kept"), "game.channel");
+    EXPECT_FALSE(service.LastWriteFailed());
+
+    // A folder where the temporary file goes makes every write fail, as a full disk does.
+    const auto obstacle = dir.Path() / "notifications.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    {
+        TestSupport::LogCapture log;
+        EXPECT_EQ(service.Schedule(At(DateTime(2026, 1, 3), "unwritten"), "game.channel"), 2);
+        EXPECT_TRUE(service.LastWriteFailed());
+        EXPECT_EQ(log.Count(Platform::Log::Level::Error, "cannot write"), 1u);
+    }
+    EXPECT_EQ(service.Scheduled().size(), 2u) << "the running game keeps the plan";
+    EXPECT_EQ(LocalNotifications(dir.Path(), clock).Scheduled().size(), 1u) << "the file keeps its last state";
+
+    std::filesystem::remove(obstacle);
+    service.Schedule(At(DateTime(2026, 1, 4), "written"), "game.channel");
+    EXPECT_FALSE(service.LastWriteFailed());
+    EXPECT_EQ(LocalNotifications(dir.Path(), clock).Scheduled().size(), 3u);
+}
