@@ -128,7 +128,7 @@ GameRoot::~GameRoot() {
 }
 
 void GameRoot::Start() {
-    RegisterGameScenes(*_app, _settings.assetsRoot);
+    RegisterGameScenes(*_app, _settings.assetsRoot, _settings.environment);
     _app->LoadScene(LoadingSceneName);
 }
 

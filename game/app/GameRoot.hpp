@@ -6,6 +6,7 @@
 // each frame, the component injector, and the two game scenes. The program (and tests) own
 // one, after the application and the preferences store, which must outlive it.
 #include "framework/components/BaseSingleton.hpp"
+#include "game/app/EnvironmentSettings.hpp"
 #include "game/app/LoadingComponent.hpp"
 #include "game/app/SettableClock.hpp"
 #include "game/content/IResourceReader.hpp"
@@ -27,6 +28,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Platform::Net {
 class WebClient;
@@ -62,6 +64,9 @@ struct GameRootSettings {
     ::Platform::Tween::TweenManager* tweens = nullptr;
     // The program's resource cache for the text resources; null: files under assetsRoot.
     ::Platform::Engine::ResourceCache* resources = nullptr;
+    // The online services' and the ad mediation's addresses and the ad units; none: read from
+    // assetsRoot's config/Environment.json (and LANTROVE_SERVER) whenever the game scene is built.
+    std::optional<Environment::EnvironmentSettings> environment;
 };
 
 class GameRoot {

@@ -69,9 +69,10 @@ SceneDefinition LoadingSceneDefinition() {
     return def;
 }
 
-SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
+SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot,
+                                    std::optional<Environment::EnvironmentSettings> environment) {
     SceneDefinition def;
-    def.stages.push_back([assetsRoot](Scene& scene) {
+    def.stages.push_back([assetsRoot, settings = std::move(environment)](Scene& scene) {
         GameObject& context = scene.CreateObject("Context");
         auto& sceneContext = context.AddComponent<::Platform::DI::SceneContext>();
         auto& system = context.AddComponent<GameSystem::SystemInstaller>();
@@ -94,7 +95,7 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
         GameObject& environment = scene.CreateObject("Environment");
         environment.AddComponent<Environment::EnvironmentComponent>();
         auto& installer = environment.AddComponent<Environment::EnvironmentInstaller>(
-                Environment::EnvironmentSettings::Load(assetsRoot));
+                settings ? *settings : Environment::EnvironmentSettings::Load(assetsRoot));
         sceneContext.AddInstaller(installer);
         environment.AddChild("SoundManager").AddComponent<Environment::SoundManager>();
         environment.AddChild("Advertising").AddComponent<Environment::Ads::Advertising>();
@@ -125,9 +126,10 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot) {
     return def;
 }
 
-void RegisterGameScenes(Application& app, const std::filesystem::path& assetsRoot) {
+void RegisterGameScenes(Application& app, const std::filesystem::path& assetsRoot,
+                        const std::optional<Environment::EnvironmentSettings>& environment) {
     app.RegisterScene(LoadingSceneName, LoadingSceneDefinition());
-    app.RegisterScene(GameSceneName, GameSceneDefinition(assetsRoot));
+    app.RegisterScene(GameSceneName, GameSceneDefinition(assetsRoot, environment));
 }
 
 }  // namespace Lantrove::App

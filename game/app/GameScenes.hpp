@@ -13,9 +13,11 @@
 //
 // The game scene is built in stages (context and environment, system, canvas) so that its
 // asynchronous load shows progress; nothing in it wakes before the last stage has run.
+#include "game/app/EnvironmentSettings.hpp"
 #include "platform/engine/Application.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace Lantrove::App {
 
@@ -23,9 +25,12 @@ inline constexpr const char* LoadingSceneName = "LoadingScene";
 inline constexpr const char* GameSceneName = "GameScene";
 
 ::Platform::Engine::SceneDefinition LoadingSceneDefinition();
-// Reads the game configuration and the environment settings under `assetsRoot` when built.
-::Platform::Engine::SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot);
+// Reads the game configuration under `assetsRoot` when built, and the environment settings
+// there too unless `environment` gives them.
+::Platform::Engine::SceneDefinition GameSceneDefinition(
+        std::filesystem::path assetsRoot, std::optional<Environment::EnvironmentSettings> environment = std::nullopt);
 
-void RegisterGameScenes(::Platform::Engine::Application& app, const std::filesystem::path& assetsRoot);
+void RegisterGameScenes(::Platform::Engine::Application& app, const std::filesystem::path& assetsRoot,
+                        const std::optional<Environment::EnvironmentSettings>& environment = std::nullopt);
 
 }  // namespace Lantrove::App

@@ -69,6 +69,7 @@ struct AdsGameTest : ::testing::Test {
         App::GameRootSettings settings;
         settings.dataDir = data.Path();
         settings.assetsRoot = AssetsRoot();
+        settings.environment = GameTest::OfflineEnvironment();
         root = std::make_unique<App::GameRoot>(app, prefs, settings);
         root->Clock().Set(start);
         root->Start();

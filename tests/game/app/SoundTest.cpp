@@ -48,6 +48,7 @@ struct SoundTest : ::testing::Test {
         GameRootSettings settings;
         settings.dataDir = data.Path();
         settings.assetsRoot = AssetsRoot();
+        settings.environment = GameTest::OfflineEnvironment();
         settings.resources = &assets;
         root = std::make_unique<GameRoot>(app, prefs, settings);
         root->Start();

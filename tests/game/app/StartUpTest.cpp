@@ -39,6 +39,7 @@ GameRootSettings Settings(const std::filesystem::path& dataDir) {
     GameRootSettings settings;
     settings.dataDir = dataDir;
     settings.assetsRoot = AssetsRoot();
+    settings.environment = GameTest::OfflineEnvironment();
     return settings;
 }
 
@@ -144,9 +145,9 @@ TEST_F(StartUpTest, GameSceneInstallsTheEnvironmentAndCountsTheFirstSession) {
     EXPECT_EQ(root->ActiveStorage(), env->Storage());
     EXPECT_FALSE(env->Advertising()->IsLoadedRewardedVideo());
 
-    // The ad units and the mediation address come from the settings file.
+    // The ad units and the mediation address come from the root's environment settings.
     const auto& ads = env->EnvironmentConfig()->Ads();
-    EXPECT_EQ(ads.MediationUrl, "http://127.0.0.1:8480/lantrove/android/v5");
+    EXPECT_EQ(ads.MediationUrl, "http://127.0.0.1:0/lantrove/android/v5");
     EXPECT_EQ(ads.BannerId.rfind("mopub:", 0), 0u);
 }
 

@@ -87,7 +87,7 @@ struct GameScene {
         settings.cloudDir = data.Path() / "cloud";
         root = std::make_unique<Lantrove::App::GameRoot>(app, prefs, settings);
         root->Start();
-        SceneDefinition def = Lantrove::App::GameSceneDefinition(settings.assetsRoot);
+        SceneDefinition def = Lantrove::App::GameSceneDefinition(settings.assetsRoot, settings.environment);
         def.stages.insert(def.stages.begin(), [this](Scene& scene) {
             ads = &scene.CreateObject("TestAdsSplash").AddComponent<TestAdsSplash>();
         });

@@ -53,7 +53,7 @@ struct SimpleDialogTest : ::testing::Test {
         auto settings = GameTest::CachedRootSettings(data.Path(), assets);
         root = std::make_unique<App::GameRoot>(app, prefs, settings);
         root->Start();
-        SceneDefinition def = App::GameSceneDefinition(settings.assetsRoot);
+        SceneDefinition def = App::GameSceneDefinition(settings.assetsRoot, settings.environment);
         def.stages.push_back(AddExtraMeter);
         app.RegisterScene(App::GameSceneName, std::move(def));
         for (int i = 0; i < 600 && app.ActiveScene().Name() != App::GameSceneName; ++i) {

@@ -127,7 +127,7 @@ struct ScreensTest : ::testing::Test {
         root = std::make_unique<App::GameRoot>(app, prefs, settings);
         root->Start();
         // The game scene as the game builds it, plus one more dialog.
-        SceneDefinition def = App::GameSceneDefinition(settings.assetsRoot);
+        SceneDefinition def = App::GameSceneDefinition(settings.assetsRoot, settings.environment);
         def.stages.push_back(AddSecondDialog);
         def.stages.push_back(AddGridDialog);
         app.RegisterScene(App::GameSceneName, std::move(def));

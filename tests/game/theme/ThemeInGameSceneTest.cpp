@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/animations/GrayscalableImagesComponent.hpp"
+#include "game/GameRootSupport.hpp"
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/core/GameConfigAsset.hpp"
 #include "game/app/GameRoot.hpp"
@@ -27,6 +28,7 @@ TEST(ThemeInGameScene, SettersFollowTheThemeOfTheStorage) {
     App::GameRootSettings settings;
     settings.dataDir = data.Path();
     settings.assetsRoot = ThemeTest::AssetsRoot();
+    settings.environment = GameTest::OfflineEnvironment();
     auto root = std::make_unique<App::GameRoot>(app, prefs, settings);
     root->Start();
     for (int i = 0; i < 600 && app.ActiveScene().Name() != App::GameSceneName; ++i) {
