@@ -30,32 +30,42 @@ void WeekdaysCalendarComponent::Reinitialise() {
     }
 }
 
-void WeekdaysCalendarComponent::LateUpdate() {
-    std::vector<::Platform::Engine::Text*> names;
-    std::string fittedFor;
+bool WeekdaysCalendarComponent::StillFitted() const {
+    std::size_t at = 0;
     for (const auto& child : Object().Children()) {
         if (auto* text = child->GetComponent<::Platform::Engine::Text>()) {
-            names.push_back(text);
-            const auto size = child->Transform().Size();
-            fittedFor += text->GetText() + '|' + std::to_string(size.x) + 'x' + std::to_string(size.y) + '|';
+            if (at == _fitted.size() || _fitted[at].text != text || _fitted[at].name != text->GetText() ||
+                _fitted[at].size != child->Transform().Size()) {
+                return false;
+            }
+            ++at;
         }
     }
+    return at == _fitted.size();
+}
+
+void WeekdaysCalendarComponent::LateUpdate() {
     // Without the fonts the metrics are guesses: wait for them rather than fix a wrong size.
-    if (names.empty() || fittedFor == _fittedFor || _resources == nullptr) {
+    if (_resources == nullptr || StillFitted()) {
         return;
     }
-    _fittedFor = fittedFor;
+    _fitted.clear();
+    for (const auto& child : Object().Children()) {
+        if (auto* text = child->GetComponent<::Platform::Engine::Text>()) {
+            _fitted.push_back({text, text->GetText(), child->Transform().Size()});
+        }
+    }
     float shared = NameFontSize;
-    for (auto* text : names) {
-        text->SetResourceCache(_resources);
-        text->SetFontSize(NameFontSize);
-        shared = std::min(shared, text->EffectiveFontSize());
+    for (const auto& fitted : _fitted) {
+        fitted.text->SetResourceCache(_resources);
+        fitted.text->SetFontSize(NameFontSize);
+        shared = std::min(shared, fitted.text->EffectiveFontSize());
     }
     // A hair under it: the draw lays the names out at whole pixels, and best fit must not then
     // shrink one of them on its own.
     shared *= 0.98f;
-    for (auto* text : names) {
-        text->SetFontSize(shared);
+    for (const auto& fitted : _fitted) {
+        fitted.text->SetFontSize(shared);
     }
 }
 

@@ -114,3 +114,25 @@ TEST(CalendarLookTest, TheTodayLineKeepsClearOfTheCaptionAndOfThePlayButtonsStar
 }
 
 }  // namespace
+
+// A name that changes after the row was fitted (a language switch brings seven new ones) makes
+// the row fit again: the longer name draws smaller, and the other six follow it to the same size.
+TEST(CalendarLookTest, ANameThatChangesRefitsTheWholeRow) {
+    GameScene s({{"lang", "en"}}, 540, 960);
+    s.Tap("Canvas/Screens/SelectLevel/Tabs/Headers/DailyTab/Image");
+    s.Seconds(1);
+    GameObject& names = s.Find("Canvas/Screens/SelectLevel/Daily/Content/Grid/Calendar/Weekdays");
+    ASSERT_EQ(names.Children().size(), 7u);
+    auto* first = names.Children()[0]->GetComponent<Text>();
+    auto* last = names.Children()[6]->GetComponent<Text>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    const float before = last->EffectiveFontSize();
+    s.Frames(30);
+    EXPECT_EQ(last->EffectiveFontSize(), before) << "nothing changed, nothing refitted";
+
+    first->SetText("Wwwwwwwwwww");
+    s.Frames(1);
+    EXPECT_LT(first->EffectiveFontSize(), before);
+    EXPECT_NEAR(last->EffectiveFontSize(), first->EffectiveFontSize(), first->EffectiveFontSize() * 0.01f);
+}
