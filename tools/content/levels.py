@@ -10,6 +10,8 @@ import json
 from collections import Counter
 from itertools import combinations
 
+import calendar_days
+
 MAX_LETTERS = 8  # the calendar may use 8-letter dials where a language's short words run out
 LEVELS_PER_PACK = 40
 # 24 months x 32 slots: the game reads slot day + month x 32 modulo the count, so no daily puzzle
@@ -33,6 +35,11 @@ TARGETS = {4: (3, 6), 5: (3, 8), 6: (3, 10), 7: (3, 12), 8: (3, 12)}
 PACK_MOST_TARGETS = [5, 5, 6, 6, 7, 6, 7, 7, 8, 8, 9, 9, 7, 8, 9, 9, 10, 10, 11, 12]
 INFINITY_MOST_TARGETS = 12
 CALENDAR_MOST_TARGETS = 8
+# No calendar level asks for a word that a level the game may open fewer than this many days
+# before or after it asks for: two weeks of daily puzzles never ask for the same word twice. A
+# longer window costs targets: at 30 days the calendar's levels would ask for 0.3 to 0.7 fewer
+# words in most languages, and rarer ones.
+CALENDAR_WINDOW = 14
 
 # The most levels of one pack a target may appear in, so that a pack does not ask for the same
 # short words again and again: the first pack tighter where the pool allows. Where a language's
@@ -89,10 +96,6 @@ class Level:
 
     def rest(self):
         return [w for w in self.spellable if len(w) < len(self.key)]
-
-    def cap(self, most):
-        """Keeps the full-dial word and the most common others, at most `most` targets."""
-        self.choose(self.ranked[:max(most, 3)])
 
     def choose(self, ranked):
         self.ranked = ranked
@@ -239,14 +242,121 @@ def build(pool, packs):
         chosen = {id(lv) for lv in calendar}
         spare_levels = [lv for lv in queue.get(n, by_size[n]) if id(lv) not in chosen and id(lv) not in in_packs]
         calendar += spare_levels[:calendar_count - len(calendar)]
-    for lv in calendar:
-        lv.cap(CALENDAR_MOST_TARGETS)
-    # A fixed scramble, so neighbouring days differ in size and letters.
+    # A fixed scramble, so neighbouring days differ in size and letters; the levels then keep
+    # close to their places in it, moved and with words left out only so that no word comes
+    # back within CALENDAR_WINDOW days.
     calendar.sort(key=lambda lv: hashlib.sha1(lv.key.encode("utf-8")).hexdigest())
-    built[-1] = calendar
+    built[-1] = schedule_calendar(calendar, CALENDAR_WINDOW, CALENDAR_MOST_TARGETS, TARGETS[5][0])
     keys = [lv.key for lvs in built.values() for lv in lvs]
     assert len(keys) == len(set(keys)), "a letter set repeats"
     return built, limits
+
+
+def calendar_targets(lv, forbidden, most, fewest):
+    """The targets of calendar level `lv` without the words in `forbidden`: its full-dial words
+    and its most common other words, at most `most`; None where a full-dial word is forbidden
+    or fewer than `fewest` targets are left."""
+    full = lv.full()[:most]
+    if any(w in forbidden for w in full):
+        return None
+    rest = [w for w in lv.rest() if w not in forbidden]
+    out = full + rest[:max(0, most - len(full))]
+    return out if len(out) >= fewest else None
+
+
+def schedule_calendar(lvs, window, most, fewest):
+    """Orders the calendar's levels `lvs` (given in the scramble's order) and chooses their
+    targets, so that no two levels the game may open fewer than `window` days apart ask for the
+    same word (calendar_days.close_levels); returns the levels in calendar order.
+
+    The levels with the fewest words to choose from go first: each takes, of the days still
+    free, the one where it loses the fewest of its targets to the words of the days near it,
+    the nearest to its place in the scramble among those (so the scramble's mix of dial sizes
+    stays). A level that loses a full-dial word or falls under `fewest` targets on every free
+    day takes the day where the fewest words must be given up by the days near it, each of
+    which keeps `fewest` targets and its full-dial words. Last, every level tops up from the
+    words its neighbours left free.
+    """
+    count = len(lvs)
+    near = calendar_days.close_levels(count, window)
+    wanted = {id(lv): len(calendar_targets(lv, set(), most, fewest) or ()) for lv in lvs}
+    placed = [None] * count   # the level of each day
+    chosen = [set()] * count  # its targets
+    banned = [Counter() for _ in range(count)]  # words of the days near each day, with their count
+    free = set(range(count))
+
+    def take(i, w):
+        for j in near[i]:
+            banned[j][w] += 1
+
+    def give_up(i, w):
+        chosen[i] = chosen[i] - {w}
+        for j in near[i]:
+            banned[j][w] -= 1
+            if not banned[j][w]:
+                del banned[j][w]
+
+    def make_room(lv, i):
+        """The words that days near i must give up so that `lv` can go to day i, or None."""
+        givers = {}
+        for j in near[i]:
+            if placed[j] is not None:
+                for w in chosen[j]:
+                    givers.setdefault(w, []).append(j)
+        given = Counter()
+
+        def give(w):
+            if any(len(chosen[j]) - given[j] <= fewest or w in placed[j].full() for j in givers[w]):
+                return False
+            given.update(givers[w])
+            return True
+
+        need = [w for w in lv.full()[:most] if w in givers]
+        if not all(give(w) for w in need):
+            return None
+        left = len(lv.full()[:most]) + sum(1 for w in lv.rest() if w not in givers)
+        room = list(need)
+        for w in sorted((w for w in lv.rest() if w in givers), key=lambda w: len(givers[w])):
+            if left >= fewest:
+                break
+            if give(w):
+                room.append(w)
+                left += 1
+        return [(w, j) for w in room for j in givers[w]] if left >= fewest else None
+
+    order = sorted(range(count), key=lambda n: (len(lvs[n].spellable), n))
+    for home in order:
+        lv = lvs[home]
+        best = None
+        for i in sorted(free, key=lambda i: (min((i - home) % count, (home - i) % count), i)):
+            targets = calendar_targets(lv, banned[i], most, fewest)
+            if targets is not None and (best is None or wanted[id(lv)] - len(targets) < best[0]):
+                best = (wanted[id(lv)] - len(targets), i)
+                if best[0] == 0:
+                    break
+        if best is None:
+            rooms = [(len(room), i, room) for i in sorted(free) if (room := make_room(lv, i)) is not None]
+            if not rooms:
+                raise SystemExit(f"build_content: the calendar has no day for {lv.key} clear of the words "
+                                 f"of the {window - 1} days on either side")
+            _, i, room = min(rooms, key=lambda r: r[:2])
+            for w, j in room:
+                give_up(j, w)
+        else:
+            i = best[1]
+        free.remove(i)
+        placed[i] = lv
+        chosen[i] = set(calendar_targets(lv, banned[i], most, fewest))
+        for w in chosen[i]:
+            take(i, w)
+    for i, lv in enumerate(placed):
+        for w in chosen[i]:
+            give_up(i, w)
+        chosen[i] = set(calendar_targets(lv, banned[i], most, fewest))
+        for w in chosen[i]:
+            take(i, w)
+        lv.choose([w for w in lv.spellable if w in chosen[i]])
+    return placed
 
 
 def fill_pack(queue, count, most, base, limit, fewest):
