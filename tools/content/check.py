@@ -10,9 +10,15 @@ from collections import Counter
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import calendar_days  # noqa: E402
 import languages  # noqa: E402
 import letters  # noqa: E402
 import levels  # noqa: E402
+
+# The calendar is checked on the days the game opens from its first month on, for so many months.
+CALENDAR_CHECKED_MONTHS = 50 * 12
+# The most calendar repeats one language reports before it only counts them.
+CALENDAR_REPEATS_SHOWN = 5
 
 
 def read_allow2(code, lang):
@@ -95,6 +101,7 @@ def check_language(assets, code, packs, faults):
         if pid < 0 and len(lvs) < calendar_fewest:
             faults.append(f"{where}: only {len(lvs)} calendar levels (want {calendar_fewest})")
         uses = Counter()
+        day_targets = []
         for li, lv in enumerate(lvs):
             at = f"{where} level {li}"
             idx = lv.get("words") if isinstance(lv, dict) else None
@@ -105,6 +112,7 @@ def check_language(assets, code, packs, faults):
                 faults.append(f"{at}: word index outside the list")
                 continue
             ws = [words[i] for i in idx]
+            day_targets.append(frozenset(ws))
             if not 3 <= len(ws) <= 12:
                 faults.append(f"{at}: {len(ws)} targets")
             if len(set(ws)) != len(ws):
@@ -137,6 +145,8 @@ def check_language(assets, code, packs, faults):
                 faults.append(f"{at}: same letters as {seen_sets[key]}")
             else:
                 seen_sets[key] = at
+        if pid < 0 and len(day_targets) == len(lvs):
+            check_calendar_days(where, day_targets, faults)
         if pid >= 0:
             for w, n in sorted(uses.items()):
                 if n > levels.REPEATS_MOST:
@@ -146,6 +156,26 @@ def check_language(assets, code, packs, faults):
             first = json.load(f).get("levels", [])
         if not first or not first[0].get("tutorial", False):
             faults.append(f"{code}/pack_0: level 0 is not a tutorial level")
+
+
+def check_calendar_days(where, targets, faults):
+    """No day of the calendar asks for a word that one of the CALENDAR_WINDOW - 1 days before it
+    asked for, on the days the game opens (calendar_days.days)."""
+    seq = calendar_days.days(len(targets), months=CALENDAR_CHECKED_MONTHS)
+    last = {}
+    repeats = 0
+    for i, (date, at) in enumerate(seq):
+        for w in sorted(targets[at]):
+            if w in last and i - last[w] < levels.CALENDAR_WINDOW:
+                repeats += 1
+                if repeats <= CALENDAR_REPEATS_SHOWN:
+                    gap = i - last[w]
+                    faults.append(f"{where}: {w} on {date} (level {at}) again after {gap} day{'s' * (gap > 1)} "
+                                  f"(at least {levels.CALENDAR_WINDOW} wanted)")
+            last[w] = i
+    if repeats > CALENDAR_REPEATS_SHOWN:
+        faults.append(f"{where}: {repeats - CALENDAR_REPEATS_SHOWN} more words asked for again within "
+                      f"{levels.CALENDAR_WINDOW - 1} days")
 
 
 def main(assets, codes):

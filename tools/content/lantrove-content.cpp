@@ -6,9 +6,10 @@
 //
 // `check` validates every language's word list and packs against the pack list and the rules of
 // the content (target counts, dial sizes, letter sets used once, tutorial levels, hand-written
-// lists) and the localisation dictionaries against the English one; it prints every fault and
-// exits 1 when there is any. The assets folder defaults to $LANTROVE_ASSETS, else ./assets; the
-// hand-written lists default to <assets>/../tools/content/lists.
+// lists, daily puzzles of nearby days asking for different words) and the localisation
+// dictionaries against the English one; it prints every fault and exits 1 when there is any.
+// The assets folder defaults to $LANTROVE_ASSETS, else ./assets; the hand-written lists default
+// to <assets>/../tools/content/lists.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "game/content/PresetData.hpp"
 #include "game/content/Utf16.hpp"
 #include "game/content/WordsContainer.hpp"
+#include "game/data/CalendarHelper.hpp"
 #include "game/data/PackInfo.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
@@ -39,6 +41,7 @@ namespace {
 using Platform::Core::ReadFile;
 
 using Lantrove::Data::PackInfo;
+using Lantrove::Data::Player::CalendarHelper;
 using Lantrove::Data::Preset::FileResourceReader;
 using Lantrove::Data::Preset::LevelPresetData;
 using Lantrove::Data::Preset::PresetData;
@@ -59,6 +62,13 @@ constexpr std::int32_t TutorialLevels = 3;
 // The most levels of one pack that ask for the same word, so that a pack does not repeat itself.
 constexpr std::size_t MostRepeats = 3;
 constexpr std::size_t LongestWord = 8;
+// The daily puzzles of this many days in a row never ask for the same word twice
+// (CALENDAR_WINDOW of tools/content/levels.py); checked on the days the game opens from the
+// calendar's first month on, for this many months.
+constexpr std::int32_t CalendarWindowDays = 14;
+constexpr std::int32_t CalendarCheckedMonths = 50 * 12;
+// The most calendar repeats one language reports before it only counts them.
+constexpr std::size_t CalendarRepeatsShown = 5;
 
 struct Options {
     fs::path assets;
@@ -218,6 +228,41 @@ struct LanguageStats {
     std::set<std::u16string> targetWords;
 };
 
+// The calendar as the game opens it, day after day: no day asks for a word that one of the
+// CalendarWindowDays - 1 days before it asked for.
+void CheckCalendarDays(PresetData& preset, const std::string& code, Faults& faults) {
+    std::unordered_map<std::u16string, std::int32_t> lastDay;  // word -> the last day that asked for it
+    std::size_t repeats = 0;
+    std::int32_t day = 0;
+    for (std::int32_t month = CalendarHelper::StartGlobalMonth;
+         month < CalendarHelper::StartGlobalMonth + CalendarCheckedMonths; ++month) {
+        const std::int32_t length = CalendarHelper::CalcCountDaysInGlobalMonth(month);
+        for (std::int32_t d = 1; d <= length; ++d, ++day) {
+            const auto level = preset.LoadLevel(GameMode::Calendar, month, d);
+            if (level == nullptr) {
+                continue;  // reported with the calendar's levels
+            }
+            for (const auto& w : level->Words) {
+                const auto [it, fresh] = lastDay.try_emplace(w, day);
+                if (!fresh) {
+                    const std::int32_t gap = day - it->second;
+                    if (gap < CalendarWindowDays && repeats++ < CalendarRepeatsShown) {
+                        faults.Add(code + " calendar: " + ToUtf8(w) + " on day " + std::to_string(d) +
+                                   " of global month " + std::to_string(month) + " again after " + std::to_string(gap) +
+                                   (gap == 1 ? " day" : " days") + " (at least " + std::to_string(CalendarWindowDays) +
+                                   " wanted)");
+                    }
+                    it->second = day;
+                }
+            }
+        }
+    }
+    if (repeats > CalendarRepeatsShown) {
+        faults.Add(code + " calendar: " + std::to_string(repeats - CalendarRepeatsShown) +
+                   " more words asked for again within " + std::to_string(CalendarWindowDays - 1) + " days");
+    }
+}
+
 void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, const std::string& code, Faults& faults,
                    LanguageStats& stats) {
     FileResourceReader reader(options.assets / "Resources");
@@ -363,6 +408,9 @@ void CheckLanguage(const Options& options, const std::vector<PackInfo>& packs, c
             if (id == 0 && li == 0 && !level->Tutorial) {
                 faults.Add(at + ": the first level is not a tutorial level");
             }
+        }
+        if (id == CalendarPack) {
+            CheckCalendarDays(preset, code, faults);
         }
         if (id >= 0) {
             for (const auto& [w, n] : uses) {
