@@ -52,6 +52,8 @@ void GradientBackground::SetVignette(float amount) {
     Dirty();
 }
 
+void GradientBackground::OnDisable() { _texture.Release(); }
+
 void GradientBackground::Render(RenderContext& context) {
     float alpha = GetColor().a * context.Alpha();
     if (alpha <= 0)

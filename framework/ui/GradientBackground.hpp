@@ -3,7 +3,8 @@
 // an optional vignette, filling the object's rectangle (stretched over the whole canvas, it
 // fills the sides of a wide window too). Rasterised once per pixel size and colours into the
 // resource cache's generated textures and drawn as one unscaled copy, without blending when
-// opaque: the cheapest full-screen draw the software renderer has.
+// opaque: the cheapest full-screen draw the software renderer has. The texture goes while the
+// background is switched off.
 #include "platform/engine/GeneratedHold.hpp"
 #include "platform/engine/Graphic.hpp"
 
@@ -21,6 +22,9 @@ public:
     void SetVignette(float amount);
 
     void Render(::Platform::Engine::RenderContext& context) override;
+    // A hidden screen's background is the largest picture it holds: it goes while the screen is
+    // switched off and is rasterised again when the screen comes back.
+    void OnDisable() override;
 
 private:
     ::Platform::Engine::Color _top{1, 1, 1, 1};

@@ -183,6 +183,12 @@ void RoundedShape::SetEdgeColor(Color color) {
     Dirty();
 }
 
+void RoundedShape::OnDisable() {
+    _body.Release();
+    _decor.Release();
+    _drawn = false;
+}
+
 void RoundedShape::Render(RenderContext& context) {
     Color color = GetColor();
     color.a *= context.Alpha();

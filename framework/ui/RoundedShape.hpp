@@ -38,6 +38,9 @@ public:
     void SetEdgeColor(::Platform::Engine::Color color);
 
     void Render(::Platform::Engine::RenderContext& context) override;
+    // Switched off (a hidden screen, a closed dialog), the shape lets its textures go; they are
+    // made again when it is drawn next.
+    void OnDisable() override;
 
     // The pixel size last rasterised (for tests), 0 before the first draw.
     int RasterWidth() const { return _rasterW; }

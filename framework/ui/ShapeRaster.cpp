@@ -25,6 +25,14 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 // per channel: the gradient fills every pixel of the view.
 Uint8 FastByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// FastByte clamped after the rounding, in integers (the same value for every input the
+// gradient makes): float comparisons keep the compiler from running the gradient's loop several
+// pixels at a time.
+inline Uint32 LaneByte(float v) {
+    const int i = static_cast<int>(v * 255.0f + 0.5f);
+    return static_cast<Uint32>(std::min(255, std::max(0, i)));
+}
+
 // Signed distance from a point to a rounded box centred at the origin (negative inside).
 float BoxDistance(float px, float py, float halfW, float halfH, float radius) {
     float qx = std::fabs(px) - (halfW - radius);
@@ -204,11 +212,19 @@ void ShapeRaster::PaintGradient(SDL_Surface& surface, const GradientPixels& g) {
         glowX[static_cast<std::size_t>(x)] = std::exp(glowScale * dx * dx);
         vignetteX[static_cast<std::size_t>(x)] = ex * ex;
     }
+    // The dither's quarter steps per column, one line for each of its four rows, so the loop
+    // over a row's pixels is plain arithmetic on arrays that the compiler runs several at a time.
+    std::vector<float> ditherLines(4 * static_cast<std::size_t>(g.width));
+    for (int i = 0; i < 4; ++i) {
+        for (int x = 0; x < g.width; ++x)
+            ditherLines[static_cast<std::size_t>(i * g.width + x)] = (Dither[i][x & 3] / 16.0f - 0.5f) / 255.0f;
+    }
     const SDL_PixelFormat* f = s->format;
-    auto pack = [f](Uint8 r, Uint8 gr, Uint8 b, Uint8 a) {
-        return (Uint32{r} << f->Rshift) | (Uint32{gr} << f->Gshift) | (Uint32{b} << f->Bshift) |
-               ((Uint32{a} << f->Ashift) & f->Amask);
-    };
+    const Uint32 rs = f->Rshift, gs = f->Gshift, bs = f->Bshift, as = f->Ashift, am = f->Amask;
+    // Read once: the pixel stores could otherwise change it for all the compiler knows.
+    const int width = g.width;
+    const float* gx = glowX.data();
+    const float* vx = vignetteX.data();
     for (int y = 0; y < g.height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         float t = (static_cast<float>(y) + 0.5f) / h;
@@ -221,17 +237,17 @@ void ShapeRaster::PaintGradient(SDL_Surface& surface, const GradientPixels& g) {
         // Per channel: the row's colour eased towards the glow, then darkened by the vignette;
         // the alpha is the row's throughout.
         const float glowK = g.glow.a > 0 ? glowY : 0.0f;
-        const float dr = g.glow.r - base.r, dg = g.glow.g - base.g, db = g.glow.b - base.b;
+        const float br = base.r, bg = base.g, bb = base.b;
+        const float dr = g.glow.r - br, dg = g.glow.g - bg, db = g.glow.b - bb;
         const float vignetteK = g.vignette > 0 ? vignetteScale : 0.0f;
-        const Uint8 alpha = FastByte(base.a);
-        const float* ditherRow = Dither[y & 3];
-        for (int x = 0; x < g.width; ++x) {
-            const auto ux = static_cast<std::size_t>(x);
-            const float k = glowK * glowX[ux];
-            const float v = 1 - vignetteK * (vignetteX[ux] + vignetteY);
-            const float dither = (ditherRow[x & 3] / 16.0f - 0.5f) / 255.0f;
-            row[x] = pack(FastByte((base.r + dr * k) * v + dither), FastByte((base.g + dg * k) * v + dither),
-                          FastByte((base.b + db * k) * v + dither), alpha);
+        const Uint32 alpha = (Uint32{FastByte(base.a)} << as) & am;
+        const float* dither = ditherLines.data() + static_cast<std::size_t>((y & 3) * g.width);
+        for (int x = 0; x < width; ++x) {
+            const float k = glowK * gx[x];
+            const float v = 1 - vignetteK * (vx[x] + vignetteY);
+            const float d = dither[x];
+            row[x] = (LaneByte((br + dr * k) * v + d) << rs) | (LaneByte((bg + dg * k) * v + d) << gs) |
+                     (LaneByte((bb + db * k) * v + d) << bs) | alpha;
         }
     }
 }

@@ -9,6 +9,12 @@ GeneratedHold::~GeneratedHold() {
         releases->generated.push_back(_key);
 }
 
+void GeneratedHold::Release() {
+    if (auto releases = _releases.lock(); releases && _key)
+        releases->generated.push_back(_key);
+    _key = 0;
+}
+
 void GeneratedHold::Hold(ResourceCache& cache, std::uint64_t key) {
     if (_releases.expired())
         _releases = cache.Releases();

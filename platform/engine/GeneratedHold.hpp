@@ -20,6 +20,9 @@ public:
 
     // Now drawing the texture under `key` (0: none).
     void Hold(ResourceCache& cache, std::uint64_t key);
+    // Drawing nothing for now (a graphic switched off): the texture goes at the end of the frame
+    // unless something draws it, and is made again when asked for.
+    void Release();
 
 private:
     std::uint64_t _key = 0;

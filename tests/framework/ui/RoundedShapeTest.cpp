@@ -364,20 +364,36 @@ TEST(RoundedShape, ShapesOfScreensNoLongerDrawnGiveWayToTheBudget) {
     EXPECT_TRUE(NearPixel(f.At({-249, 249}), {0, 0, 0, 255})) << Describe(f.At({-249, 249}));
 }
 
-TEST(RoundedShape, ADestroyedScreensShapesAndBackgroundGo) {
-    ShapeFixture f;
-    GameObject& screen = f.Box(*f.canvas, "Screen", {0, 0}, {540, 960});
-    screen.AddComponent<Tindrel::UI::GradientBackground>();
-    ShapeStyle raised = ShapeStyle::Raised(16);
-    raised.shadowColor = {0, 0, 0, 0.2f};
-    f.Box(screen, "Panel", {0, 0}, {300, 200}).AddComponent<RoundedShape>(raised);
-    f.Render();
-    EXPECT_EQ(f.cache.GeneratedCount(), 3u);
-    screen.Destroy();
-    f.Render();
-    f.Render();
-    EXPECT_EQ(f.cache.GeneratedCount(), 0u);
-    EXPECT_EQ(f.cache.GeneratedBytes(), 0u);
+// A screen switched off (the one a screen switch leaves) or destroyed lets its pictures go, the
+// full-screen background first of all; a hidden one draws them again when it comes back.
+TEST(RoundedShape, AHiddenOrDestroyedScreensShapesAndBackgroundGo) {
+    for (bool destroy : {false, true}) {
+        ShapeFixture f;
+        GameObject& screen = f.Box(*f.canvas, "Screen", {0, 0}, {540, 960});
+        auto& background = screen.AddComponent<Tindrel::UI::GradientBackground>();
+        background.SetSlotColor(Tindrel::UI::GradientBackground::Slot::Top, {0, 0, 1, 1});
+        background.SetSlotColor(Tindrel::UI::GradientBackground::Slot::Bottom, {0, 0, 1, 1});
+        ShapeStyle raised = ShapeStyle::Raised(16);
+        raised.shadowColor = {0, 0, 0, 0.2f};
+        f.Box(screen, "Panel", {0, 0}, {300, 200}).AddComponent<RoundedShape>(raised).SetColor({1, 0, 0, 1});
+        f.Render();
+        EXPECT_EQ(f.cache.GeneratedCount(), 3u);
+        if (destroy)
+            screen.Destroy();
+        else
+            screen.SetActive(false);
+        f.Render();
+        f.Render();
+        EXPECT_EQ(f.cache.GeneratedCount(), 0u) << (destroy ? "destroyed" : "hidden");
+        EXPECT_EQ(f.cache.GeneratedBytes(), 0u);
+        if (destroy)
+            continue;
+        screen.SetActive(true);
+        f.Render();
+        EXPECT_TRUE(NearPixel(f.At({0, 0}), {255, 0, 0, 255})) << Describe(f.At({0, 0}));
+        EXPECT_TRUE(NearPixel(f.At({0, 300}), {0, 0, 255, 255})) << Describe(f.At({0, 300}));
+        EXPECT_EQ(f.cache.GeneratedCount(), 3u);
+    }
 }
 
 TEST(GradientBackground, FillsItsRectangleFromTopToBottom) {
