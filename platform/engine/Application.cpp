@@ -113,13 +113,14 @@ GameObject* Application::Find(std::string_view path) const {
 Application::HookId Application::AddFrameHook(FramePhase phase, std::function<void(const Time&)> hook,
                                               HookPlace place) {
     HookId id = _nextHookId++;
+    auto fn = std::make_shared<std::function<void(const Time&)>>(std::move(hook));
     if (place == HookPlace::Last) {
-        _hooks.push_back({id, phase, std::move(hook)});
+        _hooks.push_back({id, phase, std::move(fn)});
     } else if (_runningHooks) {
         // Inserting at the front now would move the running hook under the loop's index.
-        _firstHooksWaiting.push_back({id, phase, std::move(hook)});
+        _firstHooksWaiting.push_back({id, phase, std::move(fn)});
     } else {
-        _hooks.insert(_hooks.begin(), {id, phase, std::move(hook)});
+        _hooks.insert(_hooks.begin(), {id, phase, std::move(fn)});
     }
     return id;
 }
@@ -137,8 +138,8 @@ void Application::RunHooks(FramePhase phase) {
     _runningHooks = true;
     for (std::size_t i = 0; i < _hooks.size(); ++i) {
         if (_hooks[i].phase == phase && _hooks[i].fn) {
-            auto fn = _hooks[i].fn;  // a hook may remove or add hooks
-            fn(_time);
+            std::shared_ptr<std::function<void(const Time&)>> fn = _hooks[i].fn;  // a hook may remove or add hooks
+            (*fn)(_time);
         }
     }
     _runningHooks = false;

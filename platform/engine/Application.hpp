@@ -160,7 +160,9 @@ private:
     struct Hook {
         HookId id;
         FramePhase phase;
-        std::function<void(const Time&)> fn;
+        // Shared so that a call can hold it while the list changes under it; the hook itself is
+        // called, never a copy, so what a mutable hook keeps lasts from frame to frame.
+        std::shared_ptr<std::function<void(const Time&)>> fn;
     };
 
     void Register(Component& c) {

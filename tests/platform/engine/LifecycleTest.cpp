@@ -2,6 +2,9 @@
 
 #include "platform/engine/Scene.hpp"
 
+#include <string>
+#include <vector>
+
 using namespace EngineTest;
 
 TEST(Lifecycle, AddOnActiveObjectAwakesAndEnablesAtOnceThenStartsBeforeFirstUpdate) {
@@ -312,6 +315,24 @@ TEST(Lifecycle, AFirstHookRunsBeforeTheOthersOfItsPhaseAndOneAddedDuringTheRunWa
     f.app.RemoveFrameHook(first);
     f.Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"late-first", "a", "b"}));
+}
+
+TEST(Lifecycle, AHookKeepsItsOwnStateAndMayRemoveItself) {
+    // A mutable hook remembers what it saw (the frame a scene changed, a count) from one frame to
+    // the next; one that removes itself while it runs finishes that call and is not called again.
+    Fixture f;
+    std::vector<int> counts;
+    f.app.AddFrameHook(FramePhase::AfterRoutines, [&counts, n = 0](const Time&) mutable { counts.push_back(++n); });
+    int calls = 0;
+    Application::HookId self = 0;
+    self = f.app.AddFrameHook(FramePhase::Layout, [&, tag = std::string("kept after removal")](const Time&) {
+        ++calls;
+        f.app.RemoveFrameHook(self);
+        EXPECT_EQ(tag, "kept after removal");
+    });
+    f.Frames(3);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
