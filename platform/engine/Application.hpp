@@ -109,6 +109,8 @@ public:
     void QueueScroll(Vector2 screen, Vector2 steps);
 
     // Drawing.
+    // Objects ask for one when something drawn changes; changes under a switched-off object (a
+    // pool's waiting items being made) leave the picture as it is.
     void RequestRedraw() { _redraw = true; }
     bool RedrawRequested() const { return _redraw; }
     // Returns whether a redraw was requested since the last call, and clears the request. In

@@ -48,7 +48,8 @@ GameObject& GameObject::AddChild(std::string name) {
     child->_parent = this;
     GameObject& ref = *child;
     _children.push_back(std::move(child));
-    App().RequestRedraw();
+    if (ActiveInHierarchy())
+        App().RequestRedraw();
     return ref;
 }
 
@@ -99,6 +100,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     }
     if (keepWorldPosition)
         _transform.SetPosition(world);
+    if (wasActive)
+        App().RequestRedraw();  // it left the picture, or moved in it
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive)
         PropagateActivation(nowActive);
@@ -127,7 +130,8 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
-    App().RequestRedraw();
+    if (ActiveInHierarchy())
+        App().RequestRedraw();
     if (_parent)
         _parent->NotifyDimensions();  // layout order changed
 }
@@ -187,9 +191,10 @@ void GameObject::SetActive(bool active) {
     bool was = ActiveInHierarchy();
     _activeSelf = active;
     bool now = ActiveInHierarchy();
-    if (was != now)
+    if (was != now) {
         PropagateActivation(now);
-    App().RequestRedraw();
+        App().RequestRedraw();
+    }
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
@@ -223,7 +228,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     ref._lifetime = App().Lifetimes().Acquire();
     _components.push_back(std::move(component));
     App().Register(ref);
-    App().RequestRedraw();
+    if (ActiveInHierarchy())
+        App().RequestRedraw();
     if (_scene->Building()) {
         _scene->Defer(ref);
         return;
@@ -265,8 +271,10 @@ void GameObject::DestroyNow() {
 }
 
 void GameObject::OnTransformChanged(bool dimensions) {
+    if (!ActiveInHierarchy())
+        return;  // not drawn (nor laid out) while it is off
     App().RequestRedraw();
-    if (dimensions && ActiveInHierarchy())
+    if (dimensions)
         NotifyDimensions();
 }
 

@@ -33,6 +33,10 @@ bool Graphic::HitTest(Vector2 world) const {
     return t.LocalRect().Contains(local);
 }
 
-void Graphic::Dirty() const { App().RequestRedraw(); }
+void Graphic::Dirty() const {
+    // What is not drawn changes no picture; switching it on asks for a redraw of its own.
+    if (Object().ActiveInHierarchy())
+        App().RequestRedraw();
+}
 
 }  // namespace Platform::Engine

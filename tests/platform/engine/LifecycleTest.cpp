@@ -335,6 +335,40 @@ TEST(Lifecycle, AHookKeepsItsOwnStateAndMayRemoveItself) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Lifecycle, OnlyChangesToWhatIsDrawnAskForARedraw) {
+    // Objects made, moved, reordered and recoloured under a switched-off object (a pool's
+    // waiting items) leave the picture as it is; switching it on, and taking a drawn object out
+    // of the picture, ask for one.
+    Fixture f;
+    GameObject& off = f.Box(*f.canvas, "Off", {0, 0}, {100, 100});
+    GameObject& shown = f.Box(*f.canvas, "Shown", {0, 0}, {100, 100});
+    off.SetActive(false);
+    f.app.ConsumeRedraw();
+
+    GameObject& item = f.Box(off, "Item", {10, 10}, {20, 20});
+    auto& graphic = item.AddComponent<Solid>();
+    graphic.SetColor({1, 0, 0, 1});
+    item.Transform().SetAnchoredPosition({30, 30});
+    item.SetActive(false);
+    item.SetActive(true);
+    f.Box(off, "Second", {0, 0}, {5, 5}).SetAsFirstSibling();
+    item.SetAsFirstSibling();
+    EXPECT_FALSE(f.app.ConsumeRedraw());
+
+    off.SetActive(true);
+    EXPECT_TRUE(f.app.ConsumeRedraw()) << "switched on";
+    graphic.SetColor({0, 1, 0, 1});
+    EXPECT_TRUE(f.app.ConsumeRedraw()) << "recoloured while drawn";
+    item.Transform().SetAnchoredPosition({40, 40});
+    EXPECT_TRUE(f.app.ConsumeRedraw()) << "moved while drawn";
+    shown.AddChild("Child");
+    EXPECT_TRUE(f.app.ConsumeRedraw()) << "a child made while drawn";
+    off.SetActive(false);
+    f.app.ConsumeRedraw();
+    shown.SetParent(&off, false);
+    EXPECT_TRUE(f.app.ConsumeRedraw()) << "taken out of the picture under a switched-off parent";
+}
+
 TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
     // Scene load, input, BeforeUpdate hooks, Start, Update, routines, AfterRoutines hooks (the
     // tweens), LateUpdate, Layout hooks, end-of-frame destruction.
