@@ -1,7 +1,9 @@
 #pragma once
 // A memory pool of engine components, each on its own object built from a template (see
 // NewObject.hpp), injected from the pool's context when made. Items are made in advance (the
-// initial size) and never destroyed by the pool; a waiting item's object is switched off.
+// initial size) and never destroyed by the pool; a waiting item's object is switched off. Where
+// a PoolWarmup is bound, the pool is created empty and the warm-up makes the initial items over
+// the next frames (see PoolWarmup.hpp).
 //
 //   Spawn(args):  the object is switched on, the item told OnSpawned(args...), appended to
 //                 SpawnedItems and moved last among its siblings (drawn on top, laid out last).
@@ -16,6 +18,7 @@
 #include "platform/di/Access.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/di/NewObject.hpp"
+#include "platform/di/PoolWarmup.hpp"
 #include "platform/di/TypedPool.hpp"
 
 #include <cstddef>
@@ -42,8 +45,8 @@ struct ComponentPoolHooks {
 template <class T, class... Args>
 class ComponentPool : public TypedPool<T, ComponentPoolHooks, Args...> {
 public:
-    // `context` (not owned) must outlive the pool.
-    ComponentPool(Container& context, ComponentPoolSettings settings)
+    // `context` (not owned) must outlive the pool; so must `warmup` (not owned), if given.
+    ComponentPool(Container& context, ComponentPoolSettings settings, PoolWarmup* warmup = nullptr)
             : TypedPool<T, ComponentPoolHooks, Args...>(
                       [context = &context, settings]() -> Owned {
                           Engine::GameObject* root =
@@ -55,14 +58,14 @@ public:
                           // The scene owns the object; the pool only keeps the pointer.
                           return Owned(item, [](void*) {});
                       },
-                      settings.initialSize) {}
+                      settings.initialSize, warmup) {}
 };
 
 template <class T, class... Args>
 Binder<ComponentPool<T, Args...>, ComponentPool<T, Args...>> Container::BindComponentPool(
         ComponentPoolSettings settings) {
     return Bind<ComponentPool<T, Args...>>().FromMethod([settings = std::move(settings)](Injector& in) {
-        return std::make_unique<ComponentPool<T, Args...>>(in.Context(), settings);
+        return std::make_unique<ComponentPool<T, Args...>>(in.Context(), settings, in.TryGet<PoolWarmup>());
     });
 }
 

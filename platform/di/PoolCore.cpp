@@ -1,10 +1,17 @@
 #include "platform/di/PoolCore.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/di/PoolWarmup.hpp"
 
 namespace Platform::DI {
 
 PoolCore::PoolCore(TypeKey itemType, Maker make) : _itemType(itemType), _make(std::move(make)) {}
+
+PoolCore::~PoolCore() {
+    if (_warmup != nullptr) {
+        _warmup->Remove(*this);
+    }
+}
 
 void* PoolCore::Make() {
     Owned item = _make();
@@ -17,7 +24,15 @@ void* PoolCore::Make() {
     return raw;
 }
 
-void PoolCore::Prewarm(std::size_t count) {
+void PoolCore::Prewarm(std::size_t count, PoolWarmup* warmup) {
+    if (warmup != nullptr && _all.size() < count) {
+        _target = count;
+        if (_warmup == nullptr) {
+            _warmup = warmup;
+            warmup->Add(*this);
+        }
+        return;
+    }
     while (_waiting.size() < count) {
         void* item = Make();
         if (item == nullptr) {
@@ -25,6 +40,19 @@ void PoolCore::Prewarm(std::size_t count) {
         }
         _waiting.push_back(item);
     }
+}
+
+bool PoolCore::WarmOne() {
+    if (_all.size() >= _target) {
+        return false;
+    }
+    void* item = Make();
+    if (item == nullptr) {
+        _target = 0;
+        return false;
+    }
+    _waiting.push_back(item);
+    return true;
 }
 
 void* PoolCore::Take() {

@@ -11,16 +11,24 @@
 
 namespace Platform::DI {
 
+class PoolWarmup;
+
 class PoolCore {
 public:
     using Maker = std::function<Owned()>;
 
     PoolCore(TypeKey itemType, Maker make);
+    ~PoolCore();
     PoolCore(const PoolCore&) = delete;
     PoolCore& operator=(const PoolCore&) = delete;
 
-    // Makes items until `count` wait in the pool (the initial size).
-    void Prewarm(std::size_t count);
+    // Makes items until `count` wait in the pool (the initial size); with a warm-up, leaves
+    // them to it, which makes them later until the pool holds `count` items in all.
+    void Prewarm(std::size_t count, PoolWarmup* warmup = nullptr);
+    // Makes one item of the initial size still to make; false when none is due.
+    bool WarmOne();
+    // Whether the initial size is made (or making an item failed).
+    bool Warm() const { return _all.size() >= _target; }
     // The most recently returned waiting item, or a new one; nullptr when making fails.
     void* Take();
     // Puts an item back among the waiting ones; the caller checks that it was out.
@@ -31,10 +39,13 @@ public:
     TypeKey ItemType() const { return _itemType; }
 
 private:
+    friend class PoolWarmup;
     void* Make();
 
     TypeKey _itemType;
     Maker _make;
+    std::size_t _target = 0;        // the initial size still being made by the warm-up
+    PoolWarmup* _warmup = nullptr;  // not owned; set while the warm-up holds this pool
     std::vector<Owned> _all;
     std::vector<void*> _waiting;
 };

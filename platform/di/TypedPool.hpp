@@ -71,9 +71,11 @@ public:
     std::size_t NumActive() const { return _spawnedItems.size(); }
 
 protected:
-    // Makes `initialSize` items with `make` in advance.
-    TypedPool(PoolCore::Maker make, std::size_t initialSize) : _core(KeyOf<T>(), std::move(make)) {
-        _core.Prewarm(initialSize);
+    // Makes `initialSize` items with `make` in advance, or leaves them to `warmup` (not owned)
+    // when given.
+    TypedPool(PoolCore::Maker make, std::size_t initialSize, PoolWarmup* warmup = nullptr)
+            : _core(KeyOf<T>(), std::move(make)) {
+        _core.Prewarm(initialSize, warmup);
     }
     ~TypedPool() = default;
 

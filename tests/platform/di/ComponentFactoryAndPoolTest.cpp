@@ -3,6 +3,7 @@
 #include "platform/di/ComponentPool.hpp"
 #include "platform/di/ContextComponent.hpp"
 #include "platform/di/Injectable.hpp"
+#include "platform/di/PoolWarmup.hpp"
 
 #include "support/LogCapture.hpp"
 #include "platform/engine/Application.hpp"
@@ -231,6 +232,126 @@ TEST_F(ComponentPoolTest, PoolInASubContextPutsItemsUnderItsAnchorByDefault) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->Object().Parent(), &dialog);
     EXPECT_EQ(cell->palette->name, "dialog");
+}
+
+// Pools bound where a warm-up is bound start empty; the warm-up makes their initial items later.
+struct WarmupFixture : Fixture {
+    PoolWarmup warmup;
+    WarmupFixture() {
+        project.Bind<Palette>();
+        project.Bind<PoolWarmup>().FromInstance(warmup);
+    }
+    void BindDays(Container& c, std::size_t size, GameObject* parent, const char* name) {
+        c.BindComponentPool<DayCell, int>(
+                {.initialSize = size,
+                 .object = {
+                         .build = [](GameObject& o) { o.AddComponent<DayCell>(); }, .parent = parent, .name = name}});
+    }
+};
+
+TEST_F(WarmupFixture, InitialItemsAreMadeLaterPoolByPoolInTheOrderThePoolsWereMade) {
+    GameObject& hints = content.AddChild("Hints");
+    hints.AddComponent<ObjectContext>([&](Container& c) { BindDays(c, 2, nullptr, "Hint"); });
+    BindDays(project, 3, &content, "Element");
+    DayPool& days = *project.Resolve<DayPool>();
+    DayPool& hintPool = *hints.GetComponent<ObjectContext>()->GetContainer()->Resolve<DayPool>();
+    EXPECT_EQ(hintPool.NumTotal(), 0u);
+    EXPECT_EQ(days.NumTotal(), 0u);
+    EXPECT_EQ(warmup.PendingPools(), 2u);
+
+    // With no time to spare, one item a step: the days' pool (made first), then the hints'.
+    std::vector<std::pair<std::size_t, std::size_t>> totals;
+    while (warmup.Step(0)) {
+        totals.emplace_back(hintPool.NumTotal(), days.NumTotal());
+    }
+    totals.emplace_back(hintPool.NumTotal(), days.NumTotal());
+    EXPECT_EQ(totals, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_FALSE(warmup.Pending());
+    EXPECT_EQ(days.NumInactive(), 3u);
+    ASSERT_EQ(hints.ChildCount(), 2u);
+    for (const auto& child : hints.Children()) {
+        EXPECT_EQ(child->Name(), "Hint");
+        EXPECT_FALSE(child->ActiveSelf());
+        ASSERT_NE(child->GetComponent<DayCell>(), nullptr);
+        EXPECT_EQ(child->GetComponent<DayCell>()->palette, project.Resolve<Palette>());
+    }
+}
+
+TEST_F(WarmupFixture, ASpawnBeforeItsTurnIsServedAtOnceAndOnlyTheMissingItemsAreMadeAfter) {
+    BindDays(project, 3, &content, "Element");
+    DayPool& pool = *project.Resolve<DayPool>();
+    DayCell* a = pool.Spawn(4);
+    DayCell* b = pool.Spawn(5);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->day, 4);
+    EXPECT_TRUE(a->awokeInjected);
+    EXPECT_TRUE(b->Object().ActiveSelf());
+    EXPECT_EQ(pool.NumTotal(), 2u);
+
+    EXPECT_FALSE(warmup.Step(10.0));  // time enough for everything due
+    EXPECT_EQ(pool.NumTotal(), 3u);
+    EXPECT_EQ(pool.NumInactive(), 1u);
+    EXPECT_EQ(pool.SpawnedItems(), (std::vector<DayCell*>{a, b}));
+    EXPECT_LT(a->Object().SiblingIndex(), b->Object().SiblingIndex()) << "drawn in spawn order";
+    EXPECT_FALSE(content.Child(2).ActiveSelf()) << "the item made after waits, switched off";
+}
+
+// A word with its own pool of letters, taken from the word's context as it is injected.
+class WordCell : public Component, public Injectable {
+public:
+    void Inject(Injector& in) override { letters = in.Get<DayPool>(); }
+    void OnSpawned() {}
+    void OnDespawned() {}
+    DayPool* letters = nullptr;
+};
+
+TEST_F(WarmupFixture, AnItemsOwnPoolJoinsTheWarmupAndAPoolGoneLeavesIt) {
+    // Each word has a pool of letters in a context of its own: made with the word, warmed after.
+    GameObject& field = content.AddChild("Field");
+    field.AddComponent<ObjectContext>([&](Container& c) {
+        c.BindComponentPool<WordCell>(
+                {.initialSize = 2,
+                 .object = {.build = [](GameObject& o) { o.AddComponent<WordCell>(); }, .name = "Word"},
+                 .subContainer = [this](Container& word) { BindDays(word, 3, nullptr, "Letter"); }});
+    });
+    auto& words = *field.GetComponent<ObjectContext>()->GetContainer()->Resolve<ComponentPool<WordCell>>();
+    EXPECT_TRUE(warmup.Step(0));
+    EXPECT_EQ(words.NumTotal(), 1u);
+    ASSERT_EQ(field.ChildCount(), 1u);
+    EXPECT_EQ(field.Child(0).ChildCount(), 0u) << "the word's letters wait for their turn";
+    EXPECT_FALSE(warmup.Step(10.0));
+    EXPECT_EQ(words.NumTotal(), 2u);
+    for (const auto& word : field.Children()) {
+        EXPECT_EQ(word->ChildCount(), 3u);
+        ASSERT_NE(word->GetComponent<WordCell>(), nullptr);
+        EXPECT_EQ(word->GetComponent<WordCell>()->letters->NumInactive(), 3u);
+    }
+
+    // A field destroyed while its pool waits takes the pool out of the warm-up.
+    GameObject& other = content.AddChild("Other");
+    other.AddComponent<ObjectContext>([&](Container& c) { BindDays(c, 5, nullptr, "Cell"); });
+    ASSERT_NE(other.GetComponent<ObjectContext>()->GetContainer()->Resolve<DayPool>(), nullptr);
+    EXPECT_EQ(warmup.PendingPools(), 1u);
+    other.Destroy();
+    app.Step(1.0 / 60);  // destroyed at the end of the frame
+    EXPECT_FALSE(warmup.Pending());
+    EXPECT_FALSE(warmup.Step(10.0));
+}
+
+TEST_F(ComponentPoolTest, AWarmupGoneFirstLeavesItsPoolsToMakeTheirItemsWhenAsked) {
+    project.Bind<Palette>();
+    auto warmup = std::make_unique<PoolWarmup>();
+    project.Bind<PoolWarmup>().FromInstance(*warmup);
+    project.BindComponentPool<DayCell, int>({.initialSize = 3,
+                                             .object = {.build = [](GameObject& o) { o.AddComponent<DayCell>(); },
+                                                        .parent = &content,
+                                                        .name = "Element"}});
+    DayPool& pool = *project.Resolve<DayPool>();
+    warmup.reset();
+    DayCell* cell = pool.Spawn(2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->day, 2);
+    EXPECT_EQ(pool.NumTotal(), 1u);
 }
 
 }  // namespace
