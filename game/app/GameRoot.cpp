@@ -3,6 +3,7 @@
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameScenes.hpp"
 #include "game/content/EngineResourceReader.hpp"
+#include "game/data/Storage.hpp"
 #include "game/data/InjectFromPrefsAttribute.hpp"
 #include "framework/ads/AdsRuntime.hpp"
 #include "framework/ads/wrappers/AdFactory.hpp"
@@ -100,6 +101,7 @@ GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::Pref
     _project.Bind<GameSystem::DeviceHooks>().FromInstance(_settings.device);
     _project.Bind<::Platform::Services::LocalAdNetwork>().FromInstance(*_adNetwork);
     _project.Bind<Tindrel::Environment::Ads::AdsRuntime>().FromInstance(*_adsRuntime);
+    _project.Bind<::Platform::DI::PoolWarmup>().FromInstance(_poolWarmup);
     _injector = std::make_unique<::Platform::DI::ComponentInjector>(_project, app);
 
     // The service's completions are delivered on its poll, once per frame on the main thread.
@@ -110,6 +112,8 @@ GameRoot::GameRoot(::Platform::Engine::Application& app, ::Platform::Store::Pref
         _web->Poll();
         _adNetwork->Poll(t.unscaledTime);
     });
+    // The pools' initial items, made late in each frame's update.
+    _warmupHook = app.AddFrameHook(FramePhase::Layout, [this](const ::Platform::Engine::Time&) { WarmPools(); });
     if (_ownTweens) {
         _tweenHook = app.AddFrameHook(FramePhase::AfterRoutines, [this](const ::Platform::Engine::Time& t) {
             _ownTweens->Update(t.deltaTime, t.unscaledDeltaTime);
@@ -121,6 +125,7 @@ GameRoot::~GameRoot() {
     // The scene's components go first, while the services they point at still exist.
     _app->ActiveScene().DestroyAll();
     _app->RemoveFrameHook(_pollHook);
+    _app->RemoveFrameHook(_warmupHook);
     _adNetwork->SetPresenter(nullptr);
     if (_tweenHook != 0) {
         _app->RemoveFrameHook(_tweenHook);
@@ -130,6 +135,32 @@ GameRoot::~GameRoot() {
 void GameRoot::Start() {
     RegisterGameScenes(*_app, _settings.assetsRoot, _settings.environment);
     _app->LoadScene(LoadingSceneName);
+}
+
+void GameRoot::WarmPools() {
+    // Not in the frame a scene wakes in (it injects and wakes every component of it) nor the
+    // next (it draws the whole new screen).
+    if (const void* active = &_app->ActiveScene(); active != _warmupScene) {
+        _warmupScene = active;
+        _warmupQuietFrames = 2;
+    }
+    if (_warmupQuietFrames > 0) {
+        --_warmupQuietFrames;
+        return;
+    }
+    if (!_poolWarmup.Pending()) {
+        return;
+    }
+    // One kind of background work at a time: the word list's index and the sound effects' decoding
+    // take a few milliseconds a frame of their own, and nothing needs the pools before they are done.
+    Data::Player::Storage* storage = ActiveStorage();
+    if (storage != nullptr && storage->HasPreset() && !storage->Preset().Loaded()) {
+        return;
+    }
+    if (_settings.resources != nullptr && _settings.resources->AudioClipsWaiting()) {
+        return;
+    }
+    _poolWarmup.Step(_settings.poolWarmupSeconds);
 }
 
 Data::Player::Storage* GameRoot::ActiveStorage() const {

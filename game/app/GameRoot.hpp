@@ -18,6 +18,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/di/ComponentInjector.hpp"
 #include "platform/di/Container.hpp"
+#include "platform/di/PoolWarmup.hpp"
 #include "platform/net/WebClient.hpp"
 #include "platform/services/LocalAdNetwork.hpp"
 #include "platform/services/LocalAnalytics.hpp"
@@ -67,6 +68,9 @@ struct GameRootSettings {
     // The online services' and the ad mediation's addresses and the ad units; none: read from
     // assetsRoot's config/Environment.json (and LANTROVE_SERVER) whenever the game scene is built.
     std::optional<Environment::EnvironmentSettings> environment;
+    // The scenes' pools make their initial items after the scene wakes, this long a frame
+    // (seconds; at least one item a frame), instead of all in the frame that wakes it.
+    double poolWarmupSeconds = 0.002;
 };
 
 class GameRoot {
@@ -82,6 +86,7 @@ public:
     void Start();
 
     ::Platform::DI::Container& Project() { return _project; }
+    ::Platform::DI::PoolWarmup& PoolWarmup() { return _poolWarmup; }
     SettableClock& Clock() { return _clock; }
     ::Platform::Tween::TweenManager& Tweens() { return *_tweens; }
     ::Platform::Services::LocalRemoteConfig& RemoteService() { return *_remote; }
@@ -93,6 +98,9 @@ public:
     Data::Player::Storage* ActiveStorage() const;
 
 private:
+    // Makes pools' initial items when no other background work runs (a frame hook).
+    void WarmPools();
+
     ::Platform::Engine::Application* _app;
     GameRootSettings _settings;
     SettableClock _clock;
@@ -116,10 +124,15 @@ private:
     std::unique_ptr<::Platform::Services::LocalMopubSdk> _mopub;
     std::unique_ptr<Tindrel::Environment::Ads::Wrappers::AdFactory> _adFactory;
     std::unique_ptr<Tindrel::Environment::Ads::AdsRuntime> _adsRuntime;
+    // Before the project container: the scenes' pools leave it as they go.
+    ::Platform::DI::PoolWarmup _poolWarmup;
     ::Platform::DI::Container _project;
     std::unique_ptr<::Platform::DI::ComponentInjector> _injector;
     int _pollHook = 0;
     int _tweenHook = 0;
+    int _warmupHook = 0;
+    const void* _warmupScene = nullptr;  // the active scene as the warm-up last saw it
+    int _warmupQuietFrames = 0;
 };
 
 }  // namespace Lantrove::App

@@ -12,6 +12,10 @@ void PresetLoadingComponent::Update() {
     }
     if (const void* presets = &storage->Preset(); presets != _seen) {
         _seen = presets;
+        _quietFrames = 2;
+    }
+    if (_quietFrames > 0) {
+        --_quietFrames;
         return;
     }
     storage->ContinueLoading(budgetSeconds);

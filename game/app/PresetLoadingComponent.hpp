@@ -15,10 +15,12 @@ public:
     void Update() override;
 
 private:
-    // The presets seen last frame. The frame new presets arrive in is left alone: it is the
-    // scene's first frame, which wakes every component and draws the first screen, or the frame
-    // of a language change, which sets every text again.
+    // The presets seen last frame. The frame new presets arrive in and the next are left alone:
+    // they are the scene's first frame, which wakes every component, and the one that draws the
+    // first screen, or the frame of a language change, which sets every text again, and the one
+    // that draws them all anew.
     const void* _seen = nullptr;
+    int _quietFrames = 0;
 };
 
 }  // namespace Lantrove::GameSystem

@@ -113,17 +113,21 @@ int RunProgram(const std::vector<std::string>& args) {
     ::Platform::Engine::ResourceCache assets;
     // Effects loaded before the audio device opened (it opens after the first frame) are
     // decoded a few per frame once it is open, never all in one frame nor at their first play.
-    // Not in the frame a new scene starts in: it wakes every component and draws a new screen.
-    app.AddFrameHook(
-            ::Platform::Engine::FramePhase::AfterRoutines,
-            [&assets, &app, scene = static_cast<const void*>(nullptr)](const ::Platform::Engine::Time&) mutable {
-                const void* active = &app.ActiveScene();
-                if (active != scene) {
-                    scene = active;
-                    return;
-                }
-                assets.PrepareAudioClips(0.002);
-            });
+    // Not in the frame a new scene starts in (it wakes every component) nor the next (it draws
+    // the whole new screen).
+    app.AddFrameHook(::Platform::Engine::FramePhase::AfterRoutines,
+                     [&assets, &app, scene = static_cast<const void*>(nullptr),
+                      quiet = 0](const ::Platform::Engine::Time&) mutable {
+                         if (const void* active = &app.ActiveScene(); active != scene) {
+                             scene = active;
+                             quiet = 2;
+                         }
+                         if (quiet > 0) {
+                             --quiet;
+                             return;
+                         }
+                         assets.PrepareAudioClips(0.002);
+                     });
     // The game's own type (assets/fonts, under its open font licence): bold for tiles, titles
     // and buttons, regular for body text.
     assets.SetDefaultFont("fonts/Comfortaa-Regular.ttf", "fonts/Comfortaa-Bold.ttf");

@@ -741,6 +741,8 @@ std::shared_ptr<AudioClip> ResourceCache::GetAudioClip(const std::string& path, 
     return clip;
 }
 
+bool ResourceCache::AudioClipsWaiting() const { return _clipsWaiting && AudioDevice::MixerOpen(); }
+
 bool ResourceCache::PrepareAudioClips(double budgetSeconds) {
     if (!_clipsWaiting || !AudioDevice::MixerOpen())
         return _clipsWaiting;

@@ -172,6 +172,8 @@ public:
     // `budgetSeconds` have been spent; whether any still wait. Called every frame, it spreads
     // the work over the first frames after the device opens.
     bool PrepareAudioClips(double budgetSeconds);
+    // Whether PrepareAudioClips has effects to decode now (never while the mixer is closed).
+    bool AudioClipsWaiting() const;
 
     // Size buckets for rasterising vector images: steps of 16 px up to 256, then of 64.
     static int SizeBucket(int pixelSize);

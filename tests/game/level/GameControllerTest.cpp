@@ -24,9 +24,11 @@
 #include "game/screen/field/LetterFieldComponent.hpp"
 #include "game/screen/field/WordFieldComponent.hpp"
 #include "game/screen/field/WordsListComponent.hpp"
+#include "game/screen/field/WordsListInstaller.hpp"
 #include "game/system/DialogsOpenerComponent.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/theme/LocaleText.hpp"
+#include "platform/di/ContextComponent.hpp"
 #include "platform/engine/Application.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
@@ -90,6 +92,10 @@ struct GameControllerTest : ::testing::Test {
     std::unique_ptr<App::GameRoot> root;
     EventLog log;
     std::unique_ptr<Helpers::MetricaHelper::Binding> binding;
+    // The pools' warm-up work a frame (0: one item a frame), and the frames run once the game
+    // scene is active before Start returns.
+    double warmupSeconds = App::GameRootSettings{}.poolWarmupSeconds;
+    int settleFrames = 40;
 
     // Starts the game with `records` (key, JSON text) in the store.
     void Start(const std::vector<std::pair<std::string, std::string>>& records = {}) {
@@ -99,6 +105,7 @@ struct GameControllerTest : ::testing::Test {
             prefs.SetString(key, value);
         }
         auto settings = GameTest::CachedRootSettings(data.Path(), assets);
+        settings.poolWarmupSeconds = warmupSeconds;
         root = std::make_unique<App::GameRoot>(Engine(), prefs, settings);
         root->Clock().Set(Platform::Core::DateTime(2026, 12, 24, 12, 0, 0));
         root->Start();
@@ -106,7 +113,7 @@ struct GameControllerTest : ::testing::Test {
             Frames(1);
         }
         ASSERT_EQ(Engine().ActiveScene().Name(), App::GameSceneName);
-        Frames(40);
+        Frames(settleFrames);
         binding = std::make_unique<Helpers::MetricaHelper::Binding>(Helpers::MetricaServices{&log, nullptr, nullptr});
     }
     void TearDown() override { Stop(); }
@@ -148,6 +155,32 @@ struct GameControllerTest : ::testing::Test {
     }
     Components::WordsField::List::WordsListComponent& Field() {
         return *Find("Canvas/Screens/Game").GetComponentInChildren<Components::WordsField::List::WordsListComponent>();
+    }
+    // The field's pool of words (bound in the field's own context).
+    Components::WordsField::List::WordsListComponent::WordPool& FieldPool() {
+        auto* field = Find("Canvas/Screens/Game")
+                              .GetComponentInChildren<Components::WordsField::List::WordsListComponent>(true);
+        auto* context = field->Object().GetComponent<Platform::DI::ObjectContext>();
+        return *context->GetContainer()->Resolve<Components::WordsField::List::WordsListComponent::WordPool>();
+    }
+    // What the field shows: per word its text, and per letter cell where it is and its colours.
+    struct ShownLetter {
+        std::u16string word;
+        float x, y, width, height;
+        Lantrove::Theme::ColorPaletteType background, text;
+        bool active;
+        bool operator==(const ShownLetter&) const = default;
+    };
+    std::vector<ShownLetter> ShownField() {
+        std::vector<ShownLetter> shown;
+        for (const auto* word : Field().Words()) {
+            for (const auto* letter : word->Letters()) {
+                const Rect r = letter->Object().Transform().WorldBounds();
+                shown.push_back({word->Word(), r.x, r.y, r.width, r.height, letter->BackgroundType(),
+                                 letter->TextType(), letter->Object().ActiveInHierarchy()});
+            }
+        }
+        return shown;
     }
     Dialogs::SimpleDialogController& SimpleDialog() {
         return *dynamic_cast<Dialogs::SimpleDialogController*>(
@@ -511,6 +544,50 @@ TEST_F(GameControllerTest, PausingSavesTheLevelAndAShuffleIsCounted) {
     Frames(60);
     EXPECT_EQ(log.Count("game_shuffle"), 1);
     EXPECT_EQ(Player().Stat().PacksLevelsStat().CountShuffles(), 1);
+}
+
+TEST_F(GameControllerTest, ALevelOpenedBeforeThePoolsAreMadeLooksAsOneOpenedAfterAndPlaysToItsEnd) {
+    // The scene's pools make their items after it wakes, one a frame here: the first level opens
+    // as soon as the level list is up, when the field has made a few of its words and none of
+    // their letters (the words it takes make their letters as they are shown).
+    warmupSeconds = 0;
+    Start();
+    ASSERT_TRUE(root->PoolWarmup().Pending());
+    EXPECT_LT(FieldPool().NumTotal(), Components::WordsField::List::WordsListInstaller::InitWords);
+    Open(0, 0);
+    const std::vector<ShownLetter> early = ShownField();
+    ASSERT_EQ(Field().Words().size(), Game().List().Words().size());
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < Field().Words().size(); ++i) {
+        const auto& word = *Game().List().Words()[i];
+        EXPECT_EQ(Field().Words()[i]->Word(), word.Value());
+        EXPECT_EQ(Field().Words()[i]->Letters().size(), word.Value().size());
+        letters += word.Value().size();
+    }
+    ASSERT_EQ(early.size(), letters);
+
+    Spell(u"OUR");
+    Spell(u"YOU");
+    Spell(u"YOUR");
+    Frames(240);
+    EXPECT_TRUE(Game().IsStartedCompletingLevel());
+    EXPECT_EQ(log.Texts("game_select_word", "result"), (std::vector<std::string>{"select", "select", "select"}));
+
+    // The warm-up goes on to the pools' initial sizes: the field's 30 words, each with 7 letters.
+    for (int i = 0; i < 5000 && root->PoolWarmup().Pending(); ++i) {
+        Frames(1);
+    }
+    EXPECT_FALSE(root->PoolWarmup().Pending());
+    EXPECT_EQ(FieldPool().NumTotal(), Components::WordsField::List::WordsListInstaller::InitWords);
+
+    // The same level opened in a game whose pools were made first shows the same field.
+    warmupSeconds = 10;
+    settleFrames = 40;
+    Restart({});
+    EXPECT_FALSE(root->PoolWarmup().Pending());
+    EXPECT_EQ(FieldPool().NumTotal(), Components::WordsField::List::WordsListInstaller::InitWords);
+    Open(0, 0);
+    EXPECT_EQ(ShownField(), early);
 }
 
 TEST_F(GameControllerTest, ChangingTheLanguageReopensTheLevelInTheNewLanguage) {
