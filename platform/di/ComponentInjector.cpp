@@ -9,39 +9,57 @@
 #include <typeindex>
 
 namespace Platform::DI {
-namespace {
-
-// The nearest object context or link from `object` up (scene contexts excluded).
-ContextComponent* NearestObjectContext(const Engine::GameObject& object) {
-    for (const Engine::GameObject* o = &object; o != nullptr; o = o->Parent()) {
-        for (const auto& component : o->Components()) {
-            auto* context = dynamic_cast<ContextComponent*>(component.get());
-            if (context && !context->IsDestroyed() && dynamic_cast<SceneContext*>(context) == nullptr) {
-                return context;
-            }
-        }
-    }
-    return nullptr;
-}
-
-SceneContext* SceneContextOf(const Engine::GameObject& object) {
-    for (const auto& root : object.GetScene().Roots()) {
-        for (const auto& component : root->Components()) {
-            if (auto* scene = dynamic_cast<SceneContext*>(component.get()); scene && !scene->IsDestroyed()) {
-                return scene;
-            }
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 ComponentInjector::ComponentInjector(Container& project, Engine::Application& app) : _project(&project), _app(&app) {
     _app->SetComponentInjector([this](Engine::Component& component) { Inject(component); });
 }
 
 ComponentInjector::~ComponentInjector() { _app->SetComponentInjector({}); }
+
+const ComponentInjector::Kinds& ComponentInjector::KindsOf(Engine::Component& component) {
+    // The whole object's type and where the component sits in it decide every cast below.
+    const void* whole = dynamic_cast<const void*>(&component);
+    const TypeAt key{&typeid(component), reinterpret_cast<const char*>(&component) - static_cast<const char*>(whole)};
+    auto it = _kinds.find(key);
+    if (it != _kinds.end()) {
+        return it->second;
+    }
+    Kinds kinds;
+    const char* base = reinterpret_cast<const char*>(&component);
+    if (auto* context = dynamic_cast<ContextComponent*>(&component)) {
+        kinds.isContext = true;
+        kinds.isSceneContext = dynamic_cast<SceneContext*>(context) != nullptr;
+    }
+    if (auto* injectable = dynamic_cast<Injectable*>(&component)) {
+        kinds.isInjectable = true;
+        kinds.injectable = reinterpret_cast<const char*>(injectable) - base;
+    }
+    return _kinds.emplace(key, kinds).first->second;
+}
+
+ContextComponent* ComponentInjector::NearestObjectContext(const Engine::GameObject& object) {
+    for (const Engine::GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        for (const auto& component : o->Components()) {
+            const Kinds& kinds = KindsOf(*component);
+            if (kinds.isContext && !kinds.isSceneContext && !component->IsDestroyed()) {
+                return static_cast<ContextComponent*>(component.get());
+            }
+        }
+    }
+    return nullptr;
+}
+
+SceneContext* ComponentInjector::SceneContextOf(const Engine::GameObject& object) {
+    for (const auto& root : object.GetScene().Roots()) {
+        for (const auto& component : root->Components()) {
+            const Kinds& kinds = KindsOf(*component);
+            if (kinds.isSceneContext && !component->IsDestroyed()) {
+                return static_cast<SceneContext*>(component.get());
+            }
+        }
+    }
+    return nullptr;
+}
 
 Container& ComponentInjector::ContextFor(const Engine::GameObject& object) {
     if (ContextComponent* context = NearestObjectContext(object)) {
@@ -57,23 +75,26 @@ Container& ComponentInjector::SceneContainerFor(const Engine::GameObject& object
     return *_project;
 }
 
-const ArgList* ComponentInjector::CreationArgsFor(const Engine::GameObject& object) const {
+const ArgList* ComponentInjector::CreationArgsFor(const Engine::GameObject& object) {
     const ContextComponent* context = NearestObjectContext(object);
     return context ? context->CreationArgs() : nullptr;
 }
 
 void ComponentInjector::Inject(Engine::Component& component) {
-    if (auto* context = dynamic_cast<ContextComponent*>(&component)) {
-        context->Ensure(*this);
+    const Kinds& kinds = KindsOf(component);
+    if (kinds.isContext) {
+        static_cast<ContextComponent&>(component).Ensure(*this);
         return;
     }
-    auto* injectable = dynamic_cast<Injectable*>(&component);
-    if (injectable == nullptr) {
+    if (!kinds.isInjectable) {
         return;
     }
+    auto* injectable = reinterpret_cast<Injectable*>(reinterpret_cast<char*>(&component) + kinds.injectable);
     const Engine::GameObject& object = component.Object();
-    Container& container = ContextFor(object);
-    Injector in(container, TypeKey(typeid(component)), CreationArgsFor(object), &component);
+    // One search serves both: the nearest context gives the container and the creation arguments.
+    ContextComponent* context = NearestObjectContext(object);
+    Container& container = context ? context->Ensure(*this) : SceneContainerFor(object);
+    Injector in(container, TypeKey(typeid(component)), context ? context->CreationArgs() : nullptr, &component);
     injectable->Inject(in);
 }
 

@@ -8,6 +8,11 @@
 // (destroyed in reverse: the injector unhooks itself from the application first).
 #include "platform/di/Container.hpp"
 
+#include <cstddef>
+#include <functional>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace Platform::Engine {
 class Application;
 class Component;
@@ -15,6 +20,10 @@ class GameObject;
 }  // namespace Platform::Engine
 
 namespace Platform::DI {
+
+class ContextComponent;
+class Injectable;
+class SceneContext;
 
 class ComponentInjector {
 public:
@@ -34,11 +43,37 @@ public:
     // The container of the scene `object` is in: its scene context's, else the project's.
     Container& SceneContainerFor(const Engine::GameObject& object);
     // The creation arguments for components on `object` (from its nearest context), or null.
-    const ArgList* CreationArgsFor(const Engine::GameObject& object) const;
+    const ArgList* CreationArgsFor(const Engine::GameObject& object);
 
 private:
+    // What a component is besides a component, found once per concrete type: a scene wakes
+    // thousands of components, each looked at again for every object below it when its context
+    // is searched, and a cast to a sibling base walks the whole class graph every time.
+    struct Kinds {
+        std::ptrdiff_t injectable = 0;  // from the component to its Injectable base
+        bool isContext = false;
+        bool isSceneContext = false;
+        bool isInjectable = false;
+    };
+    struct TypeAt {
+        const std::type_info* type;
+        std::ptrdiff_t offset;  // of the Component base in the whole object (one per base there)
+        bool operator==(const TypeAt&) const = default;
+    };
+    struct TypeAtHash {
+        // By address: a type met under two type_info objects only takes two entries.
+        std::size_t operator()(const TypeAt& t) const noexcept {
+            return std::hash<const void*>()(t.type) ^ static_cast<std::size_t>(t.offset);
+        }
+    };
+    const Kinds& KindsOf(Engine::Component& component);
+    // The nearest object context or link from `object` up (scene contexts excluded).
+    ContextComponent* NearestObjectContext(const Engine::GameObject& object);
+    SceneContext* SceneContextOf(const Engine::GameObject& object);
+
     Container* _project;
     Engine::Application* _app;
+    std::unordered_map<TypeAt, Kinds, TypeAtHash> _kinds;
 };
 
 }  // namespace Platform::DI
