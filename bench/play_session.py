@@ -23,8 +23,10 @@ import subprocess
 import sys
 import tempfile
 
+import session_script
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LANGS = ["en", "de", "fr", "it", "es", "pt", "ru", "pl"]
+LANGS = session_script.LANGS
 BINS = [1, 2, 4, 8, 16.7, 33, 100]  # upper edges in ms; the last bin is everything above
 
 
@@ -91,52 +93,23 @@ class Game:
 
 def session(binary, content, lang, work, levels=1):
     """Runs the session; answers the frame times of each phase, the peak memory, the sound state."""
-    level = json.loads(subprocess.run([content, "level", lang, "pack", "0", "0"], check=True, capture_output=True,
-                                      text=True).stdout)
     log = os.path.join(work, f"{lang}.log")
     game = Game(binary, os.path.join(work, lang), log)
     phases = {}
     peaks = {}
-
-    def phase(name):
+    for name, commands in session_script.phases(content, lang):
+        for command in commands:
+            game.send(command)
         phases[name] = game.send("frametimes")["ms"]
         peaks[name] = game.peak_rss_mb()
-
-    game.frames(240)
-    phase("start")
-    game.send(f"click Canvas/Dialogs/Language/Container/{lang}/Image")
-    game.frames(5)
-    game.send("click Canvas/Dialogs/Language/Container/Close/Image")
-    game.frames(40)
-    phase("language")
-    game.send("click Canvas/Screens/SelectLevel/Play/Image")
-    game.frames(60)
-    phase("open level")
-    for word in level["words"]:
-        game.send(f"text {word.lower()}")
-        game.frames(2)
-        game.send("key return")
-        game.frames(60)
-    game.frames(180)  # the completion dialog
-    game.send("click Canvas/Dialogs/SimpleCompleteLevel/Content/Buttons/Home/Image")
-    game.frames(60)  # back to the level list
-    phase("play and finish")
-    for _ in range(3):
-        game.send("click Canvas/Screens/SelectLevel/Play/Image")
-        game.frames(60)
-        game.send("key escape")
-        game.frames(60)
-    phase("switches")
     rss = game.peak_rss_mb()
     resident = game.resident_by_kind()
     # Further levels of the pack, one after the other: memory that grows per level is a leak.
     after_levels = []
     for n in range(1, levels):
-        nth = json.loads(subprocess.run([content, "level", lang, "pack", "0", str(n)], check=True,
-                                        capture_output=True, text=True).stdout)
         game.send("click Canvas/Screens/SelectLevel/Play/Image")
         game.frames(60)
-        for word in nth["words"]:
+        for word in session_script.level_words(content, lang, n):
             game.send(f"text {word.lower()}")
             game.frames(2)
             game.send("key return")
