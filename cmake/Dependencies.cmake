@@ -23,6 +23,19 @@ target_compile_options(lantrove_options INTERFACE -Wall -Wextra)
 if(LANTROVE_WERROR)
   target_compile_options(lantrove_options INTERFACE -Werror)
 endif()
+# Optimised builds keep only the code and data something refers to (each function and object in
+# a section of its own, the unreferenced ones dropped at link time) and store the executable's
+# relative relocations packed (glibc 2.36 and later): the program's resident image is about 10%
+# smaller, the relocation table a tenth of its size (docs/PERFORMANCE.md).
+if(NOT LANTROVE_SANITIZE AND NOT LANTROVE_FUZZ)
+  include(CheckLinkerFlag)
+  target_compile_options(lantrove_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-ffunction-sections -fdata-sections>)
+  target_link_options(lantrove_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:LINKER:--gc-sections>)
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" LANTROVE_PACKED_RELOCATIONS)
+  if(LANTROVE_PACKED_RELOCATIONS)
+    target_link_options(lantrove_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:LINKER:-z,pack-relative-relocs>)
+  endif()
+endif()
 if(LANTROVE_FATAL_CHECKS)
   target_compile_definitions(lantrove_options INTERFACE LANTROVE_CHECKS_FATAL)
 endif()
