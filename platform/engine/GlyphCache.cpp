@@ -1,9 +1,9 @@
 #include "platform/engine/GlyphCache.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/engine/Font.hpp"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -43,7 +43,7 @@ void GlyphCache::EndFrame() {
     }
 }
 
-void GlyphCache::Forget(TTF_Font* font) {
+void GlyphCache::Forget(const Font* font) {
     auto first = _glyphs.lower_bound({font, 0}), last = _glyphs.upper_bound({font, UINT32_MAX});
     for (auto it = first; it != last; ++it) {
         if (it->second.page >= 0)
@@ -60,7 +60,7 @@ void GlyphCache::Forget(TTF_Font* font) {
     }
 }
 
-const TextRun* GlyphCache::Run(TTF_Font* font, const std::u32string& line, std::uint32_t rgb) {
+const TextRun* GlyphCache::Run(const Font* font, const std::u32string& line, std::uint32_t rgb) {
     // Every upright line of every frame comes here: the probe keeps its room between calls, so
     // finding a known run allocates nothing.
     thread_local RunKey key{nullptr, 0, {}};
@@ -168,22 +168,20 @@ bool GlyphCache::Place(int width, int height, int& page, int& x, int& y) {
     return true;
 }
 
-const Glyph& GlyphCache::Get(TTF_Font* font, std::uint32_t codePoint) { return Rasterised(font, codePoint); }
+const Glyph& GlyphCache::Get(const Font* font, std::uint32_t codePoint) { return Rasterised(font, codePoint); }
 
-Glyph& GlyphCache::Rasterised(TTF_Font* font, std::uint32_t codePoint) {
+Glyph& GlyphCache::Rasterised(const Font* font, std::uint32_t codePoint) {
     auto key = std::make_pair(font, codePoint);
     auto it = _glyphs.find(key);
     if (it != _glyphs.end())
         return it->second;
     Glyph g;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
-        g.advance = advance;
-    }
-    g.offsetX = minx < 0 ? minx : 0;
-    bool blank = codePoint == ' ' || codePoint == '\t' || codePoint == 0xA0 || maxx <= minx;
+    const GlyphMetrics m = font->Metrics(codePoint).value_or(GlyphMetrics{});
+    g.advance = m.advance;
+    g.offsetX = m.minX < 0 ? m.minX : 0;
+    bool blank = codePoint == ' ' || codePoint == '\t' || codePoint == 0xA0 || m.maxX <= m.minX;
     if (!blank) {
-        SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = font->RenderGlyph(codePoint);
         SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         if (s)
             SDL_FreeSurface(s);
@@ -205,7 +203,7 @@ Glyph& GlyphCache::Rasterised(TTF_Font* font, std::uint32_t codePoint) {
     return _glyphs.emplace(key, std::move(g)).first->second;
 }
 
-const Glyph& GlyphCache::Placed(TTF_Font* font, std::uint32_t codePoint) {
+const Glyph& GlyphCache::Placed(const Font* font, std::uint32_t codePoint) {
     Glyph& g = Rasterised(font, codePoint);
     if (g.page >= 0 || g.alpha.empty() || !Place(g.width, g.height, g.page, g.x, g.y))
         return g;

@@ -13,9 +13,9 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
-
 namespace Platform::Engine {
+
+class Font;
 
 struct Glyph {
     int page = -1;     // -1: not in a page (yet: see Placed), or nothing to draw
@@ -45,10 +45,10 @@ public:
 
     // The glyph of a code point in a font (owned by the resource cache, alive as long as it):
     // its metrics and coverage; not placed in a page.
-    const Glyph& Get(TTF_Font* font, std::uint32_t codePoint);
+    const Glyph& Get(const Font* font, std::uint32_t codePoint);
     // The same glyph placed in an atlas page (page -1 only when there is nothing to draw or no
     // page could be made).
-    const Glyph& Placed(TTF_Font* font, std::uint32_t codePoint);
+    const Glyph& Placed(const Font* font, std::uint32_t codePoint);
     SDL_Texture* Page(int index) const { return _pages.at(static_cast<std::size_t>(index)).texture; }
     // A page's side in pixels (PageSize, or more for a page made for one big glyph).
     int PageSide(int index) const { return _pages.at(static_cast<std::size_t>(index)).side; }
@@ -57,22 +57,22 @@ public:
     // glyphs' advances; nullptr when it cannot be made. Drawing an upright text line by line
     // costs one copy per line instead of one per character.
     // The colour (0xRRGGBB) is baked in: tinting at draw time would take SDL's slow blitters.
-    const TextRun* Run(TTF_Font* font, const std::u32string& line, std::uint32_t rgb);
+    const TextRun* Run(const Font* font, const std::u32string& line, std::uint32_t rgb);
     // Drops runs unused for a while and, once most of the pages' glyphs belong to forgotten
     // fonts, empties the pages; called once per drawn frame (page indices are good until then).
     void EndFrame();
     // Forgets a font about to be closed: its glyphs and runs (the pages keep the space its
     // placed glyphs took).
-    void Forget(TTF_Font* font);
+    void Forget(const Font* font);
     std::size_t GlyphCount() const { return _glyphs.size(); }
     std::size_t RunCount() const { return _runs.size(); }
 
 private:
     bool Place(int width, int height, int& page, int& x, int& y);
-    Glyph& Rasterised(TTF_Font* font, std::uint32_t codePoint);
+    Glyph& Rasterised(const Font* font, std::uint32_t codePoint);
 
     SDL_Renderer* _renderer;
-    std::map<std::pair<TTF_Font*, std::uint32_t>, Glyph> _glyphs;
+    std::map<std::pair<const Font*, std::uint32_t>, Glyph> _glyphs;
     struct AtlasPage {
         SDL_Texture* texture;  // owned
         int side;
@@ -80,7 +80,7 @@ private:
     SDL_Texture* NewPage(int side);
     std::vector<AtlasPage> _pages;
     struct RunKey {
-        TTF_Font* font;
+        const Font* font;
         std::uint32_t rgb;
         std::u32string line;
         bool operator<(const RunKey& o) const {

@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/engine/AudioClip.hpp"
 #include "platform/engine/AudioDevice.hpp"
+#include "platform/engine/Font.hpp"
 #include "platform/engine/GlyphCache.hpp"
 #include "platform/engine/PixelFormat.hpp"
 
@@ -340,10 +341,8 @@ ResourceCache::~ResourceCache() {
     _textures.clear();
     _generated.clear();
     _placeholder.reset();
-    for (auto& [key, open] : _fonts) {
-        if (open.font)
-            TTF_CloseFont(open.font);
-    }
+    _fonts.clear();
+    _faces.clear();
     if (_ttfReady)
         TTF_Quit();
 }
@@ -588,13 +587,13 @@ void ResourceCache::ReleaseTexture(const std::string& path, int pixelSize) {
     _releases = true;
 }
 
-TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixelSize) {
+Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixelSize) {
     if (!_ttfReady)
         return nullptr;
     pixelSize = std::clamp(pixelSize, 2, 512);
     // Every text asks for its font every frame: the names and keys are built in buffers that
     // keep their room, so finding a font already open allocates nothing.
-    thread_local std::string fam, fileKey, key;
+    thread_local std::string fam, fileKey, faceKey, key;
     if (!family.empty()) {
         fam.assign(family);
     } else {
@@ -620,21 +619,33 @@ TTF_Font* ResourceCache::GetFont(const std::string& family, bool bold, int pixel
     }
     if (f->second.empty())
         return nullptr;
-    SizedKey(key, f->second, pixelSize);
+    // A face without a bold file of its own is thickened for bold.
+    const bool embolden = bold && !EndsWith(f->second, "bold.ttf") && f->second.find("Bold") == std::string::npos;
+    faceKey.assign(f->second);
+    if (embolden)
+        faceKey += "#embolden";
+    SizedKey(key, faceKey, pixelSize);
     auto it = _fonts.find(key);
     if (it != _fonts.end()) {
         it->second.usedFrame = _frame;
-        return it->second.font;
+        return it->second.font.get();
     }
-    TTF_Font* font = TTF_OpenFont(f->second.c_str(), pixelSize);
-    if (!font && Log::FirstTime("font-open:" + f->second)) {
-        LOG_ERROR("Cannot open font '{}': {}", f->second, TTF_GetError());
+    auto face = _faces.find(faceKey);
+    if (face == _faces.end()) {
+        std::unique_ptr<FontFace> opened = FontFace::Open(f->second, embolden, pixelSize);
+        if (!opened && Log::FirstTime("font-open:" + f->second)) {
+            LOG_ERROR("Cannot open font '{}': {}", f->second, TTF_GetError());
+        }
+        face = _faces.emplace(faceKey, OpenFace{std::move(opened), 0}).first;
     }
-    if (font && bold && !EndsWith(f->second, "bold.ttf") && f->second.find("Bold") == std::string::npos) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);  // no bold face installed: embolden the regular one
+    std::unique_ptr<Font> font;
+    if (face->second.face) {
+        font = std::make_unique<Font>(*face->second.face, pixelSize);
+        ++face->second.sizes;
     }
-    _fonts[key] = OpenFont{font, _frame};
-    return font;
+    Font* out = font.get();
+    _fonts[key] = OpenFont{std::move(font), faceKey, _frame};
+    return out;
 }
 
 void ResourceCache::CloseUnusedFonts() {
@@ -642,9 +653,11 @@ void ResourceCache::CloseUnusedFonts() {
         if (it->second.font && it->second.usedFrame + FontKeepFrames < _frame) {
             // Glyphs and runs are keyed by the font: they go first.
             if (_glyphs)
-                _glyphs->Forget(it->second.font);
-            TTF_CloseFont(it->second.font);
+                _glyphs->Forget(it->second.font.get());
+            auto face = _faces.find(it->second.faceKey);
             it = _fonts.erase(it);
+            if (face != _faces.end() && --face->second.sizes == 0)
+                _faces.erase(face);
         } else {
             ++it;
         }

@@ -21,11 +21,11 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
-typedef struct _TTF_Font TTF_Font;
-
 namespace Platform::Engine {
 
 class AudioClip;
+class Font;
+class FontFace;
 class GlyphCache;
 
 // A texture and, made on first use, its greyscale twin (luminance), for the grayscale effects,
@@ -131,9 +131,11 @@ public:
     // the next EndFrame: a size not asked for in FontKeepFrames drawn frames (the sizes a
     // scaling text passes through, the texts of hidden screens) is closed with its glyphs and
     // opened again when asked for; the glyph cache drops unused lines after as long anyway.
+    // All sizes of a file share one open face (see Font), closed with its last size.
     static constexpr std::uint64_t FontKeepFrames = 120;
-    TTF_Font* GetFont(const std::string& family, bool bold, int pixelSize);
+    Font* GetFont(const std::string& family, bool bold, int pixelSize);
     std::size_t OpenFontCount() const { return _fonts.size(); }
+    std::size_t OpenFaceCount() const { return _faces.size(); }
     // The default font's regular and bold faces as asset paths (the game ships its own).
     void SetDefaultFont(std::string regularPath, std::string boldPath);
 
@@ -207,12 +209,18 @@ private:
     std::map<std::string, bool> _vector;      // path -> is an SVG
     std::unique_ptr<Texture> _placeholder;
     std::map<std::string, std::string> _fontFiles;  // family/bold -> file ("" none)
+    struct OpenFace {
+        std::unique_ptr<FontFace> face;  // null when the file could not be opened
+        std::size_t sizes = 0;           // open fonts of it
+    };
+    std::map<std::string, OpenFace> _faces;  // file, '#embolden' when thickened
     struct OpenFont {
-        TTF_Font* font = nullptr;  // owned; null when it could not be opened
+        std::unique_ptr<Font> font;  // null when its face could not be opened
+        std::string faceKey;
         std::uint64_t usedFrame = 0;
     };
     void CloseUnusedFonts();
-    std::map<std::string, OpenFont> _fonts;  // file '#' px
+    std::map<std::string, OpenFont> _fonts;  // face key '#' px
     std::unique_ptr<GlyphCache> _glyphs;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
     bool _clipsWaiting = false;           // a clip was loaded while the mixer was closed

@@ -1,11 +1,10 @@
 #include "platform/engine/Text.hpp"
 
+#include "platform/engine/Font.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/GlyphCache.hpp"
 #include "platform/engine/RenderContext.hpp"
 #include "platform/engine/ResourceCache.hpp"
-
-#include <SDL_ttf.h>
 
 #include <cmath>
 #include <numbers>
@@ -49,14 +48,14 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
 
 // Font metrics in font pixels; without a font, plain proportions so the layout still works.
 struct Metrics {
-    TTF_Font* font = nullptr;
+    const Font* font = nullptr;
     float ascent = 0.8f, descent = -0.2f, lineSkip = 1.2f;
     float fallbackSize = 1;
-    explicit Metrics(TTF_Font* f, float px) : font(f), fallbackSize(px) {
+    explicit Metrics(const Font* f, float px) : font(f), fallbackSize(px) {
         if (font) {
-            ascent = static_cast<float>(TTF_FontAscent(font));
-            descent = static_cast<float>(TTF_FontDescent(font));
-            lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+            ascent = static_cast<float>(font->Ascent());
+            descent = static_cast<float>(font->Descent());
+            lineSkip = static_cast<float>(font->LineSkip());
         } else {
             ascent *= px;
             descent *= px;
@@ -71,14 +70,14 @@ struct Metrics {
             right = 0.55f * fallbackSize;
             return;
         }
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-        if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) {
+        const std::optional<GlyphMetrics> g = font->Metrics(cp);
+        if (!g) {
             advance = left = right = 0;
             return;
         }
-        advance = static_cast<float>(adv);
-        left = static_cast<float>(std::min(0, minx));
-        right = static_cast<float>(std::max(adv, maxx));
+        advance = static_cast<float>(g->advance);
+        left = static_cast<float>(std::min(0, g->minX));
+        right = static_cast<float>(std::max(g->advance, g->maxX));
     }
 };
 
@@ -260,7 +259,7 @@ void Text::Layout() {
     auto pixelsFor = [&](float size) { return std::clamp(static_cast<int>(std::lround(size * _pixelScale)), 2, 512); };
 
     float size = _fontSize;
-    TTF_Font* font = _cache ? _cache->GetFont(_font, _bold, pixelsFor(size)) : nullptr;
+    Engine::Font* font = _cache ? _cache->GetFont(_font, _bold, pixelsFor(size)) : nullptr;
     if (_bestFit && _fontSize > _minSize && !cps.empty()) {
         // Metrics scale linearly with the size; search with the base font's metrics.
         Metrics base(font, static_cast<float>(pixelsFor(_fontSize)));
@@ -357,10 +356,10 @@ void Text::Render(RenderContext& context) {
     if (_characters.empty())
         return;
 
-    TTF_Font* font = _cache->GetFont(_font, _bold, _layoutPixels);
+    Engine::Font* font = _cache->GetFont(_font, _bold, _layoutPixels);
     GlyphCache* glyphs = _cache->Glyphs();
     float k = _effectiveSize / static_cast<float>(_layoutPixels);
-    float ascent = font ? static_cast<float>(TTF_FontAscent(font)) * k : 0;
+    float ascent = font ? static_cast<float>(font->Ascent()) * k : 0;
 
     // One batch per atlas page (usually one); placeholder boxes without a font.
     thread_local std::vector<std::vector<RenderVertex>> pageVertices;

@@ -3,6 +3,7 @@
 // Portuguese, Polish and German, capital sharp s included, and Russian Cyrillic).
 #include "ThemeTestSupport.hpp"
 
+#include "platform/engine/Font.hpp"
 #include "platform/engine/ResourceCache.hpp"
 
 #include <SDL_ttf.h>
@@ -21,8 +22,9 @@ TEST(GameFont, BothFacesCoverEveryLanguage) {
     Platform::Engine::ResourceCache cache(ThemeTest::AssetsRoot());
     cache.SetDefaultFont("fonts/Comfortaa-Regular.ttf", "fonts/Comfortaa-Bold.ttf");
     for (bool bold : {false, true}) {
-        TTF_Font* font = cache.GetFont("", bold, 48);
-        ASSERT_NE(font, nullptr) << (bold ? "bold" : "regular");
+        Platform::Engine::Font* sized = cache.GetFont("", bold, 48);
+        ASSERT_NE(sized, nullptr) << (bold ? "bold" : "regular");
+        TTF_Font* font = sized->Face().Sdl();
         std::string family = TTF_FontFaceFamilyName(font) ? TTF_FontFaceFamilyName(font) : "";
         EXPECT_EQ(family, "Comfortaa");
         std::string style = TTF_FontFaceStyleName(font) ? TTF_FontFaceStyleName(font) : "";
