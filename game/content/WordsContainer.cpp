@@ -66,12 +66,13 @@ void WordsContainer::DecodeLines(std::size_t lines) const {
     const char* s = _list.data();
     const std::size_t n = _list.size();
     std::size_t pos = _listPos;
-    if (pos == 0 && _offsets.size() == 1) {
+    if (pos == 0 && _lengths.empty()) {
         // One byte per character except for a few two-byte letters: the text is a little under
         // the list's size less its line ends.
         const auto lineEnds = static_cast<std::size_t>(std::count(_list.begin(), _list.end(), '\n'));
         _text.reserve(n - lineEnds);
-        _offsets.reserve(lineEnds + 2);
+        _lengths.reserve(lineEnds + 1);
+        _starts.reserve(lineEnds / WordGroup + 1);
     }
     for (std::size_t done = 0; done < lines && pos < n;) {
         if (s[pos] == '\n' || s[pos] == '\r') {
@@ -84,10 +85,12 @@ void WordsContainer::DecodeLines(std::size_t lines) const {
         }
         _line.clear();
         Text::AppendUtf16(_line, std::string_view(s + pos, end - pos));
+        const std::size_t start = _text.size();
+        const bool wasWide = _wide;
         for (const char16_t c : _line) {
             AppendDecoded(c);
         }
-        _offsets.push_back(static_cast<std::uint32_t>(_text.size()));
+        AddWord(wasWide == _wide ? start : start * 2);  // widened within the word: its start moved
         pos = end;
         ++done;
     }
@@ -148,9 +151,18 @@ void WordsContainer::Widen() const {
         wide.append(bytes, sizeof bytes);
     }
     _text = std::move(wide);
-    for (std::uint32_t& offset : _offsets) {
-        offset *= 2;
+    for (std::uint32_t& start : _starts) {
+        start *= 2;
     }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> widened;
+    for (std::uint32_t i = 0; i < WordCount(); ++i) {
+        const std::size_t bytes = Length(i) * 2;
+        _lengths[i] = static_cast<std::uint8_t>(std::min<std::size_t>(bytes, LongWord));
+        if (bytes >= LongWord) {
+            widened.emplace_back(i, static_cast<std::uint32_t>(bytes));
+        }
+    }
+    _long = std::move(widened);
     _wide = true;
     std::vector<char16_t>().swap(_letters);
     std::vector<std::uint8_t>().swap(_pageOf);
@@ -170,8 +182,33 @@ bool WordsContainer::AppendEncoded(std::string& out, char16_t c) const {
     return code != 0;
 }
 
+void WordsContainer::AddWord(std::size_t start) const {
+    const std::uint32_t index = WordCount();
+    if (index % WordGroup == 0) {
+        _starts.push_back(static_cast<std::uint32_t>(start));
+    }
+    const std::size_t bytes = _text.size() - start;
+    _lengths.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(bytes, LongWord)));
+    if (bytes >= LongWord) {
+        _long.emplace_back(index, static_cast<std::uint32_t>(bytes));
+    }
+}
+
+std::size_t WordsContainer::LongLength(std::uint32_t index) const {
+    const auto it = std::lower_bound(_long.begin(), _long.end(), std::make_pair(index, std::uint32_t{0}));
+    return it != _long.end() && it->first == index ? it->second : LongWord;
+}
+
+std::string_view WordsContainer::Word(std::uint32_t index) const {
+    std::size_t start = _starts[index / WordGroup];
+    for (std::uint32_t i = index - index % WordGroup; i < index; ++i) {
+        start += Length(i);
+    }
+    return std::string_view(_text).substr(start, Length(index));
+}
+
 void WordsContainer::StartFilling() const {
-    const auto count = _offsets.size() - 1;
+    const auto count = WordCount();
     _slots.assign(count + count / 2 + 1, 0);
     _indexBits = 1;
     while (_indexBits < 32 && (std::uint64_t{1} << _indexBits) <= count) {
@@ -181,7 +218,7 @@ void WordsContainer::StartFilling() const {
 }
 
 void WordsContainer::FillSlots(std::size_t words) {
-    const auto count = static_cast<std::uint32_t>(_offsets.size() - 1);
+    const std::uint32_t count = WordCount();
     const std::uint32_t end = words >= count - _inserted ? count : _inserted + static_cast<std::uint32_t>(words);
     for (; _inserted < end; ++_inserted) {
         const std::string_view word = Word(_inserted);
@@ -206,13 +243,13 @@ void WordsContainer::FillSlots(std::size_t words) {
 
 std::int32_t WordsContainer::Count() const {
     FinishDecoding();
-    return static_cast<std::int32_t>(_offsets.size()) - 1;
+    return static_cast<std::int32_t>(WordCount());
 }
 
 std::size_t WordsContainer::MemoryBytes() const {
-    return _list.capacity() + _text.capacity() + _offsets.capacity() * sizeof(std::uint32_t) +
-           _slots.capacity() * sizeof(std::uint32_t) + _letters.capacity() * sizeof(char16_t) + _pageOf.capacity() +
-           _codes.capacity();
+    return _list.capacity() + _text.capacity() + _starts.capacity() * sizeof(std::uint32_t) + _lengths.capacity() +
+           _long.capacity() * sizeof(_long[0]) + _slots.capacity() * sizeof(std::uint32_t) +
+           _letters.capacity() * sizeof(char16_t) + _pageOf.capacity() + _codes.capacity();
 }
 
 std::uint64_t WordsContainer::Hash(std::string_view word) {
@@ -284,11 +321,18 @@ std::int32_t WordsContainer::Lookup(std::string_view encoded) const {
         return static_cast<std::int32_t>(s & IndexMask()) - 1;
     }
     // Not among the words inserted so far: its first line, if any, is after them.
-    const auto count = static_cast<std::uint32_t>(_offsets.size() - 1);
+    const std::uint32_t count = WordCount();
+    if (_inserted == count) {
+        return -1;
+    }
+    const std::string_view text(_text);
+    std::size_t start = static_cast<std::size_t>(Word(_inserted).data() - text.data());
     for (std::uint32_t i = _inserted; i < count; ++i) {
-        if (_offsets[i + 1] - _offsets[i] == encoded.size() && Word(i) == encoded) {
+        const std::size_t bytes = Length(i);
+        if (bytes == encoded.size() && text.substr(start, bytes) == encoded) {
             return static_cast<std::int32_t>(i);
         }
+        start += bytes;
     }
     return -1;
 }
@@ -297,10 +341,10 @@ std::optional<std::u16string> WordsContainer::FindWord(std::int32_t index) const
     if (index < 0) {
         return std::nullopt;
     }
-    if (static_cast<std::size_t>(index) + 1 >= _offsets.size()) {
+    if (static_cast<std::uint32_t>(index) >= WordCount()) {
         FinishDecoding();  // words are decoded in order: later ones may not be yet
     }
-    if (static_cast<std::size_t>(index) + 1 >= _offsets.size()) {
+    if (static_cast<std::uint32_t>(index) >= WordCount()) {
         return std::nullopt;
     }
     const std::string_view bytes = Word(static_cast<std::uint32_t>(index));

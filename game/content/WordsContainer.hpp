@@ -3,9 +3,9 @@
 // FindIndex, which run on every spelled word, are single hash lookups.
 //
 // The largest lists hold close to half a million words, so the index keeps no object per word:
-// all words sit end to end in one byte buffer, a word index selects a pair of neighbouring
-// offsets into it, and the word-to-index table is an open-addressing array of word indices sized
-// to the word count. A list's alphabet is small (26 to 40 letters in the shipped languages), so
+// all words sit end to end in one byte buffer, each word's length is a byte (with the position
+// of every sixteenth word, a word is found by adding up at most fifteen lengths), and the
+// word-to-index table is an open-addressing array of word indices sized to the word count. A list's alphabet is small (26 to 40 letters in the shipped languages), so
 // each character is stored as one byte, its place in the list's own alphabet; a list of more than
 // 255 distinct characters falls back to two bytes a character.
 //
@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Lantrove::Data::Preset {
@@ -74,9 +75,13 @@ private:
     void AppendDecoded(char16_t c) const;
     void Widen() const;
 
-    std::string_view Word(std::uint32_t index) const {
-        return std::string_view(_text).substr(_offsets[index], _offsets[index + 1] - _offsets[index]);
+    std::string_view Word(std::uint32_t index) const;
+    std::size_t Length(std::uint32_t index) const {
+        return _lengths[index] != LongWord ? _lengths[index] : LongLength(index);
     }
+    std::size_t LongLength(std::uint32_t index) const;
+    void AddWord(std::size_t start) const;
+    std::uint32_t WordCount() const { return static_cast<std::uint32_t>(_lengths.size()); }
     std::int32_t Lookup(std::string_view encoded) const;
     static std::uint64_t Hash(std::string_view word);
     // The slot of `word` in _slots: the one holding its index, or the empty one where it belongs.
@@ -92,9 +97,16 @@ private:
     mutable std::string _code;                         // ... for this language
     mutable std::string _list;                         // the list text, kept while it is being decoded
     mutable std::size_t _listPos = 0;
-    mutable std::u16string _line;                    // the line being decoded (reused)
-    mutable std::string _text;                       // every word, end to end, no separators
-    mutable std::vector<std::uint32_t> _offsets{0};  // word i is _text[_offsets[i], _offsets[i + 1])
+    mutable std::u16string _line;  // the line being decoded (reused)
+    mutable std::string _text;     // every word, end to end, no separators
+    // Word i starts at _starts[i / WordGroup] plus the lengths of the words before it in its
+    // group, and is _lengths[i] bytes long; a word of LongWord bytes or more (only in a damaged
+    // list) has its length in _long, ordered by word.
+    static constexpr std::uint32_t WordGroup = 16;
+    static constexpr std::uint8_t LongWord = 255;
+    mutable std::vector<std::uint32_t> _starts;
+    mutable std::vector<std::uint8_t> _lengths;
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> _long;  // word, length
     // The alphabet: _letters[code] is the character stored as byte `code` (code 0 unused). The
     // byte of character c is in the 256-entry page _pageOf[c >> 8] of _codes (page numbers from
     // 1, 0 for none), at c & 0xFF; 0 means the list has no such character. A list needs one

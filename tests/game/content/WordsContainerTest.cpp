@@ -68,9 +68,10 @@ TEST(WordsContainerTest, EveryWordOfALargeListIsFoundAtItsIndex) {
     }
     EXPECT_EQ(w.FindIndex(u"W100004"), -1);
     EXPECT_FALSE(w.CheckWord(u""));
-    // No object per word: the text (a byte a character, at most 7 characters here), an offset
-    // and a table slot and a half per word, and the alphabet (one page of 256 characters).
-    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (7 + 4 + 6) + 1024);
+    // No object per word: the text (a byte a character, at most 7 characters here), a length
+    // byte, a start per sixteen words and a table slot and a half per word, and the alphabet
+    // (one page of 256 characters).
+    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (7 + 2 + 6) + 1024);
 }
 
 TEST(WordsContainerTest, FourByteAndMalformedSequencesKeepTheirWordsApart) {
@@ -193,6 +194,47 @@ TEST(WordsContainerTest, AListOfMoreThan255CharactersKeepsTwoBytesACharacter) {
             ASSERT_EQ(*w.FindWord(static_cast<std::int32_t>(i + 2)), wide[i]);
         }
         EXPECT_EQ(w.FindIndex(u"\u4E00"), -1);
+    }
+}
+
+TEST(WordsContainerTest, WordsTooLongForALengthByteKeepTheirTextAndTheirNeighboursTheirs) {
+    // Lengths are a byte each: words of 255 bytes and more (only in a damaged list) are kept
+    // aside. Two lists: ASCII only, and the same words followed by more than 255 characters, so
+    // the text widens to two bytes a character and the 130-letter word becomes one of them.
+    std::vector<std::u16string> words{u"A", std::u16string(254, u'B'), std::u16string(255, u'C'),
+                                      u"D", std::u16string(130, u'E'), std::u16string(600, u'F')};
+    for (int i = 0; i < 40; ++i) {
+        const std::string word = "G" + std::to_string(i);
+        words.emplace_back(word.begin(), word.end());
+    }
+    words.push_back(std::u16string(300, u'I'));
+    for (const bool widens : {false, true}) {
+        std::vector<std::u16string> list = words;
+        if (widens) {
+            for (char16_t c = 0x4E00; c < 0x4E00 + 300; ++c) {
+                list.push_back(std::u16string{c});
+            }
+        }
+        std::string text;
+        for (const auto& word : list) {
+            text += Lantrove::Text::ToUtf8(word) + "\n";
+        }
+        for (const bool inSteps : {false, true}) {
+            std::unique_ptr<WordsContainer> built = inSteps ? WordsContainer::Begin(text) : nullptr;
+            if (built) {
+                while (!built->Continue(5)) {
+                }
+            }
+            const WordsContainer whole(text);
+            const WordsContainer& w = built ? *built : whole;
+            ASSERT_EQ(w.Count(), static_cast<std::int32_t>(list.size()));
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                ASSERT_EQ(w.FindWord(static_cast<std::int32_t>(i)), list[i]) << widens << " " << i;
+                ASSERT_EQ(w.FindIndex(list[i]), static_cast<std::int32_t>(i)) << widens << " " << i;
+            }
+            EXPECT_EQ(w.FindIndex(std::u16string(256, u'C')), -1);
+            EXPECT_EQ(w.FindIndex(std::u16string(599, u'F')), -1);
+        }
     }
 }
 
