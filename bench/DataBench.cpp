@@ -82,12 +82,19 @@ BENCHMARK(BM_PresetLoad)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 void BM_CheckWord(benchmark::State& state) {
     static const WordsContainer words(WordList());
-    const bool hit = state.range(0) == 1;
+    // 1: words of the list; 0: a character no word has; 2: letters of the list's alphabet (the
+    // last digit changed), so the lookup probes the table.
+    const auto kind = state.range(0);
     std::vector<std::u16string> probes;
-    for (int i = 0; i < 1024; ++i) {
+    for (int i = 0; probes.size() < 1024; ++i) {
         std::u16string w(*words.FindWord(i * 97));
-        if (!hit) {
+        if (kind == 0) {
             w.back() = u'#';
+        } else if (kind == 2) {
+            w.back() = static_cast<char16_t>(u'0' + (w.back() - u'0' + 1) % 7);
+            if (words.CheckWord(w)) {
+                continue;
+            }
         }
         probes.push_back(w);
     }
@@ -96,7 +103,7 @@ void BM_CheckWord(benchmark::State& state) {
         benchmark::DoNotOptimize(words.CheckWord(probes[i++ & 1023]));
     }
 }
-BENCHMARK(BM_CheckWord)->ArgName("hit")->Arg(1)->Arg(0);
+BENCHMARK(BM_CheckWord)->ArgName("hit")->Arg(1)->Arg(0)->Arg(2);
 
 void BM_FindIndex(benchmark::State& state) {
     static const WordsContainer words(WordList());

@@ -209,7 +209,7 @@ std::string_view WordsContainer::Word(std::uint32_t index) const {
 
 void WordsContainer::StartFilling() const {
     const auto count = WordCount();
-    _slots.assign(count + count / 2 + 1, 0);
+    _slots.assign(count + count / 4 + 1, 0);
     _indexBits = 1;
     while (_indexBits < 32 && (std::uint64_t{1} << _indexBits) <= count) {
         ++_indexBits;

@@ -119,7 +119,8 @@ private:
     mutable std::vector<std::uint8_t> _pageOf = std::vector<std::uint8_t>(256, 0);
     mutable std::vector<std::uint8_t> _codes;
     mutable bool _wide = false;  // two bytes a character, in the machine's byte order
-    // Word to index, at most two thirds full. While filling, words [0, _inserted) are in it.
+    // Word to index, at most four fifths full (a miss probes a few more slots than at two
+    // thirds, a few nanoseconds). While filling, words [0, _inserted) are in it.
     mutable std::vector<std::uint32_t> _slots;
     mutable int _indexBits = 32;
     std::uint32_t _inserted = 0;

@@ -69,9 +69,9 @@ TEST(WordsContainerTest, EveryWordOfALargeListIsFoundAtItsIndex) {
     EXPECT_EQ(w.FindIndex(u"W100004"), -1);
     EXPECT_FALSE(w.CheckWord(u""));
     // No object per word: the text (a byte a character, at most 7 characters here), a length
-    // byte, a start per sixteen words and a table slot and a half per word, and the alphabet
+    // byte, a start per sixteen words and a table slot and a quarter per word, and the alphabet
     // (one page of 256 characters).
-    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (7 + 2 + 6) + 1024);
+    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (7 + 2 + 5) + 1024);
 }
 
 TEST(WordsContainerTest, FourByteAndMalformedSequencesKeepTheirWordsApart) {
