@@ -457,6 +457,23 @@ void ResourceCache::EndFrame() {
         CloseUnusedFonts();
 }
 
+void ResourceCache::DropSwitchedOff() {
+    for (std::uint64_t key : _inbox->generated) {
+        auto it = _generated.find(key);
+        if (it == _generated.end())
+            continue;
+        if (it->second.drawnFrame == _frame) {
+            it->second.released = true;  // drawn by another graphic this frame: EndFrame decides
+            _releases = true;
+            continue;
+        }
+        std::erase(_withPrepared, it->second.texture.get());
+        _generatedBytes -= it->second.bytes;
+        _generated.erase(it);
+    }
+    _inbox->generated.clear();
+}
+
 void ResourceCache::DropReleased() {
     _releases = false;
     for (auto it = _generated.begin(); it != _generated.end();) {
@@ -717,6 +734,11 @@ Texture* ResourceCache::AddGenerated(std::uint64_t key, int width, int height,
                                      const std::function<void(SDL_Surface&)>& paint) {
     if (!_renderer || width <= 0 || height <= 0)
         return nullptr;
+    // The pictures of graphics switched off or destroyed go first: a screen switch turns the
+    // old screen off and draws the new one in the same frame, and the old one's full-screen
+    // background need not be held while the new one's is made.
+    if (!_inbox->generated.empty())
+        DropSwitchedOff();
     if (_generated.find(key) == _generated.end())
         TrimGenerated(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     return KeepGenerated(key, std::make_unique<Texture>(_renderer, width, height, paint));

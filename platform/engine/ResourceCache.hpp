@@ -143,7 +143,8 @@ public:
     // under a 64-bit key of everything that shaped them. Lookups allocate nothing, so a frame
     // that draws only cached shapes allocates nothing. Beyond GeneratedCapacity entries, or
     // GeneratedBudget bytes of pixels, the least recently used ones not drawn in the current
-    // frame are dropped: pointers are valid until the next AddGenerated or EndFrame.
+    // frame are dropped, as are those of graphics switched off or destroyed (Releases) not
+    // drawn in it: pointers are valid until the next AddGenerated or EndFrame.
     static constexpr std::size_t GeneratedCapacity = 384;
     // Four 540x960 screens of pixels: the shapes of the screens and dialogs in use fit, while
     // sizes left behind by animations and screens long closed go.
@@ -194,6 +195,9 @@ private:
     std::filesystem::path _root;
     SDL_Renderer* _renderer = nullptr;
     void DropReleased();
+    // Drops the generated textures in the inbox (of graphics switched off or destroyed) unless
+    // drawn in this frame.
+    void DropSwitchedOff();
     // The whole file under the assets root; nullopt (logged once) when it is missing or unreadable.
     template <class Buffer>
     std::optional<Buffer> LoadWhole(const std::string& path);

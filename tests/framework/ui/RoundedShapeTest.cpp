@@ -9,6 +9,7 @@
 #include "framework/ui/GradientBackground.hpp"
 #include "framework/ui/RoundedShape.hpp"
 #include "framework/ui/ShapeRaster.hpp"
+#include "platform/engine/RenderContext.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -394,6 +395,34 @@ TEST(RoundedShape, AHiddenOrDestroyedScreensShapesAndBackgroundGo) {
         EXPECT_TRUE(NearPixel(f.At({0, 300}), {0, 0, 255, 255})) << Describe(f.At({0, 300}));
         EXPECT_EQ(f.cache.GeneratedCount(), 3u);
     }
+}
+
+// Drawn last, it notes the generated texture bytes held while the frame is drawn.
+struct HeldBytesProbe : Platform::Engine::Graphic {
+    std::size_t held = 0;
+    void Render(Platform::Engine::RenderContext& context) override { held = context.Cache().GeneratedBytes(); }
+};
+
+// A screen switch turns the old screen off and draws the new one in the same frame: the old
+// background is gone before the new one is made, so two never sit side by side.
+TEST(GradientBackground, AScreenSwitchNeverHoldsBothBackgrounds) {
+    ShapeFixture f;
+    std::array<GameObject*, 2> screens{};
+    for (int i = 0; i < 2; ++i) {
+        screens[i] = &f.Box(*f.canvas, "Screen" + std::to_string(i), {0, 0}, {540, 960});
+        auto& g = screens[i]->AddComponent<Tindrel::UI::GradientBackground>();
+        g.SetSlotColor(Tindrel::UI::GradientBackground::Slot::Top, {1, 0, static_cast<float>(i), 1});
+    }
+    auto& probe = f.Box(*f.canvas, "Probe", {0, 0}, {1, 1}).AddComponent<HeldBytesProbe>();
+    screens[1]->SetActive(false);
+    f.Render();
+    const std::size_t one = f.cache.GeneratedBytes();
+    EXPECT_GE(one, 540u * 960u * 4u);
+    screens[0]->SetActive(false);
+    screens[1]->SetActive(true);
+    f.Render();
+    EXPECT_EQ(probe.held, one);
+    EXPECT_TRUE(NearPixel(f.At({0, 478}), {255, 0, 255, 255})) << Describe(f.At({0, 478}));
 }
 
 TEST(GradientBackground, FillsItsRectangleFromTopToBottom) {
