@@ -88,13 +88,16 @@ void Image::Render(RenderContext& context) {
         int bucket = ResourceCache::SizeBucket(px);
         if (_releases.expired())
             _releases = context.Cache().Releases();
-        if (bucket != _drawnBucket || _drawnSprite != _sprite) {
-            // The sprite or size bucket this image drew before is no longer its own.
+        if (_drawnSprite != _sprite ||
+            (bucket != _drawnBucket && !context.Cache().SameTexture(_sprite, bucket, _drawnBucket))) {
+            // The texture this image drew before is no longer its own. A picture that loads once
+            // for every size is still the one it draws: releasing it would let it go while the
+            // image is hidden, to be loaded again when shown.
             if (_drawnBucket)
                 context.Cache().ReleaseTexture(_drawnSprite, _drawnBucket);
             _drawnSprite = _sprite;
-            _drawnBucket = bucket;
         }
+        _drawnBucket = bucket;
         if (texture && !texture->IsPlaceholder() && _preserveAspect && texture->Height() > 0) {
             float aspect = static_cast<float>(texture->Width()) / texture->Height();
             Vector2 c = r.Center();

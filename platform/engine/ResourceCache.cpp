@@ -563,10 +563,13 @@ void SizedKey(std::string& key, const std::string& name, int size) {
 
 }  // namespace
 
-void ResourceCache::TextureKey(const std::string& path, int pixelSize, std::string& key) const {
+bool ResourceCache::KnownRaster(const std::string& path) const {
     auto vec = _vector.find(path);
-    bool knownRaster = vec != _vector.end() && !vec->second;
-    SizedKey(key, path, knownRaster ? 0 : SizeBucket(pixelSize));
+    return vec != _vector.end() && !vec->second;
+}
+
+void ResourceCache::TextureKey(const std::string& path, int pixelSize, std::string& key) const {
+    SizedKey(key, path, KnownRaster(path) ? 0 : SizeBucket(pixelSize));
 }
 
 Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
@@ -592,6 +595,11 @@ Texture* ResourceCache::GetTexture(const std::string& path, int pixelSize) {
     // A failure is remembered under the key as the placeholder, so a broken file is read once.
     slot.texture = std::make_unique<Texture>(_renderer, s ? s : MakeChecker(), s == nullptr);
     return slot.texture.get();
+}
+
+bool ResourceCache::SameTexture(const std::string& path, int pixelSize, int otherPixelSize) const {
+    // As TextureKey keys them.
+    return KnownRaster(path) || SizeBucket(pixelSize) == SizeBucket(otherPixelSize);
 }
 
 void ResourceCache::ReleaseTexture(const std::string& path, int pixelSize) {

@@ -162,6 +162,9 @@ public:
     // the one it drew; unless something else draws it in the frame it is dropped at EndFrame
     // and loaded again when next asked for.
     void ReleaseTexture(const std::string& path, int pixelSize);
+    // Whether `path` drawn about `pixelSize` and about `otherPixelSize` pixels large is one
+    // texture: the same size bucket of an SVG, or any two sizes of a picture that loads once.
+    bool SameTexture(const std::string& path, int pixelSize, int otherPixelSize) const;
     // Where a graphic that is destroyed leaves what it drew, released at the next EndFrame. A
     // graphic keeps it weakly: at exit the scenes go after the cache and find nothing to leave.
     std::weak_ptr<CacheReleases> Releases() const { return _inbox; }
@@ -201,6 +204,8 @@ private:
     // The whole file under the assets root; nullopt (logged once) when it is missing or unreadable.
     template <class Buffer>
     std::optional<Buffer> LoadWhole(const std::string& path);
+    // Whether `path` was loaded and is not an SVG: one texture for every size.
+    bool KnownRaster(const std::string& path) const;
     // The key a texture of `path` drawn at `pixelSize` is kept under, written into `key`.
     void TextureKey(const std::string& path, int pixelSize, std::string& key) const;
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/GlyphCache.hpp"
 #include "platform/engine/Image.hpp"
+#include "platform/engine/Screenshot.hpp"
 #include "platform/engine/Text.hpp"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,36 @@ TEST(ResourceRelease, ADestroyedImageLetsItsPictureGoUnlessAnotherDrawsIt) {
     f.Render();
     EXPECT_EQ(f.cache.TextureCount(), 1u);  // the other picture is still drawn
     EXPECT_TRUE(NearPixel(f.At({130 - 60, -200}), {255, 0, 0, 255}));
+}
+
+TEST(ResourceRelease, APictureThatLoadsOnceForEverySizeStaysWhileItsImageIsHidden) {
+    RenderFixture f;
+    f.WriteAsset("ui/halves.svg", HalvesSvg);
+    // A picture that is not a vector: one texture whatever the size it is drawn at.
+    f.Box(*f.canvas, "Backdrop", {0, 0}, {540, 960}).AddComponent<Image>().SetColor({1, 0, 0, 1});
+    f.Render();
+    ASSERT_TRUE(SavePng(f.target.Renderer(), (f.assets / "ui/red.png").string()));
+    f.canvas->Find("Backdrop")->Destroy();
+    Image& picture = f.Box(*f.canvas, "Picture", {-130, 0}, {200, 200}).AddComponent<Image>("ui/red.png");
+    Image& other = f.Box(*f.canvas, "Other", {130, 0}, {200, 200}).AddComponent<Image>("ui/halves.svg");
+    f.Render();
+    EXPECT_EQ(f.cache.TextureCount(), 2u);
+
+    // Drawn at another size: the same texture, which the image still holds.
+    picture.Object().Transform().SetSizeDelta({100, 100});
+    f.Render();
+    EXPECT_EQ(f.cache.TextureCount(), 2u);
+
+    // Its screen hidden while another image moves on to another size, which drops what it drew.
+    picture.Object().SetActive(false);
+    other.Object().Transform().SetSizeDelta({100, 100});
+    f.Render();
+    f.Render();
+    EXPECT_EQ(f.cache.TextureCount(), 2u) << "the hidden image's picture was dropped, to be loaded again when shown";
+    picture.Object().SetActive(true);
+    f.Render();
+    EXPECT_EQ(f.cache.TextureCount(), 2u);
+    EXPECT_TRUE(NearPixel(f.At({-130, 0}), {255, 0, 0, 255})) << Describe(f.At({-130, 0}));
 }
 
 int CountLitPixels(const RenderFixture& f) {
