@@ -3,6 +3,7 @@
 #include "platform/engine/AudioDevice.hpp"
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/ResourceCache.hpp"
+#include "support/TempDir.hpp"
 #include "support/Wav.hpp"
 
 #include <SDL_mixer.h>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace EngineTest {
 namespace {
@@ -21,8 +21,8 @@ namespace {
 using TestSupport::Wav;
 
 struct AudioFixture : Fixture {
-    std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / ("lantrove-audio-" + std::to_string(::getpid()));
+    TempDir folder;  // a fresh one: a folder named after the process could be another run's
+    std::filesystem::path dir = folder.Path();
     std::unique_ptr<ResourceCache> cache;
     AudioFixture() {
         std::filesystem::create_directories(dir / "sounds");
@@ -30,11 +30,7 @@ struct AudioFixture : Fixture {
         std::ofstream(dir / "sounds/broken.ogg", std::ios::binary) << "definitely not a sound";
         cache = std::make_unique<ResourceCache>(dir);
     }
-    ~AudioFixture() {
-        cache.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    ~AudioFixture() { cache.reset(); }
     AudioSource& Source(std::shared_ptr<AudioClip> clip) {
         return canvas->AddChild("Sound").AddComponent<AudioSource>(std::move(clip));
     }

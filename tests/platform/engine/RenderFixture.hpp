@@ -6,6 +6,7 @@
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/ResourceCache.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -14,23 +15,12 @@
 namespace EngineTest {
 
 struct RenderFixture : Fixture {
-    std::filesystem::path assets;
+    TempDir folder;  // a fresh one per test, removed with it
+    std::filesystem::path assets = folder.Path();
     OffscreenTarget target{540, 960};
-    ResourceCache cache;
+    ResourceCache cache{assets};
     Renderer renderer{target.Renderer(), cache};
 
-    RenderFixture() : assets(MakeAssets()), cache(assets) {}
-    ~RenderFixture() {
-        std::error_code ec;
-        std::filesystem::remove_all(assets, ec);
-    }
-    static std::filesystem::path MakeAssets() {
-        static int counter = 0;
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("lantrove-render-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
     void WriteAsset(const std::string& path, const std::string& content) {
         std::filesystem::create_directories((assets / path).parent_path());
         std::ofstream(assets / path, std::ios::binary) << content;
