@@ -60,6 +60,11 @@ void ConnectorWordDialPanelComponent::ResetPoints() {
     Rebuild();
 }
 
+void ConnectorWordDialPanelComponent::SetPoints(const std::vector<Vector3>& points) {
+    _points.assign(points.begin(), points.end());
+    Rebuild();
+}
+
 void ConnectorWordDialPanelComponent::Rebuild() {
     Tindrel::Math::MathUtil::CalcBeziePath(_points, StepsPerSegment, _path);
     if (_line == nullptr) {

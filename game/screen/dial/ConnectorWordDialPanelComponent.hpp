@@ -28,6 +28,8 @@ public:
     // Removes the second-to-last point (when there are at least two).
     void RemoveBeforeLastPoint();
     void ResetPoints();
+    // Replaces every point at once (one redraw).
+    void SetPoints(const std::vector<Vector3>& points);
 
     const std::vector<Vector3>& Points() const { return _points; }
     const std::vector<Vector3>& Path() const { return _path; }

@@ -31,6 +31,7 @@ void WordDialPanelComponent::Construct(::Platform::DI::Injector& in) {
     _dialPanel = Tindrel::Components::InjectFromParent<DialPanelComponent>(in);
     _currentGameData = in.TryGet<Data::CurrentGameData>();
     _selectedLetters.reserve(SelectedCapacity);
+    _linePoints.reserve(SelectedCapacity + 1);
 }
 
 void WordDialPanelComponent::FirstInitialisation() {
@@ -39,7 +40,12 @@ void WordDialPanelComponent::FirstInitialisation() {
     // (a screen laid out in the frames after it became active).
     if (_layout != nullptr) {
         _layout->SetRebuiltListener([this] {
-            if (IsActiveAndEnabled() && !_pressed && !_typing) {
+            if (!IsActiveAndEnabled()) {
+                return;
+            }
+            if (_pressed || _typing) {
+                FollowTiles();  // in the same frame as the tiles moved
+            } else {
                 ResetTutorial();
             }
         });
@@ -95,13 +101,35 @@ void WordDialPanelComponent::OnPointerDown(::Platform::Engine::PointerEventData&
 void WordDialPanelComponent::OnPointerUp(::Platform::Engine::PointerEventData& /*e*/) { CompleteConnect(); }
 
 void WordDialPanelComponent::Update() {
-    if (!_pressed || _connector == nullptr) {
+    if ((!_pressed && !_typing) || _connector == nullptr) {
         return;
     }
+    // From the tiles every frame: they move under the line when the window is resized or the
+    // screen is scaled (a dialog opening over it), and the finger point follows the pointer.
+    _temporaryPointAdded = _pressed;
+    FollowTiles();
+}
+
+WordDialPanelComponent::Vector3 WordDialPanelComponent::FingerWorld() {
     const ::Platform::Engine::Vector2 screen = App().Events().Pointer().position;
-    Vector3 world{App().MainCamera().ScreenToWorld(screen), Transform().Position().z};
-    _connector->ChangeLastOrAddPoint(_temporaryPointAdded, world);
-    _temporaryPointAdded = true;
+    return {App().MainCamera().ScreenToWorld(screen), Transform().Position().z};
+}
+
+void WordDialPanelComponent::FollowTiles() {
+    if (_connector == nullptr) {
+        return;
+    }
+    const auto& letters = Letters();
+    _linePoints.clear();
+    for (int index : _selectedLetters) {
+        if (index >= 0 && static_cast<std::size_t>(index) < letters.size()) {
+            _linePoints.push_back(letters[static_cast<std::size_t>(index)]->Transform().Position());
+        }
+    }
+    if (_pressed && _temporaryPointAdded) {
+        _linePoints.push_back(FingerWorld());
+    }
+    _connector->SetPoints(_linePoints);
 }
 
 void WordDialPanelComponent::LetterActivate(LetterWordDialPanelComponent& tile) {

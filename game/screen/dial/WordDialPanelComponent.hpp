@@ -101,6 +101,10 @@ private:
     void Choose(int index, bool fromFinger);
     // Drops the last chosen tile (sound, connector, preview).
     void StepBack();
+    // The line's points again from where the chosen tiles stand now, then the finger's when the
+    // line runs on to it: after a layout change the line follows the tiles.
+    void FollowTiles();
+    Vector3 FingerWorld();
     // Clears the chosen tiles, the connector and the word; nothing is submitted.
     void ResetSelection();
     void PlayPointerDownSound();
@@ -113,6 +117,7 @@ private:
     WordDialPanelLayout* _layout = nullptr;
     LetterPool* _pool = nullptr;
     std::vector<std::int32_t> _selectedLetters;
+    std::vector<Vector3> _linePoints;  // FollowTiles' buffer, kept to spare an allocation a frame
     bool _temporaryPointAdded = false;
     bool _pressed = false;
     bool _typing = false;

@@ -117,6 +117,54 @@ TEST(DialTest, ReleaseSubmitsAndResetsWhereverTheFingerIs) {
     EXPECT_EQ(s.controller->selected, 1);
 }
 
+// The line keeps running through the chosen tiles when they move under it, dragged or typed:
+// the window resized (a new canvas scale, the dial's rectangle unchanged) or the dial resized by
+// its enclosing layout.
+TEST(DialTest, TheLineFollowsTheChosenTilesWhenTheLayoutChangesMidWord) {
+    struct Case {
+        const char* name;
+        bool typed;
+        bool window;  // else the dial's area
+    };
+    const Case cases[] = {{"drag, window resized", false, true},
+                          {"drag, dial resized", false, false},
+                          {"typed, window resized", true, true},
+                          {"typed, dial resized", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Built s(Cab);
+        auto *a = s.Tile(u'A'), *b = s.Tile(u'B');
+        ASSERT_TRUE(a && b);
+        if (c.typed) {
+            ASSERT_TRUE(s.Panel().TypeLetter(u'a'));
+            ASSERT_TRUE(s.Panel().TypeLetter(u'b'));
+        } else {
+            s.Press(s.ScreenOf(*a));
+            s.DragTo(s.ScreenOf(*a), s.ScreenOf(*b));
+        }
+        s.Frames(1);
+        ASSERT_EQ(s.Word(), "AB");
+        const Vector3 before = b->Transform().Position();
+        if (c.window) {
+            s.app.SetScreenSize(900, 700);
+        } else {
+            s.dial->Object().Parent()->Transform().SetSizeDelta({500, 500});
+        }
+        s.Frames(1);
+        ASSERT_GT(Vector3::Distance(b->Transform().Position(), before), 0.05f) << "the tile moved";
+        const auto& points = s.Panel().Connector()->Points();
+        ASSERT_EQ(points.size(), c.typed ? 2u : 3u);
+        EXPECT_EQ(points[0], a->Transform().Position());
+        EXPECT_EQ(points[1], b->Transform().Position());
+        if (!c.typed) {
+            // The finger has not moved on the screen: its point is where the pointer is now.
+            const Vector2 finger = s.app.MainCamera().ScreenToWorld(s.app.Events().Pointer().position);
+            EXPECT_NEAR(points[2].x, finger.x, 1e-4f);
+            EXPECT_NEAR(points[2].y, finger.y, 1e-4f);
+        }
+    }
+}
+
 TEST(DialTest, PressOnTheDiscBetweenTilesStartsADragWithoutALetter) {
     Built s(Cab);
     s.Press(s.DiscCentre());
