@@ -136,6 +136,30 @@ TEST(GettingGiftDialogTest, ADrawnGiftGrantsTheHintsItsLettersMakeOneAfterAnothe
     EXPECT_EQ(s.Player().Stat().CountReceivedHints(), (5 + size) / 20);
 }
 
+// A gift builds all its letters' animations at once (some 25 tweens a letter, over a thousand
+// for a large gift), and every one of them ends with it: gift after gift, nothing is left
+// running, so the count of live tweens cannot grow from one gift to the next.
+TEST(GettingGiftDialogTest, EveryTweenOfAGiftEndsWithItGiftAfterGift) {
+    GiftScene s({{"extra", R"({"current":5,"max":20,"shown":1})"}},
+                R"({"group": "b", "economic_max_value_extra": 20, "economic_size_gift": "[60, 60]"})");
+    const auto& tweens = s.root->Tweens();
+    const int before = tweens.AliveCount();
+    for (int gift = 0; gift < 3; ++gift) {
+        SCOPED_TRACE(gift);
+        s.OpenGiftDialog();
+        s.Tap(Root + "/Content/Gift");
+        int peak = 0;
+        for (int i = 0; i < 60 * 10 && s.Active(Root); ++i) {
+            s.Frames(1);
+            peak = std::max(peak, tweens.AliveCount());
+        }
+        ASSERT_FALSE(s.Active(Root));
+        EXPECT_GT(peak, 60) << "the letters were animated";
+        s.Seconds(1);
+        EXPECT_EQ(tweens.AliveCount(), before);
+    }
+}
+
 TEST(GettingGiftDialogTest, TheGiftsLettersRepeatTheAlphabetAsOftenAsNeeded) {
     const std::u16string russian = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
     ASSERT_EQ(russian.size(), 33u);
