@@ -7,17 +7,18 @@
 #include "game/level/data/CurrentGameData.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/engine/Image.hpp"
+#include "platform/engine/RectTransform.hpp"
 
 #include <algorithm>
 
 namespace Lantrove::GameSystem::Screens::Game::Components::Badge {
 
 void ProgressBadgeGameComponent::Construct(::Platform::DI::Injector& in) {
-    _image = Tindrel::Components::InjectFromSibling<::Platform::Engine::Image>(in);
+    ::Platform::Engine::GameObject* fill = Object().Find("Fill");
+    _fill = fill != nullptr ? &fill->Transform() : nullptr;
     _currentGameData = in.TryGet<Data::CurrentGameData>();
-    if (_image == nullptr) {
-        LOG_ERROR("badge progress '{}' has no image", Object().Name());
+    if (_fill == nullptr) {
+        LOG_ERROR("badge progress '{}' has no fill", Object().Name());
     }
 }
 
@@ -41,8 +42,8 @@ float ProgressBadgeGameComponent::Progress() const {
 }
 
 void ProgressBadgeGameComponent::Reinitialise() {
-    if (_image != nullptr) {
-        _image->SetFillAmount(std::clamp(Progress(), 0.0f, 1.0f));
+    if (_fill != nullptr) {
+        _fill->SetAnchorMax({std::clamp(Progress(), 0.0f, 1.0f), _fill->AnchorMax().y});
     }
 }
 

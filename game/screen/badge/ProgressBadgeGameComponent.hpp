@@ -1,10 +1,11 @@
 #pragma once
 // The badge's progress: the share of the month's days completed for a calendar level; for a
-// pack level the pack's progress up to the open level, not counting it.
+// pack level the pack's progress up to the open level, not counting it. It is shown by the
+// child `Fill`, a pill whose right anchor is the share (so both its ends stay round).
 #include "game/core/BaseGameComponent.hpp"
 
 namespace Platform::Engine {
-class Image;
+class RectTransform;
 }
 namespace Lantrove::GameSystem::Screens::Game::Data {
 class CurrentGameData;
@@ -22,8 +23,8 @@ protected:
     void Reinitialise() override;
 
 private:
-    ::Platform::Engine::Image* _image = nullptr;        // on the own object, filled
-    Data::CurrentGameData* _currentGameData = nullptr;  // the screen's
+    ::Platform::Engine::RectTransform* _fill = nullptr;  // the child `Fill`
+    Data::CurrentGameData* _currentGameData = nullptr;   // the screen's
 };
 
 }  // namespace Lantrove::GameSystem::Screens::Game::Components::Badge

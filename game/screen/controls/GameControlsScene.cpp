@@ -238,11 +238,11 @@ Badge::BadgeContainerGameComponent& BuildTitleBadge(GameObject& parent) {
     Theme::Kit::Shape(Part(body, "Track", {left, 0.21f}, {right, 0.31f}), ColorPaletteType::Divider,
                       Tindrel::UI::Radius::Full, false)
             .SetRaycastTarget(false);
+    // The fill is a pill of its own that ends where the share does: round at both ends.
     GameObject& progress = Part(body, "Progress", {left, 0.21f}, {right, 0.31f});
-    Image& bar = Picture(progress, "", ColorPaletteType::Accent);
-    bar.SetType(Image::Type::Filled);
-    bar.SetFillMethod(Image::FillMethod::Horizontal);
-    bar.SetFillOrigin(Image::FillOrigin::Left);
+    Theme::Kit::Shape(Part(progress, "Fill", {0, 0}, {0, 1}), ColorPaletteType::Accent, Tindrel::UI::Radius::Full,
+                      false)
+            .SetRaycastTarget(false);
     progress.AddComponent<Badge::ProgressBadgeGameComponent>();
     return behaviour;
 }

@@ -22,6 +22,8 @@
 #include "platform/engine/Text.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
 
+#include "framework/ui/RoundedShape.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,9 +88,7 @@ struct BadgeScene {
     std::string Title() const {
         return badge->Object().Find("Body/Title")->GetComponent<Platform::Engine::Text>()->GetText();
     }
-    float Fill() const {
-        return badge->Object().Find("Body/Progress")->GetComponent<Platform::Engine::Image>()->FillAmount();
-    }
+    float Fill() const { return badge->Object().Find("Body/Progress/Fill")->Transform().AnchorMax().x; }
 };
 
 TEST(TitleBadgeTest, APackLevelShowsThePackIconNameAndTheLevelsBeforeIt) {
@@ -98,6 +98,10 @@ TEST(TitleBadgeTest, APackLevelShowsThePackIconNameAndTheLevelsBeforeIt) {
     EXPECT_EQ(scene.Icon(), "art/" + scene.s.config.Packs()[0].Icon + ".svg");
     EXPECT_EQ(scene.Title(), "Beginner");
     EXPECT_FLOAT_EQ(scene.Fill(), 2.0f / static_cast<float>(scene.s.config.Packs()[0].CountLevels));
+    // The fill is a pill of its own, round at both ends like its track.
+    const auto* fill = scene.badge->Object().Find("Body/Progress/Fill")->GetComponent<Tindrel::UI::RoundedShape>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->Style().radius, Tindrel::UI::Radius::Full);
     // The next level: the badge follows when the screen shows again.
     ASSERT_TRUE(scene.s.OpenLevel(GameMode::Pack, 0, 3));
     scene.s.Reshow();
