@@ -20,6 +20,7 @@
 #include "game/system/OpenScreenByClickComponents.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LocaleText.hpp"
+#include "game/theme/SharedFontSizeComponent.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
 #include "framework/ui/RoundedShape.hpp"
 #include "game/theme/UiKit.hpp"
@@ -106,6 +107,8 @@ GameObject& RoundButton(GameObject& parent, const char* name, const char* icon, 
     return button;
 }
 
+constexpr float TabLabelSize = 60;
+
 void BuildTabHeader(GameObject& tabs, const char* name, const char* key, std::int32_t index, Vector2 min, Vector2 max) {
     GameObject& header = Anchored(tabs, name, min, max);
     header.Transform().SetSizeDelta({-16, -32});
@@ -119,7 +122,7 @@ void BuildTabHeader(GameObject& tabs, const char* name, const char* key, std::in
     tint.disabledColor = ColorPaletteType::BottomBackground;
 
     GameObject& label = Anchored(header, "Label", {0.08f, 0.1f}, {0.92f, 0.9f});
-    Label(label, 60, true, ColorPaletteType::AccentElement);
+    Label(label, TabLabelSize, true, ColorPaletteType::AccentElement);
     label.AddComponent<Localization::LocaleText>(key);
     auto& labelTint = label.AddComponent<SetColorInnerTabElementComponentComponent>();
     labelTint._index = index;
@@ -277,6 +280,12 @@ SelectLevelController& BuildSelectLevelScreen(GameObject& screens) {
     layout.headers = &headers.Transform();
     BuildTabHeader(headers, "PacksTab", "TAB.PACKS", TabsSelectLevelData::PacksTab, {0, 0}, {0.5f, 1});
     BuildTabHeader(headers, "DailyTab", "TAB.DAILY", TabsSelectLevelData::DailyTab, {0.5f, 0}, {1, 1});
+    // Both names at one size, the one the longer name fits at.
+    auto& sameSize = headers.AddComponent<Localization::SharedFontSizeComponent>();
+    sameSize.fontSize = TabLabelSize;
+    for (const char* tab : {"PacksTab/Label", "DailyTab/Label"}) {
+        sameSize.texts.push_back(headers.Find(tab)->GetComponent<Text>());
+    }
 
     // The pack tab's Play: the current pack's level without looking for its card.
     GameObject& play = Region(select, "Play");

@@ -324,6 +324,22 @@ TEST_F(SelectLevelScene, WheelAndDragScrollThePackList) {
     EXPECT_FALSE(OnGameScreen());
 }
 
+// The two tab names stand side by side at one size, the one the longer name fits at, in every
+// language, and neither runs out of its pill.
+TEST_F(SelectLevelScene, BothTabNamesAreDrawnAtOneSizeThatFitsTheLongerOne) {
+    for (const char* lang : {"en", "de", "ru", "pl", "fr", "it", "es", "pt"}) {
+        SCOPED_TRACE(lang);
+        Start({{"lang", lang}});
+        const std::string headers = "Canvas/Screens/SelectLevel/Tabs/Headers/";
+        auto* packs = Find(headers + "PacksTab/Label").GetComponent<Platform::Engine::Text>();
+        auto* daily = Find(headers + "DailyTab/Label").GetComponent<Platform::Engine::Text>();
+        EXPECT_FLOAT_EQ(packs->EffectiveFontSize(), daily->EffectiveFontSize());
+        for (auto* label : {packs, daily}) {
+            EXPECT_LE(label->TextSize().x, label->Object().Transform().Size().x + 0.5f) << label->GetText();
+        }
+    }
+}
+
 TEST_F(SelectLevelScene, TheTabIndexIsClampedAndAnUnchangedIndexFiresNothing) {
     Start({});
     auto* tabs = Find("Canvas/Screens/SelectLevel").GetComponent<TabsSelectLevelComponent>();
