@@ -201,7 +201,7 @@ void BuildDialogs(GameObject& dialogs) {
     GameObject& container = language.AddChild("Container");
     container.Transform().SetSizeDelta({Width, Height});
     container.AddComponent<CanvasGroup>();
-    Theme::Kit::Panel(container);
+    Theme::Kit::DialogPanel(container);
     container.AddComponent<MovableScalableContainerDialogComponent>();
     container.AddComponent<Tindrel::GameSystem::FocusGroupComponent>();
 

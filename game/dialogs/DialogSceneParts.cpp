@@ -76,6 +76,8 @@ void RoundedPanel(GameObject& object, float radius, ColorPaletteType color) {
     GameObject& panel = object.AddChild("Panel");
     Stretch(panel);
     Theme::Kit::Shape(panel, color, radius, true);
+    // At full opacity, as Kit::DialogPanel: no ghost of the screen under the dialog.
+    panel.GetComponent<Theme::ImageSetColorFromPaletteComponent>()->SetOpaque(true);
 }
 
 void InsetCard(GameObject& object, float radius, ColorPaletteType color) {

@@ -51,7 +51,7 @@ SimpleDialogController& BuildSimpleDialog(GameObject& dialogs) {
     GameObject& container = dialog.AddChild("Container");
     container.Transform().SetSizeDelta(PanelSize);
     container.AddComponent<CanvasGroup>();
-    Kit::Panel(container);
+    Kit::DialogPanel(container);
     container.AddComponent<MovableScalableContainerDialogComponent>();
 
     GameObject& title = Band(container, "Title", Pad, TitleHeight);

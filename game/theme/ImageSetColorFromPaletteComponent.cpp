@@ -10,6 +10,9 @@ void ImageSetColorFromPaletteComponent::ConstructTarget(::Platform::DI::Injector
 
 void ImageSetColorFromPaletteComponent::Set(Color color) {
     if (_image != nullptr) {
+        if (_opaque) {
+            color.a = 1;
+        }
         _image->SetColor(color);
     }
 }

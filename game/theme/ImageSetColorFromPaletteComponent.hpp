@@ -1,5 +1,6 @@
 #pragma once
-// Colours the image on its own object from the palette.
+// Colours the image on its own object from the palette; when opaque, at full opacity whatever
+// the palette's colour says (a dialog's panel must hide what lies under it).
 #include "game/theme/BaseSetColorFromPaletteComponent.hpp"
 
 namespace Platform::Engine {
@@ -13,12 +14,15 @@ public:
     explicit ImageSetColorFromPaletteComponent(ColorPaletteType colorType = ColorPaletteType::PrimaryElement)
             : BaseSetColorFromPaletteComponent(colorType) {}
 
+    void SetOpaque(bool opaque) { _opaque = opaque; }
+
 protected:
     void Set(Color color) override;
     void ConstructTarget(::Platform::DI::Injector& in) override;
 
 private:
     ::Platform::Engine::Image* _image = nullptr;
+    bool _opaque = false;
 };
 
 }  // namespace Lantrove::Theme

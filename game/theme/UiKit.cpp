@@ -83,6 +83,12 @@ UI::RoundedShape& Panel(GameObject& object, float radius) {
     return Shape(object, ColorPaletteType::PanelBackground, radius, true);
 }
 
+UI::RoundedShape& DialogPanel(GameObject& object, float radius) {
+    UI::RoundedShape& shape = Panel(object, radius);
+    object.GetComponent<ImageSetColorFromPaletteComponent>()->SetOpaque(true);
+    return shape;
+}
+
 GameObject& PressOverlay(GameObject& button, float radius) {
     GameObject& overlay = Stretched(button, "Image");
     overlay.AddComponent<UI::RoundedShape>(UI::ShapeStyle::Flat(radius)).SetColor(Color{0, 0, 0, 0});

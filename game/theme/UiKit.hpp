@@ -44,6 +44,9 @@ Tindrel::UI::RoundedShape& Cell(GameObject& object, ColorPaletteType color);
 Tindrel::UI::RoundedShape& Disc(GameObject& object, ColorPaletteType color, bool raised = true);
 // A dialog or card panel: raised, large corners, the panel colour.
 Tindrel::UI::RoundedShape& Panel(GameObject& object, float radius = Tindrel::UI::Radius::Large);
+// The same panel at full opacity, for a dialog over a screen: the panel colour lets the
+// background through a little, and the dial's letters under it would show as ghosts.
+Tindrel::UI::RoundedShape& DialogPanel(GameObject& object, float radius = Tindrel::UI::Radius::Large);
 
 // The press overlay of a button (child "Image", stretched, clear, same corners).
 GameObject& PressOverlay(GameObject& button, float radius);

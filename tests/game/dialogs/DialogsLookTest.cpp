@@ -4,6 +4,7 @@
 // or is drawn smaller than 12 pixels, the dialog is not tiny in a large landscape window (it spans at least
 // 40 % of the window's height), and the pictures are written for a person to look at.
 #include "game/dialogs/DialogsSceneSupport.hpp"
+#include "framework/ui/RoundedShape.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
@@ -85,6 +86,12 @@ void CheckAndDraw(GameScene& s, const std::string& root, const std::string& file
                 spanTop = std::min(spanTop, box.top);
                 spanBottom = std::max(spanBottom, box.bottom);
             }
+        }
+        // A dialog's panels hide what lies under them (no ghost of the dial between its lines).
+        if (auto* panel = o.GetComponent<Tindrel::UI::RoundedShape>();
+            drawn && panel != nullptr && (o.Name() == "Panel" || o.Name() == "Container") &&
+            root.rfind("Canvas/Dialogs/", 0) == 0) {
+            EXPECT_EQ(panel->GetColor().a, 1.0f) << o.Path();
         }
         if (auto* text = o.GetComponent<Text>(); drawn && text != nullptr && !text->GetText().empty()) {
             const Vector2 size = o.Transform().Size();
