@@ -1,5 +1,6 @@
 #include "framework/focus/FocusNavigatorComponent.hpp"
 
+#include "framework/focus/FocusDefaultComponent.hpp"
 #include "framework/focus/FocusGroupComponent.hpp"
 #include "framework/focus/FocusTabOnlyComponent.hpp"
 #include "framework/focus/IFocusable.hpp"
@@ -289,10 +290,15 @@ void FocusNavigatorComponent::FollowScope() {
     if (remembered != nullptr) {
         _focused = remembered;
     }
+    // Looked for once here, so that a scope without one costs nothing in the frames after.
+    _defaultPending = remembered == nullptr && scope->GetComponent<FocusTabOnlyComponent>() == nullptr &&
+                      scope->GetComponentInChildren<FocusDefaultComponent>(true) != nullptr;
     if (_ringShown && Focused() == nullptr && scope->GetComponent<FocusTabOnlyComponent>() == nullptr) {
         std::vector<IFocusable*> items = Focusables();
         if (!items.empty()) {
-            _focused = AsComponent(items.front());
+            IFocusable* preferred = DefaultOf(items);
+            _focused = AsComponent(preferred != nullptr ? preferred : items.front());
+            _defaultPending = false;
         }
     }
     if (scope->GetComponent<FocusTabOnlyComponent>() != nullptr) {
@@ -304,17 +310,48 @@ void FocusNavigatorComponent::FollowScope() {
     PlaceRing();
 }
 
+IFocusable* FocusNavigatorComponent::DefaultOf(const std::vector<IFocusable*>& items) const {
+    const GameObject* scope = _scope.Get();
+    for (IFocusable* item : items) {
+        for (const GameObject* o = &item->FocusTarget(); o != nullptr && o != scope; o = o->Parent()) {
+            if (o->GetComponent<FocusDefaultComponent>() != nullptr) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void FocusNavigatorComponent::OnFrame() {
-    FollowScope();
     auto& input = App().GetInput();
+    if (input.AnyKeyDown() || !input.InputString().empty()) {
+        _keyboardLast = true;
+    }
     const bool pressed = App().Events().Pointer().pressed;
-    if (pressed && !_wasPressed && _ringShown) {
-        HideRing();
+    if (pressed && !_wasPressed) {
+        _keyboardLast = false;
+        _defaultPending = false;
+        if (_ringShown) {
+            HideRing();
+        }
     }
     _wasPressed = pressed;
+    FollowScope();
     GameObject* scope = _scope.Get();
     if (scope == nullptr) {
         return;
+    }
+    // A dialog whose main button appears after its opening animation: the ring goes there when
+    // it can, for a keyboard player.
+    if (_defaultPending && Focused() == nullptr) {
+        if (IFocusable* preferred = DefaultOf(Focusables()); preferred != nullptr) {
+            _defaultPending = false;
+            if (_keyboardLast) {
+                Focus(preferred);
+            } else {
+                _focused = AsComponent(preferred);  // the first Tab starts there
+            }
+        }
     }
     const bool typing = scope->GetComponent<FocusTabOnlyComponent>() != nullptr;
     if (typing && !input.InputString().empty() && _ringShown) {

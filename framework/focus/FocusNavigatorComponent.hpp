@@ -8,7 +8,9 @@
 //
 // The focus ring shows only while the keyboard is used: a pointer press hides it, and the next
 // Tab brings it back where it was. When a dialog opens over a keyboard player the focus moves
-// into it; when it closes, back to where it was on the screen below.
+// into it; when it closes, back to where it was on the screen below. A dialog with a
+// FocusDefaultComponent button puts the ring there for a player whose last input was the
+// keyboard (also typing, which hides the ring), as soon as that button can take it.
 //
 // It reads the keys in a frame hook that runs before the components' updates and takes the
 // keys it acts on away from later readers, so a button activated by Enter does not also
@@ -65,6 +67,8 @@ private:
     void RemoveHook();
     void Focus(IFocusable* item);
     void FollowScope();
+    // The scope's FocusDefaultComponent button among `items`, else null.
+    IFocusable* DefaultOf(const std::vector<IFocusable*>& items) const;
     void PlaceRing();
     static Platform::Engine::GameObject* GroupOf(const Platform::Engine::GameObject& item,
                                                  const Platform::Engine::GameObject* scope);
@@ -75,6 +79,8 @@ private:
     int _hook = 0;
     bool _ringShown = false;
     bool _wasPressed = false;
+    bool _keyboardLast = false;    // the last input was a key or typed text, not a pointer press
+    bool _defaultPending = false;  // the new scope's default button is to take the focus
     Platform::Engine::WeakRef<Platform::Engine::GameObject> _scope;
     Platform::Engine::WeakRef<Platform::Engine::Component> _focused;
     // Where the focus was in each scope it left, to come back to.

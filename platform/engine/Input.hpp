@@ -49,6 +49,8 @@ public:
         _keysDown.clear();
         _text.clear();
     }
+    // Whether any key went down this frame (and is not yet taken by an earlier reader).
+    bool AnyKeyDown() const { return !_keysDown.empty(); }
     // Text typed this frame, UTF-8.
     const std::string& InputString() const { return _text; }
 

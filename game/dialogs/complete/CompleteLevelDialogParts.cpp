@@ -1,5 +1,6 @@
 #include "game/dialogs/complete/CompleteLevelDialogParts.hpp"
 
+#include "framework/focus/FocusDefaultComponent.hpp"
 #include "framework/ui/GradientBackground.hpp"
 #include "framework/ui/ShapeStyle.hpp"
 #include "game/dialogs/DialogSceneParts.hpp"
@@ -99,6 +100,7 @@ ButtonRow Buttons(GameObject& content, const std::string& playKey, float y) {
     row.playLabel = play.Find("Label")->GetComponent<Localization::LocaleText>();
     auto& keys = buttons.AddComponent<KeyboardButtonsCompleteLevelComponent>();
     keys.play = &play;
+    play.AddComponent<Tindrel::GameSystem::FocusDefaultComponent>();
     keys.home = &home;
     return row;
 }

@@ -19,6 +19,9 @@
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/Text.hpp"
 
+#include "framework/focus/FocusNavigatorComponent.hpp"
+#include "framework/focus/IFocusable.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -266,6 +269,36 @@ TEST(SimpleCompleteLevelDialogTest, EnterPlaysOnOnceTheButtonsShow) {
     EXPECT_FALSE(s.Active(Root));
     ASSERT_TRUE(s.Active("Canvas/Screens/Game"));
     EXPECT_EQ(s.Get<Screens::Game::GameController>("Canvas/Screens/Game").Param2(), 9);
+}
+
+// The dialog's focus starts on "Next level": a player who came by the keyboard (typed the last
+// word) finds the ring there once the buttons show; one who came by the pointer sees no ring,
+// and the first Tab puts it there.
+TEST(SimpleCompleteLevelDialogTest, TheFocusStartsOnNextLevelWithTheRingForAKeyboardPlayer) {
+    for (const bool keyboard : {true, false}) {
+        SCOPED_TRACE(keyboard ? "keyboard" : "pointer");
+        PackScene s(std::map<std::string, std::string>{{"packs_progress", R"({"0":9})"}});
+        auto& navigator = s.Get<Tindrel::GameSystem::FocusNavigatorComponent>("Canvas");
+        if (keyboard) {
+            s.app.GetInput().AddText("a");
+        } else {
+            s.app.QueuePointerDown({5, 5});
+            s.Frames(1);
+            s.app.QueuePointerUp({5, 5});
+        }
+        s.Frames(1);
+        s.Open(0, 8, false);
+        s.Seconds(6);
+        const std::string play = Root + "/Content/Buttons/Play/Image";
+        EXPECT_EQ(navigator.RingShown(), keyboard);
+        if (!keyboard) {
+            s.app.GetInput().PressKey(Platform::Engine::Key::Tab);
+            s.Frames(1);
+            EXPECT_TRUE(navigator.RingShown());
+        }
+        ASSERT_NE(navigator.Focused(), nullptr);
+        EXPECT_EQ(navigator.Focused()->FocusTarget().Path(), play);
+    }
 }
 
 }  // namespace
