@@ -8,7 +8,8 @@ a sound device that plays into /dev/null (SDL's disk driver): start, choose the 
 first-start dialog, Play, finish pack 0 level 0 by typing its words, home from the completion
 dialog, then switch between the level list and the game screen three times. Prints, per
 language, a histogram of the frame times (the whole frame: events, update, draw; measured inside
-the process), their median, p99 and worst, the worst frame of each phase, and the process's peak
+the process), their median, p99 and worst, the p99 of the update alone (the application's step,
+without drawing), the worst frame of each phase, and the process's peak
 resident memory (VmHWM); with --memory also the peak after each phase and what is resident at
 the end by kind of mapping (heap, other anonymous memory, the executable, shared libraries,
 other files). --levels N then plays levels 1 to N-1 of the pack as well and prints the resident
@@ -96,11 +97,14 @@ def session(binary, content, lang, work, levels=1):
     log = os.path.join(work, f"{lang}.log")
     game = Game(binary, os.path.join(work, lang), log)
     phases = {}
+    updates = []
     peaks = {}
     for name, commands in session_script.phases(content, lang):
         for command in commands:
             game.send(command)
-        phases[name] = game.send("frametimes")["ms"]
+        times = game.send("frametimes")
+        phases[name] = times["ms"]
+        updates += times.get("update", [])  # older trees time only the whole frame
         peaks[name] = game.peak_rss_mb()
     rss = game.peak_rss_mb()
     resident = game.resident_by_kind()
@@ -121,7 +125,11 @@ def session(binary, content, lang, work, levels=1):
     game.quit()
     with open(log, errors="replace") as f:
         audio = "no sound device" if "No audio" in f.read() else "sound on"
-    return phases, rss, audio, peaks, resident, after_levels
+    return phases, updates, rss, audio, peaks, resident, after_levels
+
+
+def p99(sorted_times):
+    return sorted_times[min(len(sorted_times) - 1, int(0.99 * len(sorted_times)))] if sorted_times else float("nan")
 
 
 def histogram(times):
@@ -148,17 +156,18 @@ def main():
     binary = os.path.join(args.build, "game", "lantrove")
     content = os.path.join(args.build, "tools", "lantrove-content")
     print(f"load average {os.getloadavg()[0]:.1f}")
-    print("lang  frames  median_ms  p99_ms  worst_ms  peak_rss_MiB  histogram_ms  worst frame per phase (ms)")
+    print("lang  frames  median_ms  p99_ms  worst_ms  update_p99_ms  peak_rss_MiB  histogram_ms  "
+          "worst frame per phase (ms)")
     for lang in args.lang:
         for _ in range(args.runs):
             with tempfile.TemporaryDirectory() as work:
-                phases, rss, audio, peaks, resident, after_levels = session(binary, content, lang, work,
-                                                                            args.levels)
+                phases, updates, rss, audio, peaks, resident, after_levels = session(binary, content, lang, work,
+                                                                                     args.levels)
             times = sorted(t for p in phases.values() for t in p)
-            p99 = times[min(len(times) - 1, int(0.99 * len(times)))]
+            updates.sort()
             worst = ", ".join(f"{name} {max(p):.1f}" for name, p in phases.items() if p)
-            print(f"{lang:4}  {len(times):6}  {statistics.median(times):9.2f}  {p99:6.2f}  {times[-1]:8.2f}  "
-                  f"{rss:12.1f}  {histogram(times)}  {worst}  ({audio})", flush=True)
+            print(f"{lang:4}  {len(times):6}  {statistics.median(times):9.2f}  {p99(times):6.2f}  {times[-1]:8.2f}  "
+                  f"{p99(updates):13.2f}  {rss:12.1f}  {histogram(times)}  {worst}  ({audio})", flush=True)
             if args.memory:
                 print("      peak RSS after each phase (MiB): " +
                       ", ".join(f"{name} {mb:.1f}" for name, mb in peaks.items()))

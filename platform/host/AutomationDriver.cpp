@@ -231,11 +231,16 @@ void AutomationDriver::AddBuiltins() {
         Frames(static_cast<int>(n));
         a.Set("frame", Json::Node::Integer(_host.App().GetTime().frameCount));
     });
+    // "ms": each frame's wall time since the last call; "update": the same frames' update alone.
     AddCommand("frametimes", "frametimes", [this](auto&, auto&, Json::Node& a) {
         Json::Node list = Json::Node::Array();
         for (float ms : _host.TakeFrameTimes())
             list.Append(Json::Node::Float(std::round(ms * 1000) / 1000));
         a.Set("ms", list);
+        Json::Node update = Json::Node::Array();
+        for (float ms : _host.TakeUpdateTimes())
+            update.Append(Json::Node::Float(std::round(ms * 1000) / 1000));
+        a.Set("update", update);
     });
     AddCommand("screenshot", "screenshot PATH", [this](auto&, const std::string& rest, Json::Node&) {
         if (rest.empty())

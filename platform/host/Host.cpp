@@ -277,6 +277,12 @@ std::vector<float> Host::TakeFrameTimes() {
     return out;
 }
 
+std::vector<float> Host::TakeUpdateTimes() {
+    std::vector<float> out;
+    out.swap(_updateTimes);
+    return out;
+}
+
 void Host::RunFrame() {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     PollEvents();
@@ -292,15 +298,19 @@ void Host::RunFrame() {
         if (dt > 0.25)
             dt = 0.25;  // after a stall, don't jump the game forward by seconds
     }
+    const Uint64 updateStart = SDL_GetPerformanceCounter();
     _app->Step(dt);
+    const Uint64 updateEnd = SDL_GetPerformanceCounter();
     ++_framesRun;
     if (_app->ConsumeRedraw() && !_minimised) {
         Draw();
         Present();
     }
     if (_frameTimes.size() < 100000) {
-        _frameTimes.push_back(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
-                                                 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency())));
+        const double msPerTick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        _frameTimes.push_back(
+                static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * msPerTick));
+        _updateTimes.push_back(static_cast<float>(static_cast<double>(updateEnd - updateStart) * msPerTick));
     }
     bool lastFrame = _options.frames >= 0 && _framesRun >= _options.frames;
     if (!_audio && _framesDrawn > 0 && !lastFrame) {

@@ -63,6 +63,9 @@ public:
     // The wall time of each frame run since the last call, in milliseconds: events, update,
     // draw and present, not the wait for the target rate (at most the last 100,000 frames).
     std::vector<float> TakeFrameTimes();
+    // The same frames' update alone (the application's step: scene loads, input, components,
+    // routines, tweens, layout), in milliseconds.
+    std::vector<float> TakeUpdateTimes();
     void RequestQuit() { _quit = true; }
     // The run should end: a quit request, the window closed, or SIGTERM/SIGINT.
     bool Quitting() const;
@@ -116,6 +119,7 @@ private:
     long long _framesRun = 0;
     long long _framesDrawn = 0;
     std::vector<float> _frameTimes;
+    std::vector<float> _updateTimes;
     unsigned long long _lastTicks = 0;
     std::function<void(SDL_Renderer*)> _drawer;
     std::function<void()> _beforeFrame;

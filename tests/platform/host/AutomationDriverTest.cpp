@@ -4,7 +4,9 @@
 #include "platform/host/AutomationDriver.hpp"
 #include "platform/host/Host.hpp"
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,12 @@ public:
             }
         }
     }
+};
+
+// Takes a known time in every update.
+class SlowUpdate : public Component {
+public:
+    void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }
 };
 
 struct DriverFixture {
@@ -95,6 +103,21 @@ TEST(AutomationDriver, KeysWithModifiersReachTheApplicationAndTheWindowKeysDoNot
     EXPECT_TRUE(window["ok"].AsBool());
     EXPECT_FALSE(window["window"].AsBool(true)) << "headless: no window";
     EXPECT_FALSE(window["fullscreen"].AsBool(true));
+}
+
+TEST(AutomationDriver, FrameTimesGiveEachFrameAndItsUpdateSinceTheLastCall) {
+    DriverFixture f;
+    f.host->App().ActiveScene().CreateObject("Slow").AddComponent<SlowUpdate>();
+    EXPECT_TRUE(f.Run("frames 3")["ok"].AsBool());
+    auto times = f.Run("frametimes");
+    ASSERT_TRUE(times["ok"].AsBool());
+    ASSERT_EQ(times["ms"].Count(), 3u);
+    ASSERT_EQ(times["update"].Count(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(times["update"][i].AsFloat(), 2.9) << "the update sleeps 3 ms";
+        EXPECT_GE(times["ms"][i].AsFloat(), times["update"][i].AsFloat()) << "the frame holds its update";
+    }
+    EXPECT_EQ(f.Run("frametimes")["update"].Count(), 0u) << "taken: the next call starts afresh";
 }
 
 TEST(AutomationDriver, ErrorsAnswerALineAndTheDriverGoesOn) {
