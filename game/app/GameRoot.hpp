@@ -69,8 +69,9 @@ struct GameRootSettings {
     // assetsRoot's config/Environment.json (and LANTROVE_SERVER) whenever the game scene is built.
     std::optional<Environment::EnvironmentSettings> environment;
     // The scenes' pools make their initial items after the scene wakes, this long a frame
-    // (seconds; at least one item a frame), instead of all in the frame that wakes it.
-    double poolWarmupSeconds = 0.002;
+    // (seconds; at least one item a frame), instead of all in the frame that wakes it. A few
+    // milliseconds in all, so a small share a frame keeps each frame's update short.
+    double poolWarmupSeconds = 0.0003;
 };
 
 class GameRoot {
