@@ -66,13 +66,14 @@ void WordsContainer::DecodeLines(std::size_t lines) const {
     const char* s = _list.data();
     const std::size_t n = _list.size();
     std::size_t pos = _listPos;
-    if (pos == 0 && _lengths.empty()) {
-        // One byte per character except for a few two-byte letters: the text is a little under
-        // the list's size less its line ends.
+    if (pos == 0 && _store.Count() == 0) {
+        // A byte a character but for a few two-byte letters, and each word stored as what it
+        // does not share with the one before: 40-50% of the list less its line ends.
         const auto lineEnds = static_cast<std::size_t>(std::count(_list.begin(), _list.end(), '\n'));
-        _text.reserve(n - lineEnds);
-        _lengths.reserve(lineEnds + 1);
-        _starts.reserve(lineEnds / WordGroup + 1);
+        _store.text.reserve((n - lineEnds) * 5 / 8);
+        _store.lengths.reserve(lineEnds + 1);
+        _store.shared.reserve(lineEnds + 1);
+        _store.starts.reserve(lineEnds / WordGroup + 1);
     }
     for (std::size_t done = 0; done < lines && pos < n;) {
         if (s[pos] == '\n' || s[pos] == '\r') {
@@ -85,12 +86,11 @@ void WordsContainer::DecodeLines(std::size_t lines) const {
         }
         _line.clear();
         Text::AppendUtf16(_line, std::string_view(s + pos, end - pos));
-        const std::size_t start = _text.size();
-        const bool wasWide = _wide;
+        _word.clear();
         for (const char16_t c : _line) {
             AppendDecoded(c);
         }
-        AddWord(wasWide == _wide ? start : start * 2);  // widened within the word: its start moved
+        _store.Add(_word);
         pos = end;
         ++done;
     }
@@ -103,8 +103,10 @@ void WordsContainer::DecodeLines(std::size_t lines) const {
     }
     std::string().swap(_list);
     std::u16string().swap(_line);
-    if (_text.capacity() > _text.size() + _text.size() / 8) {
-        _text.shrink_to_fit();  // malformed bytes or a widened text
+    std::string().swap(_word);
+    std::string().swap(_store.last);
+    if (_store.text.capacity() > _store.text.size() + _store.text.size() / 8) {
+        _store.text.shrink_to_fit();
     }
     StartFilling();
 }
@@ -119,7 +121,7 @@ void WordsContainer::AppendDecoded(char16_t c) const {
     if (_wide) {
         char bytes[sizeof(char16_t)];
         std::memcpy(bytes, &c, sizeof c);
-        _text.append(bytes, sizeof bytes);
+        _word.append(bytes, sizeof bytes);
         return;
     }
     std::uint8_t code = CodeOf(c);
@@ -138,31 +140,39 @@ void WordsContainer::AppendDecoded(char16_t c) const {
         _letters.push_back(c);
         _codes[(page - 1u) * 256u + (c & 0xFFu)] = code;
     }
-    _text.push_back(static_cast<char>(code));
+    _word.push_back(static_cast<char>(code));
 }
 
 void WordsContainer::Widen() const {
+    auto widen = [this](std::string_view narrow, std::string& out) {
+        out.clear();
+        for (const char byte : narrow) {
+            const char16_t c = _letters[static_cast<std::uint8_t>(byte)];
+            char bytes[sizeof(char16_t)];
+            std::memcpy(bytes, &c, sizeof c);
+            out.append(bytes, sizeof bytes);
+        }
+    };
+    // The words so far are stored again two bytes a character, and so is the word being decoded.
+    Store narrow = std::move(_store);
+    _store = Store{};
+    _store.text.reserve(narrow.text.capacity() * 2);
+    _store.lengths.reserve(narrow.lengths.capacity());
+    _store.shared.reserve(narrow.shared.capacity());
+    _store.starts.reserve(narrow.starts.capacity());
     std::string wide;
-    wide.reserve(std::max(_list.size() * 2, _text.size() * 2));
-    for (const char byte : _text) {
-        const char16_t c = _letters[static_cast<std::uint8_t>(byte)];
-        char bytes[sizeof(char16_t)];
-        std::memcpy(bytes, &c, sizeof c);
-        wide.append(bytes, sizeof bytes);
-    }
-    _text = std::move(wide);
-    for (std::uint32_t& start : _starts) {
-        start *= 2;
-    }
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> widened;
-    for (std::uint32_t i = 0; i < WordCount(); ++i) {
-        const std::size_t bytes = Length(i) * 2;
-        _lengths[i] = static_cast<std::uint8_t>(std::min<std::size_t>(bytes, LongWord));
-        if (bytes >= LongWord) {
-            widened.emplace_back(i, static_cast<std::uint32_t>(bytes));
+    if (narrow.Count() > 0) {
+        Cursor words;
+        for (words.Seek(narrow, 0);; words.Next()) {
+            widen(words.word, wide);
+            _store.Add(wide);
+            if (words.index + 1 == narrow.Count()) {
+                break;
+            }
         }
     }
-    _long = std::move(widened);
+    widen(_word, wide);
+    _word = wide;
     _wide = true;
     std::vector<char16_t>().swap(_letters);
     std::vector<std::uint8_t>().swap(_pageOf);
@@ -182,29 +192,71 @@ bool WordsContainer::AppendEncoded(std::string& out, char16_t c) const {
     return code != 0;
 }
 
-void WordsContainer::AddWord(std::size_t start) const {
-    const std::uint32_t index = WordCount();
+void WordsContainer::Store::Add(std::string_view word) {
+    const std::uint32_t index = Count();
+    std::size_t common = 0;
     if (index % WordGroup == 0) {
-        _starts.push_back(static_cast<std::uint32_t>(start));
+        starts.push_back(static_cast<std::uint32_t>(text.size()));
+    } else {
+        const std::size_t most = std::min({word.size(), last.size(), std::size_t{LongWord}});
+        while (common < most && word[common] == last[common]) {
+            ++common;
+        }
     }
-    const std::size_t bytes = _text.size() - start;
-    _lengths.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(bytes, LongWord)));
-    if (bytes >= LongWord) {
-        _long.emplace_back(index, static_cast<std::uint32_t>(bytes));
+    const std::size_t rest = word.size() - common;
+    text.append(word.substr(common));
+    shared.push_back(static_cast<std::uint8_t>(common));
+    lengths.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(rest, LongWord)));
+    if (rest >= LongWord) {
+        longLengths.emplace_back(index, static_cast<std::uint32_t>(rest));
+    }
+    last.assign(word);
+}
+
+std::size_t WordsContainer::Store::LongLength(std::uint32_t index) const {
+    const auto it = std::lower_bound(longLengths.begin(), longLengths.end(), std::make_pair(index, std::uint32_t{0}));
+    return it != longLengths.end() && it->first == index ? it->second : LongWord;
+}
+
+std::size_t WordsContainer::Store::Bytes() const {
+    return text.capacity() + starts.capacity() * sizeof(std::uint32_t) + shared.capacity() + lengths.capacity() +
+           longLengths.capacity() * sizeof(longLengths[0]) + last.capacity();
+}
+
+void WordsContainer::Cursor::Apply() {
+    word.resize(store->shared[index]);
+    const std::size_t bytes = store->Length(index);
+    word.append(store->text, next, bytes);
+    next += bytes;
+}
+
+void WordsContainer::Cursor::Seek(const Store& s, std::uint32_t at) {
+    store = &s;
+    index = at - at % WordGroup;
+    next = s.starts[at / WordGroup];
+    word.clear();
+    Apply();
+    while (index < at) {
+        ++index;
+        Apply();
     }
 }
 
-std::size_t WordsContainer::LongLength(std::uint32_t index) const {
-    const auto it = std::lower_bound(_long.begin(), _long.end(), std::make_pair(index, std::uint32_t{0}));
-    return it != _long.end() && it->first == index ? it->second : LongWord;
+void WordsContainer::Cursor::Next() {
+    ++index;
+    Apply();
 }
 
-std::string_view WordsContainer::Word(std::uint32_t index) const {
-    std::size_t start = _starts[index / WordGroup];
-    for (std::uint32_t i = index - index % WordGroup; i < index; ++i) {
-        start += Length(i);
+std::string_view WordsContainer::Word(std::uint32_t index, std::string& buffer) const {
+    buffer.clear();
+    std::size_t next = _store.starts[index / WordGroup];
+    for (std::uint32_t i = index - index % WordGroup; i <= index; ++i) {
+        buffer.resize(_store.shared[i]);
+        const std::size_t bytes = _store.Length(i);
+        buffer.append(_store.text, next, bytes);
+        next += bytes;
     }
-    return std::string_view(_text).substr(start, Length(index));
+    return buffer;
 }
 
 void WordsContainer::StartFilling() const {
@@ -221,7 +273,12 @@ void WordsContainer::FillSlots(std::size_t words) {
     const std::uint32_t count = WordCount();
     const std::uint32_t end = words >= count - _inserted ? count : _inserted + static_cast<std::uint32_t>(words);
     for (; _inserted < end; ++_inserted) {
-        const std::string_view word = Word(_inserted);
+        if (_inserted == 0) {
+            _filling.Seek(_store, 0);
+        } else {
+            _filling.Next();
+        }
+        const std::string_view word = _filling.word;
         const std::uint64_t hash = Hash(word);
         const std::size_t slot = Probe(word, hash);
         if (_slots[slot] == 0) {
@@ -235,6 +292,7 @@ void WordsContainer::FillSlots(std::size_t words) {
     }
     if (_inserted == count) {
         _phase = Phase::Ready;
+        _filling = Cursor{};
         if (_repeated > 5) {
             LOG_WARN("word list: {} repeated words in all", _repeated);
         }
@@ -247,8 +305,7 @@ std::int32_t WordsContainer::Count() const {
 }
 
 std::size_t WordsContainer::MemoryBytes() const {
-    return _list.capacity() + _text.capacity() + _starts.capacity() * sizeof(std::uint32_t) + _lengths.capacity() +
-           _long.capacity() * sizeof(_long[0]) + _slots.capacity() * sizeof(std::uint32_t) +
+    return _list.capacity() + _store.Bytes() + _slots.capacity() * sizeof(std::uint32_t) +
            _letters.capacity() * sizeof(char16_t) + _pageOf.capacity() + _codes.capacity();
 }
 
@@ -278,7 +335,7 @@ std::size_t WordsContainer::Probe(std::string_view word, std::uint64_t hash) con
     const std::uint32_t tag = Slot(0, hash) & ~indexMask;
     auto slot = static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
     for (std::uint32_t s = _slots[slot]; s != 0; s = _slots[slot]) {
-        if ((s & ~indexMask) == tag && Word((s & indexMask) - 1) == word) {
+        if ((s & ~indexMask) == tag && Word((s & indexMask) - 1, _probeWord) == word) {
             break;
         }
         slot = slot + 1 == size ? 0 : slot + 1;
@@ -325,16 +382,15 @@ std::int32_t WordsContainer::Lookup(std::string_view encoded) const {
     if (_inserted == count) {
         return -1;
     }
-    const std::string_view text(_text);
-    std::size_t start = static_cast<std::size_t>(Word(_inserted).data() - text.data());
-    for (std::uint32_t i = _inserted; i < count; ++i) {
-        const std::size_t bytes = Length(i);
-        if (bytes == encoded.size() && text.substr(start, bytes) == encoded) {
-            return static_cast<std::int32_t>(i);
+    Cursor words;
+    for (words.Seek(_store, _inserted);; words.Next()) {
+        if (words.word == encoded) {
+            return static_cast<std::int32_t>(words.index);
         }
-        start += bytes;
+        if (words.index + 1 == count) {
+            return -1;
+        }
     }
-    return -1;
 }
 
 std::optional<std::u16string> WordsContainer::FindWord(std::int32_t index) const {
@@ -347,7 +403,8 @@ std::optional<std::u16string> WordsContainer::FindWord(std::int32_t index) const
     if (static_cast<std::uint32_t>(index) >= WordCount()) {
         return std::nullopt;
     }
-    const std::string_view bytes = Word(static_cast<std::uint32_t>(index));
+    std::string buffer;
+    const std::string_view bytes = Word(static_cast<std::uint32_t>(index), buffer);
     std::u16string word;
     if (_wide) {
         word.resize(bytes.size() / sizeof(char16_t));

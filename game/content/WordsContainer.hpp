@@ -3,9 +3,11 @@
 // FindIndex, which run on every spelled word, are single hash lookups.
 //
 // The largest lists hold close to half a million words, so the index keeps no object per word:
-// all words sit end to end in one byte buffer, each word's length is a byte (with the position
-// of every sixteenth word, a word is found by adding up at most fifteen lengths), and the
-// word-to-index table is an open-addressing array of word indices sized to the word count. A list's alphabet is small (26 to 40 letters in the shipped languages), so
+// the words sit end to end in one byte buffer, each stored as what it does not share with the
+// word before it (a byte for the length shared, a byte for the rest's; a list is sorted, so
+// this is 40-50% of the text) and every sixteenth whole, with its position kept: a word is
+// rebuilt from the last whole one before it. The word-to-index table is an open-addressing
+// array of word indices sized to the word count. A list's alphabet is small (26 to 40 letters in the shipped languages), so
 // each character is stored as one byte, its place in the list's own alphabet; a list of more than
 // 255 distinct characters falls back to two bytes a character.
 //
@@ -55,7 +57,7 @@ public:
 
     // The number of words (the whole list's: during decoding, it finishes the decoding).
     std::int32_t Count() const;
-    // Bytes held by the index (text, offsets, table, alphabet), for the memory figures.
+    // Bytes held by the index (text, lengths, table, alphabet), for the memory figures.
     std::size_t MemoryBytes() const;
 
 private:
@@ -63,7 +65,7 @@ private:
     struct InSteps {};
     WordsContainer(std::string listText, InSteps);
 
-    // Decoding: up to `lines` more lines of the list into _text.
+    // Decoding: up to `lines` more lines of the list into the store.
     void DecodeLines(std::size_t lines) const;
     void FinishDecoding() const;
     void StartFilling() const;
@@ -75,13 +77,43 @@ private:
     void AppendDecoded(char16_t c) const;
     void Widen() const;
 
-    std::string_view Word(std::uint32_t index) const;
-    std::size_t Length(std::uint32_t index) const {
-        return _lengths[index] != LongWord ? _lengths[index] : LongLength(index);
-    }
-    std::size_t LongLength(std::uint32_t index) const;
-    void AddWord(std::size_t start) const;
-    std::uint32_t WordCount() const { return static_cast<std::uint32_t>(_lengths.size()); }
+    // The stored words: word i is the first shared[i] bytes of word i - 1 followed by the next
+    // lengths[i] bytes of text (a length of LongWord or more, only in a damaged list, is kept
+    // in longLengths, ordered by word); every WordGroup-th word shares nothing and starts at
+    // starts[i / WordGroup] in the text.
+    static constexpr std::uint32_t WordGroup = 16;
+    static constexpr std::uint8_t LongWord = 255;
+    struct Store {
+        std::string text;
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint8_t> shared;
+        std::vector<std::uint8_t> lengths;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> longLengths;  // word, length
+        std::string last;  // the last word added, while the list is being decoded
+
+        std::uint32_t Count() const { return static_cast<std::uint32_t>(lengths.size()); }
+        std::size_t Length(std::uint32_t index) const {
+            return lengths[index] != LongWord ? lengths[index] : LongLength(index);
+        }
+        std::size_t LongLength(std::uint32_t index) const;
+        void Add(std::string_view word);
+        std::size_t Bytes() const;
+    };
+    // Words read in order from any index, each rebuilt from the one before.
+    struct Cursor {
+        const Store* store = nullptr;
+        std::uint32_t index = 0;
+        std::size_t next = 0;  // where the text of word index + 1 starts
+        std::string word;      // word `index`
+        void Seek(const Store& s, std::uint32_t at);
+        void Next();
+
+    private:
+        void Apply();
+    };
+    std::uint32_t WordCount() const { return _store.Count(); }
+    // Word `index` (rebuilt in `buffer`).
+    std::string_view Word(std::uint32_t index, std::string& buffer) const;
     std::int32_t Lookup(std::string_view encoded) const;
     static std::uint64_t Hash(std::string_view word);
     // The slot of `word` in _slots: the one holding its index, or the empty one where it belongs.
@@ -98,15 +130,9 @@ private:
     mutable std::string _list;                         // the list text, kept while it is being decoded
     mutable std::size_t _listPos = 0;
     mutable std::u16string _line;  // the line being decoded (reused)
-    mutable std::string _text;     // every word, end to end, no separators
-    // Word i starts at _starts[i / WordGroup] plus the lengths of the words before it in its
-    // group, and is _lengths[i] bytes long; a word of LongWord bytes or more (only in a damaged
-    // list) has its length in _long, ordered by word.
-    static constexpr std::uint32_t WordGroup = 16;
-    static constexpr std::uint8_t LongWord = 255;
-    mutable std::vector<std::uint32_t> _starts;
-    mutable std::vector<std::uint8_t> _lengths;
-    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> _long;  // word, length
+    mutable std::string _word;     // the word being decoded, in the list's encoding (reused)
+    mutable Store _store;
+    mutable std::string _probeWord;  // a word the table points at, rebuilt to compare (reused)
     // The alphabet: _letters[code] is the character stored as byte `code` (code 0 unused). The
     // byte of character c is in the 256-entry page _pageOf[c >> 8] of _codes (page numbers from
     // 1, 0 for none), at c & 0xFF; 0 means the list has no such character. A list needs one
@@ -124,6 +150,7 @@ private:
     mutable std::vector<std::uint32_t> _slots;
     mutable int _indexBits = 32;
     std::uint32_t _inserted = 0;
+    Cursor _filling;  // at the last word inserted
     std::size_t _repeated = 0;
 };
 

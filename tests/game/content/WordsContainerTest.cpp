@@ -68,10 +68,35 @@ TEST(WordsContainerTest, EveryWordOfALargeListIsFoundAtItsIndex) {
     }
     EXPECT_EQ(w.FindIndex(u"W100004"), -1);
     EXPECT_FALSE(w.CheckWord(u""));
-    // No object per word: the text (a byte a character, at most 7 characters here), a length
-    // byte, a start per sixteen words and a table slot and a quarter per word, and the alphabet
-    // (one page of 256 characters).
-    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (7 + 2 + 5) + 1024);
+    // No object per word: the text (a byte a character, at most 7 characters here), two length
+    // bytes, a start per sixteen words and a table slot and a quarter per word, and the
+    // alphabet (one page of 256 characters).
+    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (7 + 3 + 5) + 1024);
+}
+
+TEST(WordsContainerTest, ASortedListKeepsOnlyWhatEachWordDoesNotShareWithTheOneBefore) {
+    // Ten thousand nine-letter words in order, each differing from the one before in its last
+    // letter or two: stored whole, the text alone would be nine bytes a word.
+    std::string list;
+    std::vector<std::u16string> words;
+    for (int i = 0; i < 10000; ++i) {
+        std::string word = "WORD";
+        for (int v = i, k = 0; k < 5; ++k, v /= 10) {
+            word.insert(4, 1, static_cast<char>('A' + v % 10));
+        }
+        list += word + "\n";
+        words.emplace_back(word.begin(), word.end());
+    }
+    const WordsContainer w(list);
+    ASSERT_EQ(w.Count(), 10000);
+    for (int i = 0; i < w.Count(); i += 7) {
+        ASSERT_EQ(w.FindIndex(words[static_cast<std::size_t>(i)]), i);
+        ASSERT_EQ(w.FindWord(i), words[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(w.FindIndex(u"WORDAAAA"), -1);
+    EXPECT_EQ(w.FindIndex(u"WORDAAAAAA"), -1);
+    // Under two bytes of text a word, two length bytes, the starts and the table.
+    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (2 + 2 + 5) + 1024);
 }
 
 TEST(WordsContainerTest, FourByteAndMalformedSequencesKeepTheirWordsApart) {
