@@ -18,7 +18,8 @@ float ScaleToFitLayout::ScaleFor(Vector2 parentSize) const {
 
 void ScaleToFitLayout::RebuildLayout() {
     auto& rect = UiRect();
-    const float scale = ScaleFor(rect.ParentSize());
+    _lastParentSize = rect.ParentSize();
+    const float scale = ScaleFor(_lastParentSize);
     if (!(scale > 0)) {
         return;  // a parent without a size yet: keep the last placement
     }
@@ -29,6 +30,13 @@ void ScaleToFitLayout::RebuildLayout() {
     rect.SetAnchoredPosition({0, 0});
     rect.SetSizeDelta(_designSize);
     rect.SetLocalScale({scale, scale, 1});
+}
+
+void ScaleToFitLayout::OnRectTransformDimensionsChange() {
+    BaseUILayout::OnRectTransformDimensionsChange();
+    if (UiRect().ParentSize() != _lastParentSize) {
+        SetDirtyDelayed();
+    }
 }
 
 void ScaleToFitLayout::OnEnable() {
