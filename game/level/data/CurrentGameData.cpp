@@ -77,14 +77,17 @@ void CurrentGameData::Restore(const Node& obj) {
     if (!obj.IsObject()) {
         return;
     }
-    _extraData.Restore(obj["extra"]);
     if (!IsOfLanguage(obj, _lang)) {
-        if (obj["words_list"].IsObject()) {
-            LOG_INFO("level progress saved in '{}' is restored in '{}': only its extra words are kept",
-                     obj["locale"].AsString(), _lang);
-        }
+        // Both halves name things of the other language: the target words are other words, and
+        // the extra words are indices into the other language's word list. Kept here, an extra
+        // index would mark whichever word sits at that place in this list as found, and that
+        // word would then earn nothing.
+        _extraData.Init();
+        LOG_INFO("level progress saved in '{}' is opened in '{}': its words and extra words are not restored",
+                 obj["locale"].AsString(), _lang);
         return;
     }
+    _extraData.Restore(obj["extra"]);
     _wordsListData.Restore(obj["words_list"]);
 }
 

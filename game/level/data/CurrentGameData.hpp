@@ -33,7 +33,8 @@ public:
     bool Init(GameMode mode, std::int32_t modeParam1, std::int32_t modeParam2, bool beforeShowInterstitial);
     void Restore(const ::Platform::Json::Node& obj) override;
     // Whether `record` was saved while the language was `lang`: only then are its word states
-    // restored (the target words of another language are other words).
+    // and extra words restored (the target words of another language are other words, and its
+    // extra words are indices into another word list).
     static bool IsOfLanguage(const ::Platform::Json::Node& record, const std::string& lang);
     // Whether restoring `record` while the language is `lang` shows anything on the field: a
     // found word or a revealed letter. The select screen offers "continue" only for such a

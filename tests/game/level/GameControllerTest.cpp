@@ -606,6 +606,33 @@ TEST_F(GameControllerTest, ChangingTheLanguageReopensTheLevelInTheNewLanguage) {
     }
 }
 
+// A level record saved in one language and opened in another: its extra words are places in the
+// other language's word list. German level 0 is ART, RAT, HART, and HAT (place 20512 of the German
+// list) is an extra word there; the English record holds the same place.
+TEST_F(GameControllerTest, ExtraWordsOfARecordFromAnotherLanguageDoNotCountAsFound) {
+    const std::string key = Lantrove::Data::Player::PlayerData::GenKeyForLevelProgress(GameMode::Pack, 0, 0);
+    struct Case {
+        const char* savedIn;
+        std::string result;
+        int meter;  // letters HAT adds to the meter
+    };
+    for (const Case& c : {Case{"en", "extra", 3}, Case{"de", "extra_warning", 0}}) {
+        SCOPED_TRACE(c.savedIn);
+        const std::string record = std::string(R"({"locale":")") + c.savedIn +
+                                   R"(","extra":{"words":[20512]},"words_list":{"words":[]},"info":{"progress":0}})";
+        Restart({{"lang", "de"}, {key, record}});
+        Open(0, 0);
+        ASSERT_EQ(Game().Lang(), "de");
+        ASSERT_NE(Game().List().FindWord(u"HART"), nullptr);
+        const int before = Player().Extra().CurrentValue();
+        Spell(u"HAT");
+        Frames(180);
+        EXPECT_EQ(log.Texts("game_select_word", "result"), std::vector<std::string>{c.result});
+        EXPECT_EQ(Player().Extra().CurrentValue() - before, c.meter);
+        EXPECT_TRUE(Game().Extra().Contains(20512));
+    }
+}
+
 TEST_F(GameControllerTest, TheLargestWordListIsIndexedAcrossFramesAndJudgesRightMeanwhile) {
     Start();
     auto* loader = Find("System").GetComponent<PresetLoadingComponent>();

@@ -71,7 +71,7 @@ TEST_F(CurrentGameDataTest, SavedProgressIsRestoredAfterARestart) {
     EXPECT_EQ(game->List().Progress(), 33);
 }
 
-TEST_F(CurrentGameDataTest, RecordOfAnotherLanguageKeepsOnlyExtraWords) {
+TEST_F(CurrentGameDataTest, RecordOfAnotherLanguageRestoresNeitherWordsNorExtraWords) {
     Start();
     const std::string key = PlayerData::GenKeyForLevelProgress(GameMode::Pack, 0, 1);
     for (const char* record :
@@ -80,8 +80,14 @@ TEST_F(CurrentGameDataTest, RecordOfAnotherLanguageKeepsOnlyExtraWords) {
         env.prefs->SetString(key, record);
         ASSERT_TRUE(game->Init(GameMode::Pack, 0, 1, false));
         EXPECT_TRUE(game->IsContinue());
-        EXPECT_EQ(game->Extra().Words(), (std::vector<std::int32_t>{4, 9})) << record;
+        EXPECT_TRUE(game->Extra().Words().empty()) << record;
+        EXPECT_FALSE(game->Extra().Contains(4)) << record;
         EXPECT_FALSE(game->List().Words()[0]->IsSelected()) << record;
+        // Restored straight over a level of this language's record, it clears what was there.
+        game->Restore(Parse(R"({"locale":"en","extra":{"words":[7]},"words_list":{"words":[]}})"));
+        ASSERT_TRUE(game->Extra().Contains(7));
+        game->Restore(Parse(record));
+        EXPECT_FALSE(game->Extra().Contains(7)) << record;
     }
 }
 
