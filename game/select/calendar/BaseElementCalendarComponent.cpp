@@ -23,6 +23,8 @@ void BaseElementCalendarComponent::FirstInitialisation() {
         }
         Refresh();
     });
+    // What a day's saved game restores depends on the language (see CalendarData::CanContinueDay).
+    AddGlobalSubscriber<Tindrel::Environment::LocaleChangedSignal>([this] { Refresh(); });
 }
 
 void BaseElementCalendarComponent::Reinitialise() { Refresh(); }

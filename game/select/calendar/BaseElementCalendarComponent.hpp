@@ -1,7 +1,8 @@
 #pragma once
 // The base of the calendar's views: each shows one fact of the calendar's model and refreshes
-// when it is shown, on every CalendarDataChangedSignal and after the player record was merged
-// from another device (DataRestoreSignal), when the model's month facts are recomputed first.
+// when it is shown, on every CalendarDataChangedSignal, on a language change, and after the
+// player record was merged from another device (DataRestoreSignal), when the model's month facts
+// are recomputed first.
 #include "game/core/BaseGameComponent.hpp"
 
 namespace Lantrove::GameSystem::Screens::Calendar {

@@ -5,6 +5,7 @@
 #include "game/data/CalendarProgressSimplePlayerData.hpp"
 #include "game/data/PlayerData.hpp"
 #include "game/data/Storage.hpp"
+#include "game/level/data/CurrentGameData.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/di/SignalBus.hpp"
 
@@ -69,6 +70,14 @@ bool CalendarData::IsEnableDay(std::int32_t day) const { return _currentGlobalDa
 
 std::int32_t CalendarData::GetProgressDay(std::int32_t day) const {
     return _storage->Player().CalendarProgress().GetProgress(_globalMonth, day);
+}
+
+bool CalendarData::CanContinueDay(std::int32_t day) const {
+    const Data::Player::PlayerData& player = _storage->Player();
+    return _globalMonth >= CalendarHelper::StartGlobalMonth && day > 0 &&
+           GameSystem::Screens::Game::Data::CurrentGameData::RestoresFieldProgress(
+                   player.GetLevelProgress(GameSystem::Screens::Game::GameMode::Calendar, _globalMonth, day),
+                   player.Lang());
 }
 
 bool CalendarData::IsCompletedDay(std::int32_t day) const {

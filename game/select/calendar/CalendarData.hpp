@@ -44,6 +44,10 @@ public:
     // 0..100, from the player's calendar record.
     std::int32_t GetProgressDay(std::int32_t day) const;
     bool IsCompletedDay(std::int32_t day) const;
+    // Whether the day's saved game, opened now, shows a found word or a revealed letter: a game
+    // saved in another language opens empty. The day's cell shows its progress and the play
+    // button offers "continue" only then, so that both tell what the level will show.
+    bool CanContinueDay(std::int32_t day) const;
     // The month of today.
     std::int32_t CurrentGlobalMonth() const;
 

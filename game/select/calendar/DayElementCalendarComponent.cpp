@@ -32,6 +32,11 @@ void DayElementCalendarComponent::UpdateCalendarData(CalendarData& calendarData)
     }
     _progress = calendarData.GetProgressDay(_day);
     _completed = _progress >= CalendarProgressSimplePlayerData::MaxProgress;
+    if (!_completed && _progress > 0 && !calendarData.CanContinueDay(_day)) {
+        // The saved game opens empty (it was played in another language): the cell shows
+        // what the play button offers, a new game.
+        _progress = 0;
+    }
     _enabled = calendarData.IsEnableDay(_day);
     _selected = _enabled && calendarData.SelectedDay() == _day;
     if (progressbar != nullptr) {

@@ -1,26 +1,13 @@
 #include "game/select/calendar/SmartPlayButtonCalendarComponent.hpp"
 
-#include "framework/environment/Signals.hpp"
+#include "game/content/GameMode.hpp"
 #include "game/data/CalendarHelper.hpp"
-#include "game/data/PlayerData.hpp"
-#include "game/data/Storage.hpp"
-#include "game/level/data/CurrentGameData.hpp"
 #include "game/select/calendar/CalendarData.hpp"
 #include "game/select/calendar/PlayButtonComponent.hpp"
 #include "game/system/OpenScreenByClickComponents.hpp"
 #include "platform/engine/GameObject.hpp"
 
 namespace Lantrove::GameSystem::Screens::Calendar {
-
-void SmartPlayButtonCalendarComponent::FirstInitialisation() {
-    BaseElementCalendarComponent::FirstInitialisation();
-    // The saved game of another language is not continued: the choice changes with the language.
-    AddGlobalSubscriber<Tindrel::Environment::LocaleChangedSignal>([this] {
-        if (Data() != nullptr) {
-            UpdateCalendarData(*Data());
-        }
-    });
-}
 
 void SmartPlayButtonCalendarComponent::UpdateCalendarData(CalendarData& calendarData) {
     const std::int32_t month = calendarData.GlobalMonth();
@@ -41,9 +28,7 @@ void SmartPlayButtonCalendarComponent::UpdateCalendarData(CalendarData& calendar
     // A saved game is continued only when it shows something when restored: a record of
     // another language (the language changed since) or one where nothing was found yet opens
     // an empty field, which the new-game button announces truly.
-    const Data::Player::PlayerData& player = calendarData.GetStorage().Player();
-    const bool saved = Game::Data::CurrentGameData::RestoresFieldProgress(
-            player.GetLevelProgress(Game::GameMode::Calendar, month, day), player.Lang());
+    const bool saved = calendarData.CanContinueDay(day);
     _shown = saved ? continueGame : newGame;
     PlayButtonComponent* hidden = saved ? newGame : continueGame;
     if (hidden != nullptr) {

@@ -28,7 +28,6 @@ public:
     bool PlaySelected();
 
 protected:
-    void FirstInitialisation() override;
     void UpdateCalendarData(CalendarData& calendarData) override;
 
 private:

@@ -456,7 +456,8 @@ TEST_F(SelectLevelScene, TheMonthsRunFromOctober2019ToTheCurrentOneWithTheArrows
 }
 
 TEST_F(SelectLevelScene, EnterPlaysTheSelectedDayAndContinueShowsForASavedGame) {
-    Start({{"calendar_progress", "{\"13\":{\"4\":40}}"}});
+    Start({{"calendar_progress", "{\"13\":{\"4\":40}}"},
+           {"level_progress_calendar_f13_s4", R"({"locale":"en","words_list":{"words":[{"selected":true}]}})"}});
     OpenDaily();
     Cal::CalendarData& calendar = Calendar();
     // A day in progress shows its bar; in the future the same progress shows none.
@@ -466,31 +467,25 @@ TEST_F(SelectLevelScene, EnterPlaysTheSelectedDayAndContinueShowsForASavedGame) 
     Tap(std::string(DailyPath) + "/Grid/Calendar/Grid/Day4");
     EXPECT_EQ(calendar.SelectedDay(), 4);
     EXPECT_EQ(Day(4).AutomationState(), "day 4 selected progress 40");
+    EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "Continue");
     app().GetInput().PressKey(Key::Enter);
     Frames(60);
     ASSERT_TRUE(OnGameScreen());
     EXPECT_EQ(GameScreen().Param1(), 13);
     EXPECT_EQ(GameScreen().Param2(), 4);
-    // Back on the screen with nothing found: the stored record would restore an empty field,
-    // so the day is offered as a new game.
+    EXPECT_TRUE(GameScreen().CurrentGame()->List().Words().front()->IsSelected());
+    // Back on the screen the day still continues, its cell showing the saved game's progress.
     Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>()->OpenSelectLevel({0.5f, 0.5f});
     Frames(60);
     ASSERT_TRUE(Player().HasInfoLevelProgress(Screens::Game::GameMode::Calendar, 13, 4));
     calendar.SetSelectedDay(4);
-    EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "New");
-    // With a word found the day continues.
-    ASSERT_TRUE(PlayArea().PlaySelected());
-    Frames(60);
-    ASSERT_TRUE(OnGameScreen());
-    GameScreen().CurrentGame()->List().Words().front()->Select();
-    Find("Canvas/Screens").GetComponent<ScreensOpenerComponent>()->OpenSelectLevel({0.5f, 0.5f});
-    Frames(60);
-    calendar.SetSelectedDay(4);
     EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "Continue");
+    EXPECT_TRUE(Day(4).progressbar->Shown());
 }
 
 // The button says what the level then shows: "continue" only for a saved game whose found
-// words or revealed letters come back in the current language.
+// words or revealed letters come back in the current language. The day's cell agrees: its
+// progress bar shows exactly when the button continues.
 TEST_F(SelectLevelScene, ContinueIsOfferedOnlyForASavedGameTheFieldShowsInTheCurrentLanguage) {
     struct Case {
         const char* name;
@@ -511,11 +506,15 @@ TEST_F(SelectLevelScene, ContinueIsOfferedOnlyForASavedGameTheFieldShowsInTheCur
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start({{"level_progress_calendar_f13_s4", c.record},
-               {"info_level_progress_calendar_f13_s4", R"({"progress":20})"}});
+               {"info_level_progress_calendar_f13_s4", R"({"progress":20})"},
+               {"calendar_progress", R"({"13":{"4":20}})"}});
         OpenDaily();
         Calendar().SetSelectedDay(4);
         ASSERT_NE(PlayArea().ShownButton(), nullptr);
         EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), c.button);
+        const bool continues = std::string(c.button) == "Continue";
+        EXPECT_EQ(Day(4).progressbar->Shown(), continues);
+        EXPECT_EQ(Day(4).AutomationState(), continues ? "day 4 selected progress 20" : "day 4 selected");
         ASSERT_TRUE(PlayArea().PlaySelected());
         Frames(60);
         ASSERT_TRUE(OnGameScreen());
@@ -535,18 +534,27 @@ TEST_F(SelectLevelScene, ContinueIsOfferedOnlyForASavedGameTheFieldShowsInTheCur
 // A language switch on the select screen turns a saved game of the old language into a new one.
 TEST_F(SelectLevelScene, SwitchingTheLanguageOnTheDailyTabTurnsContinueIntoANewGame) {
     Start({{"level_progress_calendar_f13_s4", R"({"locale":"en","words_list":{"words":[{"selected":true}]}})"},
-           {"info_level_progress_calendar_f13_s4", R"({"progress":20})"}});
+           {"info_level_progress_calendar_f13_s4", R"({"progress":20})"},
+           {"calendar_progress", R"({"13":{"4":20}})"}});
     OpenDaily();
     Calendar().SetSelectedDay(4);
     EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "Continue");
+    EXPECT_TRUE(Day(4).progressbar->Shown());
     Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->ChangeLanguage("ru");
     Frames(5);
     EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "New");
     EXPECT_FALSE(Find(std::string(DailyPath) + "/PlayArea/Continue").ActiveSelf());
+    // The cell drops the old language's bar at once, and takes it back with the language.
+    EXPECT_FALSE(Day(4).progressbar->Shown());
+    Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage()->ChangeLanguage("en");
+    Frames(5);
+    EXPECT_EQ(PlayArea().ShownButton()->Object().Name(), "Continue");
+    EXPECT_TRUE(Day(4).progressbar->Shown());
 }
 
 TEST_F(SelectLevelScene, AFutureDayWithProgressShowsNoBarAndCannotBeSelected) {
-    Start({{"calendar_progress", "{\"13\":{\"20\":40}}"}});
+    Start({{"calendar_progress", "{\"13\":{\"20\":40}}"},
+           {"level_progress_calendar_f13_s20", R"({"locale":"en","words_list":{"words":[{"selected":true}]}})"}});
     OpenDaily();
     EXPECT_FALSE(Day(20).progressbar->Shown());
     Tap(std::string(DailyPath) + "/Grid/Calendar/Grid/Day20");
