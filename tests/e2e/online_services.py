@@ -20,6 +20,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -40,13 +41,17 @@ class Game(play_level.Game):
         item = self.objects().get(path)
         return item is not None and item.get("active")
 
-    def until(self, condition, what, frames=600):
-        """Steps frames (the server's answers arrive between them) until `condition()` holds."""
-        for _ in range(frames // 10):
-            if condition():
-                return
+    def until(self, condition, what, seconds=60):
+        """Steps frames (the server's answers arrive between them) until `condition()` holds, for
+        up to `seconds` of real time: the server answers at the machine's pace, and a headless game
+        runs hundreds of frames in a tenth of a second. A short pause between the steps leaves the
+        server the processor."""
+        deadline = time.monotonic() + seconds
+        while not condition():
+            if time.monotonic() > deadline:
+                fail(f"{what} did not happen within {seconds} s")
             self.frames(10)
-        fail(f"{what} did not happen within {frames} frames")
+            time.sleep(0.01)
 
     def special_code(self):
         answer = self.send("prefs special_code")

@@ -3,6 +3,7 @@
 // test: started on a loopback port (a free one the system picks, or a given one), with its
 // store in a file of the test's folder; stopped with SIGTERM and reaped when destroyed.
 // LANTROVE_SERVER_BINARY (a compile definition of the test binary) names the executable.
+// ReservedPort holds a port for a server that a test starts later.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -49,10 +50,10 @@ public:
             close(out[0]);
             throw std::runtime_error("cannot start " + args[0]);
         }
-        // "lantrove-server listening on http://127.0.0.1:PORT\n", within 10 s.
+        // "lantrove-server listening on http://127.0.0.1:PORT\n", within 30 s (a loaded machine).
         std::string line;
         pollfd p{out[0], POLLIN, 0};
-        while (line.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+        while (line.find('\n') == std::string::npos && poll(&p, 1, 30000) > 0) {
             char buffer[256];
             const ssize_t n = read(out[0], buffer, sizeof buffer);
             if (n <= 0) {
@@ -86,21 +87,43 @@ public:
         }
     }
 
-    // A loopback port that was free a moment ago (for a server started later in a test).
-    static int FreePort() {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
+private:
+    pid_t _pid = -1;
+    std::string _base;
+};
+
+// A loopback port for a server started later in a test, held until then by a socket that is
+// bound but does not listen: connections to it are refused, and no other process (a test
+// running beside this one) can take it before Release(), called just before the server starts.
+class ReservedPort {
+public:
+    ReservedPort() {
+        _fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
         socklen_t len = sizeof addr;
-        bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-        close(s);
-        return ntohs(addr.sin_port);
+        if (_fd < 0 || bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            Release();
+            throw std::runtime_error("no loopback port to reserve");
+        }
+        _port = ntohs(addr.sin_port);
+    }
+    ~ReservedPort() { Release(); }
+    ReservedPort(const ReservedPort&) = delete;
+    ReservedPort& operator=(const ReservedPort&) = delete;
+
+    int Port() const { return _port; }
+    void Release() {
+        if (_fd >= 0) {
+            close(_fd);
+            _fd = -1;
+        }
     }
 
 private:
-    pid_t _pid = -1;
-    std::string _base;
+    int _fd = -1;
+    int _port = 0;
 };

@@ -234,13 +234,9 @@ TEST(WebClient, FormEncoding) {
 }
 
 TEST(WebClient, RefusedConnectionIsATransportError) {
-    int port;
-    {
-        SilentListener closedSoon;
-        port = closedSoon.Port();
-    }
+    // Port 0: nothing can listen there (a port freed a moment ago could be another process's).
     WebClient client;
-    auto request = client.Get("http://127.0.0.1:" + std::to_string(port) + "/");
+    auto request = client.Get("http://127.0.0.1:0/");
     ASSERT_TRUE(RunUntilDone(client, request));
     EXPECT_TRUE(request->HasTransportError());
     EXPECT_EQ(request->Status(), 0);

@@ -83,24 +83,27 @@ TEST(HostileServerTest, NoAnswerAndATrickleEndAtTheDeadlineWithoutHoldingAFrameA
                 .OnRequestFail([&] { ++answers; });
         rig.manager->AddRequest(request);
         rig.manager->AddRequest(std::make_shared<ScoreCountRequest>("en", 1));
+        // The gaps between the frames while the transfer runs: a frame and the rig's short pause,
+        // where a frame that waited for the server would take a second (the trickle's pace) or
+        // the whole deadline.
         double longest = 0;
         int frames = 0;
+        auto last = std::chrono::steady_clock::now();
         ASSERT_TRUE(rig.RunUntil(
                 [&] {
+                    const auto now = std::chrono::steady_clock::now();
+                    longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+                    last = now;
                     ++frames;
                     return rig.web.ActiveCount() == 0;
                 },
                 20))
                 << kind;
-        // Stepping frames by hand: time each one while the transfer runs.
-        for (int i = 0; i < 30; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            rig.Frame();
-            longest =
-                    std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
         EXPECT_GT(frames, 30) << kind;
         EXPECT_LT(longest, 0.5) << kind << ": a frame waited for the server";
+        for (int i = 0; i < 30; ++i) {
+            rig.Frame();
+        }
         EXPECT_EQ(answers, 0) << kind;
         EXPECT_EQ(rig.manager->CurrentRequest(), request.get()) << kind;
         EXPECT_EQ(rig.manager->QueuedCount(), 1u) << kind;

@@ -169,8 +169,8 @@ TEST_F(ServerRequestManagerTest, CancellingLeavesTheRequestInFlightAndDropsQueue
 
 TEST(ServerRetryTest, ATransportFailureHoldsTheQueueAndIsSentAgainAfterThirtySeconds) {
     TempDir folder;
-    const int port = DevServerProcess::FreePort();
-    ServerClientRig rig(SettingsFor("http://127.0.0.1:" + std::to_string(port)));
+    ReservedPort port;
+    ServerClientRig rig(SettingsFor("http://127.0.0.1:" + std::to_string(port.Port())));
     Outcomes o;
     rig.manager->AddRequest(o.Track(std::make_shared<CrossPromoRequest>("en"), "promo"));
     rig.manager->AddRequest(o.Track(std::make_shared<ScoreCountRequest>("en", 1), "count"));
@@ -179,7 +179,8 @@ TEST(ServerRetryTest, ATransportFailureHoldsTheQueueAndIsSentAgainAfterThirtySec
     rig.Frame();
     EXPECT_TRUE(o.seen.empty());
 
-    DevServerProcess server(folder.Path() / "server.db", port, LANTROVE_SERVER_CONTENT);
+    port.Release();
+    DevServerProcess server(folder.Path() / "server.db", port.Port(), LANTROVE_SERVER_CONTENT);
     rig.Frame(29.0);
     for (int i = 0; i < 20; ++i) {
         rig.Frame(0.01);
