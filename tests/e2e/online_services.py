@@ -93,6 +93,15 @@ def profiles(work):
         db.close()
 
 
+def linked_profiles(work):
+    """The profile codes the server's account links point to."""
+    db = sqlite3.connect(os.path.join(work, "server.db"))
+    try:
+        return {row[0] for row in db.execute("SELECT code FROM links")}
+    finally:
+        db.close()
+
+
 def pack_level(game):
     return game.send("record packs_progress")["value"].get("0", 0)
 
@@ -132,6 +141,9 @@ def run(binary, content, base, work):
     game.sign_in()
     if not os.path.exists(os.path.join(work, "cloud", "gps_saved_game")):
         fail("signing in wrote no cloud saved game")
+    # The link is a request of its own: quitting before the server has it would leave the
+    # account to the second device's profile.
+    game.until(lambda: code in linked_profiles(work), "the server linking the account to the profile")
     game.quit()
     play_level.check_log(log)
 
