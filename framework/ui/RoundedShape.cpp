@@ -119,10 +119,8 @@ void DrawPieces(RenderContext& context, Texture& model, const Axis& ax, const Ax
     SDL_SetTextureAlphaMod(texture, 255);
     if (ax.sliced && ay.sliced && (fill & 0xFFu) != 0) {
         const SDL_Rect middle{x + ax.head, y + ay.head, w - ax.head - ax.tail, h - ay.head - ay.tail};
-        SDL_SetRenderDrawBlendMode(renderer, (fill & 0xFFu) == 0xFFu ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(fill >> 24), static_cast<Uint8>(fill >> 16),
-                               static_cast<Uint8>(fill >> 8), static_cast<Uint8>(fill));
-        SDL_RenderFillRect(renderer, &middle);
+        auto share = [fill](int shift) { return static_cast<float>((fill >> shift) & 0xFFu) / 255.0f; };
+        context.FillRect(middle, Color{share(24), share(16), share(8), share(0)});
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform::Engine {
@@ -113,6 +114,34 @@ bool RenderContext::CopyPrepared(Texture& texture, const SDL_Rect& src, const SD
     return true;
 }
 
+void RenderContext::FillRect(const SDL_Rect& r, Color color) {
+    if (r.w <= 0 || r.h <= 0 || color.a <= 0)
+        return;
+    // Smaller fills are not worth the copies' own cost.
+    constexpr int MinTiledPixels = 64 * 64;
+    const Uint8 red = Byte(color.r), green = Byte(color.g), blue = Byte(color.b), alpha = Byte(color.a);
+    if (alpha < 255 && r.w * r.h >= MinTiledPixels && _cache.SoftwareRenderer()) {
+        const std::uint32_t rgb =
+                (std::uint32_t{red} << 24) | (std::uint32_t{green} << 16) | (std::uint32_t{blue} << 8);
+        if (SDL_Texture* tile = _cache.FillTile(rgb)) {
+            SDL_SetTextureAlphaMod(tile, alpha);
+            for (int y = r.y; y < r.y + r.h; y += ResourceCache::FillTileHeight) {
+                for (int x = r.x; x < r.x + r.w; x += ResourceCache::FillTileWidth) {
+                    const SDL_Rect src{0, 0, std::min(ResourceCache::FillTileWidth, r.x + r.w - x),
+                                       std::min(ResourceCache::FillTileHeight, r.y + r.h - y)};
+                    const SDL_Rect dst{x, y, src.w, src.h};
+                    SDL_RenderCopy(_renderer, tile, &src, &dst);
+                }
+            }
+            SDL_SetTextureAlphaMod(tile, 255);
+            return;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, red, green, blue, alpha);
+    SDL_RenderFillRect(_renderer, &r);
+}
+
 void RenderContext::DrawTriangles(const std::vector<RenderVertex>& vertices, const std::vector<int>& indices,
                                   Texture* texture, const Material* material) {
     float gray = GrayAmount(material);
@@ -152,11 +181,11 @@ void RenderContext::DrawQuad(const std::array<Vector2, 4>& c, Color color, Textu
     if (aligned) {
         SDL_FRect dst{c[1].x, c[1].y, c[3].x - c[1].x, c[3].y - c[1].y};
         if (!texture) {
-            Color g = ToGray(color, gray);
-            // Opaque fills need no blending: a plain fill is many times cheaper in software.
-            SDL_SetRenderDrawBlendMode(_renderer, g.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(_renderer, Byte(g.r), Byte(g.g), Byte(g.b), Byte(g.a));
-            SDL_RenderFillRectF(_renderer, &dst);
+            // The whole pixels SDL's software renderer fills for the float rectangle (it
+            // truncates each field, at least a pixel wide).
+            const SDL_Rect fill{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                                std::max(static_cast<int>(dst.h), 1)};
+            FillRect(fill, ToGray(color, gray));
             return;
         }
         float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());

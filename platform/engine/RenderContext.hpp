@@ -68,6 +68,11 @@ public:
     void CopyRect(SDL_Texture* texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw, float dh,
                   Color color);
 
+    // A solid rectangle of screen pixels: a plain fill when opaque; a translucent one of some
+    // size, with the software renderer, as copies of a fill tile blended by the colour's alpha
+    // (ResourceCache::FillTile), which costs half a blended fill.
+    void FillRect(const SDL_Rect& rect, Color color);
+
 private:
     // Draws `src` of the texture at `dst` in `color` through a prepared copy (scaled and tinted
     // once, then copied plainly); false when the caller must draw it itself.

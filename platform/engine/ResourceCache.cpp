@@ -335,6 +335,7 @@ ResourceCache::ResourceCache(std::filesystem::path root) : _root(std::move(root)
 }
 
 ResourceCache::~ResourceCache() {
+    DropFillTiles(true);
     _clips.clear();
     _glyphs.reset();
     _withPrepared.clear();
@@ -429,8 +430,10 @@ void ResourceCache::AttachRenderer(SDL_Renderer* renderer) {
     _textures.clear();
     _generated.clear();
     _generatedBytes = 0;
+    DropFillTiles(true);
     _placeholder.reset();
     _renderer = renderer;
+    _software = ReadsTextures(renderer);
     if (_renderer)
         _glyphs = std::make_unique<GlyphCache>(_renderer);
 }
@@ -453,8 +456,54 @@ void ResourceCache::EndFrame() {
         DropReleased();
     ++_frame;
     std::erase_if(_withPrepared, [this](Texture* t) { return !t->DropStalePrepared(_frame); });
+    if (!_fillTiles.empty())
+        DropFillTiles(false);
     if (_frame % 60 == 0)
         CloseUnusedFonts();
+}
+
+SDL_Texture* ResourceCache::FillTile(std::uint32_t rgb) {
+    if (!_renderer)
+        return nullptr;
+    rgb &= 0xFFFFFF00u;
+    for (FillTileEntry& t : _fillTiles) {
+        if (t.rgb == rgb) {
+            t.drawnFrame = _frame;
+            return t.texture;
+        }
+    }
+    if (_fillTiles.size() >= FillTileCount) {
+        auto oldest = std::min_element(_fillTiles.begin(), _fillTiles.end(),
+                                       [](const auto& a, const auto& b) { return a.drawnFrame < b.drawnFrame; });
+        SDL_DestroyTexture(oldest->texture);
+        _fillTiles.erase(oldest);
+    }
+    SDL_Texture* texture =
+            SDL_CreateTexture(_renderer, TargetPixelFormat, SDL_TEXTUREACCESS_STATIC, FillTileWidth, FillTileHeight);
+    if (!texture)
+        return nullptr;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, FillTileWidth, FillTileHeight, 32, TargetPixelFormat);
+    if (!pixels) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_FillRect(pixels, nullptr,
+                 SDL_MapRGB(pixels->format, static_cast<Uint8>(rgb >> 24), static_cast<Uint8>(rgb >> 16),
+                            static_cast<Uint8>(rgb >> 8)));
+    SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
+    SDL_FreeSurface(pixels);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _fillTiles.push_back({rgb, texture, _frame});
+    return texture;
+}
+
+void ResourceCache::DropFillTiles(bool all) {
+    std::erase_if(_fillTiles, [this, all](const FillTileEntry& t) {
+        const bool stale = all || t.drawnFrame + FillTileKeepFrames < _frame;
+        if (stale)
+            SDL_DestroyTexture(t.texture);
+        return stale;
+    });
 }
 
 void ResourceCache::DropSwitchedOff() {

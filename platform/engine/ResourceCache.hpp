@@ -120,6 +120,9 @@ public:
     // Binds the cache to a renderer; textures of a previous renderer are dropped.
     void AttachRenderer(SDL_Renderer* renderer);
     SDL_Renderer* AttachedRenderer() const { return _renderer; }
+    // Whether the attached renderer is SDL's software one (its textures are read back, and its
+    // blending paths differ in cost).
+    bool SoftwareRenderer() const { return _software; }
     // The texture for a path drawn about `pixelSize` pixels large (its longer side). SVGs are
     // rasterised per size bucket; other images load once. Never null while a renderer is
     // attached (the placeholder stands in for broken files).
@@ -184,6 +187,18 @@ public:
     // Size buckets for rasterising vector images: steps of 16 px up to 256, then of 64.
     static int SizeBucket(int pixelSize);
 
+    // A FillTileSize texture of one opaque colour (R in the top byte) in the target's layout,
+    // without alpha, for translucent fills (see RenderContext::FillRect): SDL's software
+    // renderer blends such a copy by a constant alpha two channels at a time, in half the
+    // instructions of a blended fill. Kept while drawn; one not drawn for FillTileKeepFrames
+    // goes, and at most FillTileCount are kept. Null without a renderer.
+    static constexpr int FillTileWidth = 256;
+    static constexpr int FillTileHeight = 64;
+    static constexpr std::uint64_t FillTileKeepFrames = 120;
+    static constexpr std::size_t FillTileCount = 8;
+    SDL_Texture* FillTile(std::uint32_t rgb);
+    std::size_t FillTiles() const { return _fillTiles.size(); }
+
     // Drawn frames so far (for Texture::Prepared); EndFrame counts one and drops prepared
     // copies that are no longer drawn.
     std::uint64_t Frame() const { return _frame; }
@@ -197,6 +212,7 @@ private:
 
     std::filesystem::path _root;
     SDL_Renderer* _renderer = nullptr;
+    bool _software = false;
     void DropReleased();
     // Drops the generated textures in the inbox (of graphics switched off or destroyed) unless
     // drawn in this frame.
@@ -247,6 +263,13 @@ private:
     void TrimGenerated(std::size_t incoming);
     Texture* KeepGenerated(std::uint64_t key, std::unique_ptr<Texture> texture);
     std::unordered_map<std::uint64_t, Generated> _generated;
+    struct FillTileEntry {
+        std::uint32_t rgb = 0;
+        SDL_Texture* texture = nullptr;  // owned
+        std::uint64_t drawnFrame = 0;
+    };
+    void DropFillTiles(bool all);
+    std::vector<FillTileEntry> _fillTiles;
     std::uint64_t _generatedClock = 0;
     std::size_t _generatedBytes = 0;
     bool _releases = false;  // some entry is marked released

@@ -8,6 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "support/LogCapture.hpp"
 
+#include <cmath>
 #include <functional>
 
 namespace EngineTest {
@@ -203,6 +204,32 @@ const char* HalvesSvg =
         "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
         "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/>"
         "<rect x='10' y='0' width='10' height='10' fill='#0000ff'/></svg>";
+
+// A large translucent fill (a dialog's dim layer) is drawn as copies of a tile of its colour
+// blended by its alpha: the same pixels as a blended fill, edges included, one tile for any
+// alpha of the colour, gone once nothing draws it.
+TEST(ImageSolid, ALargeTranslucentFillLooksLikeABlendedOne) {
+    RenderFixture f;
+    Solid(f, *f.canvas, {0, 0}, {540, 960}, {1, 1, 1, 1});
+    Image& dim = Solid(f, *f.canvas, {10.5f, -3.25f}, {301, 517}, {0.1f, 0.3f, 0.8f, 0.45f});
+    f.Render();
+    // SDL's blended fill: src * a + dst * (1 - a), per channel.
+    auto blend = [](float src, float a) { return static_cast<int>(std::lround((src * a + 1 - a) * 255)); };
+    const Pixel want{blend(0.1f, 0.45f), blend(0.3f, 0.45f), blend(0.8f, 0.45f), 255};
+    for (Vector2 p : {Vector2{10, -3}, Vector2{-139, 253}, Vector2{160, -259}})
+        EXPECT_TRUE(NearPixel(f.At(p), want, 2)) << p.x << "," << p.y << ": " << Describe(f.At(p));
+    // Just outside its rectangle: the white beneath.
+    for (Vector2 p : {Vector2{-142, 0}, Vector2{163, 0}, Vector2{0, 257}, Vector2{0, -264}})
+        EXPECT_TRUE(NearPixel(f.At(p), White, 0)) << p.x << "," << p.y << ": " << Describe(f.At(p));
+    EXPECT_EQ(f.cache.FillTiles(), 1u);
+    dim.SetColor({0.1f, 0.3f, 0.8f, 0.7f});
+    f.Render();
+    EXPECT_EQ(f.cache.FillTiles(), 1u);
+    dim.Object().SetActive(false);
+    for (std::uint64_t i = 0; i <= ResourceCache::FillTileKeepFrames + 1; ++i)
+        f.Render();
+    EXPECT_EQ(f.cache.FillTiles(), 0u);
+}
 
 TEST(ImageSprite, SvgDrawnAtItsSizeWithAspectKept) {
     RenderFixture f;
