@@ -63,11 +63,13 @@ GettingGiftDialogController& BuildGettingGiftDialog(GameObject& dialogs) {
     GameObject& gift = Child(content, "Gift", {400, 400});
     Picture(gift, "art/ui/gift.svg", ColorPaletteType::StarBackground);
     gift.AddComponent<GiftGettingGiftComponent>();
-    // The call to tap, on a pill of the gift's colour so that it reads over any screen.
+    // The call to tap, on an accent pill so that it reads over any screen: the accent and its
+    // element are the primary buttons' pair, readable in both themes (the star pair is meant for
+    // pictures; cream on light amber is hard to read).
     GameObject& tap = Child(gift, "Tap", {560, 104}, {0, -270});
-    Pill(tap, ColorPaletteType::StarBackground);
-    LocalLabel(Child(tap, "Label", {500, 80}), "GIFT.TAP", Tindrel::UI::FontSize::Label, ColorPaletteType::StarElement,
-               true);
+    Pill(tap, ColorPaletteType::Accent);
+    LocalLabel(Child(tap, "Label", {500, 80}), "GIFT.TAP", Tindrel::UI::FontSize::Label,
+               ColorPaletteType::AccentElement, true);
 
     GameObject& flights = dialog.AddChild("Flights");
     Stretch(flights);

@@ -11,10 +11,13 @@
 #include "game/screen/extra/ExtraBadgeContainerComponent.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/engine/CanvasGroup.hpp"
+#include "platform/engine/Graphic.hpp"
+#include "platform/engine/Text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -167,6 +170,28 @@ TEST(GettingGiftDialogTest, TheGiftsLettersRepeatTheAlphabetAsOftenAsNeeded) {
     EXPECT_EQ(sixty, russian + russian.substr(0, 27));
     EXPECT_EQ(LettersSpawnerGettingGiftComponent::GiftLetters(russian, 5), u"АБВГД");
     EXPECT_EQ(LettersSpawnerGettingGiftComponent::GiftLetters(u"", 5), u"");
+}
+
+// The relative luminance of a colour, for the contrast of a text on its ground.
+double Luminance(Platform::Engine::Color c) {
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+TEST(GettingGiftDialogTest, TheCallToTapReadsOnItsPillInBothThemes) {
+    for (const char* theme : {R"({"theme":0})", R"({"theme":1})"}) {
+        SCOPED_TRACE(theme);
+        GiftScene s({{"gift", R"({"current":8,"max":8})"}, {"settings", theme}}, R"({"group": "b"})");
+        s.OpenGiftDialog();
+        ASSERT_TRUE(s.Dialog().Shown());
+        const auto text = s.Get<Platform::Engine::Text>(Root + "/Content/Gift/Tap/Label").GetColor();
+        const auto pill = s.Get<Platform::Engine::Graphic>(Root + "/Content/Gift/Tap").GetColor();
+        const double a = Luminance(text);
+        const double b = Luminance(pill);
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        EXPECT_GE(contrast, 4.5) << "text " << text.r << "," << text.g << "," << text.b << " on " << pill.r << ","
+                                 << pill.g << "," << pill.b;
+    }
 }
 
 }  // namespace
