@@ -10,6 +10,7 @@
 #include "game/system/ClickComponent.hpp"
 #include "game/system/ContainerDialogComponents.hpp"
 #include "game/system/OpenDialogByClickComponents.hpp"
+#include "game/system/PressAreaComponent.hpp"
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/theme/ChangePaletteButtonComponent.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
@@ -60,6 +61,19 @@ GameObject& Row(GameObject& panel, const std::string& name, float y, const std::
 
 Vector2 IconAt() { return {-Inner * 0.5f + UI::Space::Small + IconSide * 0.5f, 0}; }
 
+// The row looks like one button, so a tap anywhere on its card (its label too) presses the
+// row's control: `press` is the control's press overlay.
+void PressWithRow(GameObject& row, GameObject& press) {
+    GameObject* card = row.Find("Card");
+    auto* click = press.GetComponent<ClickComponent>();
+    auto* shape = card != nullptr ? card->GetComponent<UI::RoundedShape>() : nullptr;
+    if (shape == nullptr || click == nullptr) {
+        return;
+    }
+    shape->SetRaycastTarget(true);
+    card->AddComponent<PressAreaComponent>(*click);
+}
+
 }  // namespace
 
 SettingsDialogController& BuildSettingsDialog(GameObject& dialogs, const SettingsDialogOptions& options) {
@@ -106,6 +120,7 @@ SettingsDialogController& BuildSettingsDialog(GameObject& dialogs, const Setting
     auto& soundSwitch = sound.AddComponent<SoundSettingsComponent>();
     soundSwitch.onSoundPath = "sounds/toggle_on.ogg";
     soundSwitch.offSoundPath = "sounds/toggle_off.ogg";
+    PressWithRow(soundRow, *sound.Find("Image"));
     y -= RowHeight + RowGap;
 
     // Theme: the button's own picture is the theme's icon, over an accent disc.
@@ -118,11 +133,13 @@ SettingsDialogController& BuildSettingsDialog(GameObject& dialogs, const Setting
     GameObject& themePress = Child(theme, "Image", {IconSide, IconSide});
     themePress.AddComponent<UI::RoundedShape>(UI::ShapeStyle::Flat(UI::Radius::Full)).SetColor(Color{0, 0, 0, 0});
     themePress.AddComponent<ClickComponent>();
+    PressWithRow(themeRow, themePress);
     y -= RowHeight + RowGap;
 
     GameObject& languageRow = Row(fit, "Language", y, "SETTINGS.LANGUAGE");
-    RoundButton(languageRow, "Button", IconSide, IconAt(), "art/ui/language.svg")
-            .AddComponent<OpenLanguageDialogByClickComponent>();
+    GameObject& language = RoundButton(languageRow, "Button", IconSide, IconAt(), "art/ui/language.svg");
+    language.AddComponent<OpenLanguageDialogByClickComponent>();
+    PressWithRow(languageRow, *language.Find("Image"));
     y -= RowHeight * 0.5f + RowGap;
 
     // The seam for the platform's game services.

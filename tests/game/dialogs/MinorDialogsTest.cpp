@@ -6,6 +6,7 @@
 #include "game/dialogs/minor/ConfirmDialogController.hpp"
 #include "game/dialogs/minor/RateUsDialogController.hpp"
 #include "game/dialogs/settings/SettingsDialogController.hpp"
+#include "game/system/ClickComponent.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LanguageDialogController.hpp"
@@ -52,6 +53,40 @@ TEST(MinorDialogsTest, TheSettingsSwitchSoundAndThemeAndOpenTheLanguageDialog) {
     EXPECT_TRUE(dialog.Shown()) << "the language dialog opens over the settings";
     // No tester's buttons outside a test build.
     EXPECT_EQ(s.app.ActiveScene().Find(rows + "Tester"), nullptr);
+}
+
+// Each row looks like one button: a tap on its label, or on its card's far end, presses the
+// row's control, and the control shows the press while the pointer is down on the row.
+TEST(MinorDialogsTest, TheWholeSettingsRowPressesItsControl) {
+    GameScene s;
+    s.Opener().OpenOptionsDialog(nullptr);
+    s.Seconds(1);
+    const std::string rows = "Canvas/Dialogs/Settings/Container/Fit/";
+    auto cardEnd = [&](const std::string& row) {
+        const auto r = s.Find(rows + row + "/Card").Transform().WorldBounds();
+        return s.app.MainCamera().WorldToScreen({r.x + r.width * 0.95f, r.y + r.height * 0.5f});
+    };
+    ASSERT_TRUE(s.Player().Settings().Sound());
+    s.Tap(rows + "Sound/Label");
+    EXPECT_FALSE(s.Player().Settings().Sound());
+
+    // Held on the card's far end: the control is pressed and shrinks; released there, it acts.
+    const auto at = cardEnd("Sound");
+    s.app.QueuePointerDown(at);
+    s.Frames(20);
+    EXPECT_TRUE(s.Get<ClickComponent>(rows + "Sound/Button/Image").Pressed());
+    EXPECT_LT(s.Find(rows + "Sound/Button").Transform().LocalScale().x, 1.0f);
+    s.app.QueuePointerUp(at);
+    s.Frames(20);
+    EXPECT_FALSE(s.Get<ClickComponent>(rows + "Sound/Button/Image").Pressed());
+    EXPECT_TRUE(s.Player().Settings().Sound());
+
+    const int theme = s.Player().Settings().Theme();
+    s.Tap(rows + "Theme/Label");
+    EXPECT_EQ(s.Player().Settings().Theme(), 1 - theme);
+    s.Tap(rows + "Language/Label");
+    s.Seconds(1);
+    EXPECT_TRUE(s.Get<Theme::LanguageDialogController>("Canvas/Dialogs/Language").Shown());
 }
 
 TEST(MinorDialogsTest, TheLanguageDialogMarksTheChosenLanguageWithTheAccent) {
