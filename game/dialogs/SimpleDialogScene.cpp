@@ -1,6 +1,8 @@
 #include "game/dialogs/SimpleDialogScene.hpp"
 
+#include "framework/focus/FocusDefaultComponent.hpp"
 #include "framework/ui/ShapeStyle.hpp"
+#include "game/dialogs/complete/KeyboardButtonsCompleteLevelComponent.hpp"
 #include "game/dialogs/SimpleDialogController.hpp"
 #include "game/system/ContainerDialogComponents.hpp"
 #include "game/system/OpenDialogByClickComponents.hpp"
@@ -67,6 +69,11 @@ SimpleDialogController& BuildSimpleDialog(GameObject& dialogs) {
     GameObject& ok = Kit::PrimaryButton(container, "OK", {0, -PanelSize.y * 0.5f + Pad + ButtonSize.y * 0.5f},
                                         ButtonSize, "BUTTON.OK");
     ok.AddComponent<CloseDialogByClick>();
+    // OK is the dialog's main button: the keyboard's focus starts there, and Enter presses it
+    // also when the dialog came up after a drag on the dial (no focus ring then).
+    ok.AddComponent<Tindrel::GameSystem::FocusDefaultComponent>();
+    auto& keys = container.AddComponent<CompleteLevel::KeyboardButtonsCompleteLevelComponent>();
+    keys.play = &ok;
     return controller;
 }
 

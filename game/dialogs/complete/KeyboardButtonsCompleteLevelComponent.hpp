@@ -2,7 +2,8 @@
 // The completion dialogs' keys: once the buttons have appeared, Enter plays on (the play button;
 // home when play is hidden, after the last pack), so a player who finished the level at the
 // keyboard goes on without the mouse. While the keyboard's focus ring shows, Enter belongs to
-// the focused button, and a dialog opened over this one (the gift) keeps its keys.
+// the focused button, and a dialog opened over this one (the gift) keeps its keys. The simple
+// message dialog uses it too, with its OK button as `play` and no `home`.
 #include "game/core/BaseGameComponent.hpp"
 
 namespace Platform::Engine {

@@ -1,6 +1,8 @@
 // The simple message dialog in the real game scene, headless: opened through the dialog opener
 // with a localised text and its arguments, reported to analytics, closed by its OK button and
 // by the back key; and the extra meter's info control that opens it.
+#include "framework/focus/FocusNavigatorComponent.hpp"
+#include "framework/focus/IFocusable.hpp"
 #include "framework/screens/DialogsController.hpp"
 #include "game/GameRootSupport.hpp"
 #include "game/app/GameRoot.hpp"
@@ -118,6 +120,36 @@ TEST_F(SimpleDialogTest, ShowsTheLocalisedTextWithItsArgumentAndClosesWithOk) {
     app.GetInput().PressKey(Key::Escape);
     Frames(40);
     EXPECT_FALSE(Dialog().Object().ActiveSelf());
+}
+
+// OK is the main button: after typing the ring starts there, and Enter presses it whichever
+// way the player came (after a drag there is no ring, and Enter still closes the dialog).
+TEST_F(SimpleDialogTest, EnterPressesOkAndTheKeyboardsFocusStartsThere) {
+    auto& navigator = *Find("Canvas").GetComponent<Tindrel::GameSystem::FocusNavigatorComponent>();
+    auto* opener = Find("Canvas/Dialogs").GetComponent<DialogsOpenerComponent>();
+    for (const bool keyboard : {true, false}) {
+        SCOPED_TRACE(keyboard ? "keyboard" : "pointer");
+        if (keyboard) {
+            app.GetInput().AddText("a");
+        } else {
+            app.QueuePointerDown({5, 5});
+            Frames(1);
+            app.QueuePointerUp({5, 5});
+        }
+        Frames(1);
+        opener->OpenSimpleDialog(nullptr, "DIALOG.NO_WORD.TEXT", {"ZQX"});
+        Frames(40);
+        ASSERT_TRUE(Dialog().Shown());
+        EXPECT_EQ(navigator.RingShown(), keyboard);
+        if (keyboard) {
+            ASSERT_NE(navigator.Focused(), nullptr);
+            EXPECT_EQ(navigator.Focused()->FocusTarget().Path(), "Canvas/Dialogs/Simple/Container/OK/Image");
+        }
+        app.GetInput().PressKey(Key::Enter);
+        Frames(40);
+        EXPECT_FALSE(Dialog().Shown());
+        EXPECT_FALSE(Dialog().Object().ActiveSelf());
+    }
 }
 
 TEST_F(SimpleDialogTest, ATapOnTheExtraMeterExplainsExtraWordsFromTheMeter) {
