@@ -172,6 +172,8 @@ void BuildHouseAds(GameObject& canvas) {
     p.banner = &banner;
     p.bannerText = &bannerText;
     p.bannerTag = &tag;
+    p.bannerTextLeftWithTag = TextLeft;
+    p.bannerTextMargin = UI::Space::Medium;
 }
 
 }  // namespace Lantrove::Environment::Ads

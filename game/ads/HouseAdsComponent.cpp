@@ -255,10 +255,16 @@ void HouseAdsComponent::PresentBanner(bool visible, int creative) {
         LayoutBanner();
         const Content content = ContentFor(creative);
         // The game's own tips are no advertisement: they go without the ad tag.
+        const bool tagged = content.titleKey != "HOUSE_AD.TIP_TITLE";
         if (parts.bannerTag != nullptr) {
-            parts.bannerTag->SetActive(content.titleKey != "HOUSE_AD.TIP_TITLE");
+            parts.bannerTag->SetActive(tagged);
         }
         if (parts.bannerText != nullptr) {
+            const float margin = parts.bannerTextMargin;
+            const float left = tagged && parts.bannerTag != nullptr ? parts.bannerTextLeftWithTag : margin;
+            auto& rect = parts.bannerText->Object().Transform();
+            rect.SetAnchoredPosition({(left - margin) * 0.5f, 0});
+            rect.SetSizeDelta({-(left + margin), -margin});
             // The strip has room for one line: the card's title, or a tip's text.
             if (content.titleKey == "HOUSE_AD.TIP_TITLE") {
                 parts.bannerText->Set(content.bodyKey, content.bodyArgs);

@@ -52,6 +52,10 @@ public:
         ::Platform::Engine::GameObject* banner = nullptr;
         Localization::LocaleText* bannerText = nullptr;
         ::Platform::Engine::GameObject* bannerTag = nullptr;  // the "Ad" tag, hidden for the game's tips
+        // Where the banner's text starts beside the tag, and its margin at the strip's ends: a
+        // tip without the tag is centred on the whole strip.
+        float bannerTextLeftWithTag = 0;
+        float bannerTextMargin = 0;
     } parts;
 
     void PresentFullScreen(int ad, ::Platform::Services::AdFormat format, int creative) override;
