@@ -86,9 +86,20 @@ void WordsContainer::DecodeLines(std::size_t lines) const {
         }
         _line.clear();
         Text::AppendUtf16(_line, std::string_view(s + pos, end - pos));
-        _word.clear();
-        for (const char16_t c : _line) {
-            AppendDecoded(c);
+        // Characters already in the alphabet are a table lookup each; the first new one (or a
+        // text already wide) sends the rest of the line the long way.
+        _word.resize(_line.size());
+        std::size_t known = 0;
+        for (; !_wide && known < _line.size(); ++known) {
+            const std::uint8_t code = CodeOf(_line[known]);
+            if (code == 0) {
+                break;
+            }
+            _word[known] = static_cast<char>(code);
+        }
+        _word.resize(known);
+        for (std::size_t i = known; i < _line.size(); ++i) {
+            AppendDecoded(_line[i]);
         }
         _store.Add(_word);
         pos = end;
