@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A scripted play session through the automation driver, for side-by-side comparisons.
 
-  bench/play_session.py [--build DIR] [--lang CODE ...] [--runs N] [--memory] [--levels N]
+  bench/play_session.py [--build DIR] [--lang CODE ...] [--runs N] [--memory] [--mappings N] [--levels N]
 
 For each language, from a fresh data folder, headless at 540x960 with the software renderer and
 a sound device that plays into /dev/null (SDL's disk driver): start, choose the language in the
@@ -12,7 +12,9 @@ the process), their median, p99 and worst, the p99 of the update alone (the appl
 without drawing), the worst frame of each phase, and the process's peak
 resident memory (VmHWM); with --memory also the peak after each phase and what is resident at
 the end by kind of mapping (heap, other anonymous memory, the executable, shared libraries,
-other files). --levels N then plays levels 1 to N-1 of the pack as well and prints the resident
+other files); --mappings N also the N files mapped in with the most resident memory at the end
+(shared libraries and the executable), each with how much of it is written to (relocations and
+data: private to the process) and the number of shared libraries. --levels N then plays levels 1 to N-1 of the pack as well and prints the resident
 memory after each (memory that grows level by level is a leak). The release tree from
 scripts/bench.sh (build/bench) is the default.
 """
@@ -85,6 +87,20 @@ class Game:
                     kinds[kind] += int(parts[1]) / 1024
         return kinds
 
+    def resident_by_file(self):
+        """Resident and privately written KiB now per mapped file."""
+        files = {}
+        name = ""
+        with open(f"/proc/{self.proc.pid}/smaps") as f:
+            for line in f:
+                parts = line.split()
+                if not parts[0].endswith(":"):
+                    name = parts[5] if len(parts) > 5 and parts[5].startswith("/") else ""
+                elif name and parts[0] in ("Rss:", "Private_Dirty:"):
+                    rss, dirty = files.get(name, (0, 0))
+                    files[name] = (rss + int(parts[1]), dirty) if parts[0] == "Rss:" else (rss, dirty + int(parts[1]))
+        return files
+
     def quit(self):
         self.proc.stdin.write("quit\n")
         self.proc.stdin.flush()
@@ -108,6 +124,7 @@ def session(binary, content, lang, work, levels=1):
         peaks[name] = game.peak_rss_mb()
     rss = game.peak_rss_mb()
     resident = game.resident_by_kind()
+    files = game.resident_by_file()
     # Further levels of the pack, one after the other: memory that grows per level is a leak.
     after_levels = []
     for n in range(1, levels):
@@ -125,7 +142,7 @@ def session(binary, content, lang, work, levels=1):
     game.quit()
     with open(log, errors="replace") as f:
         audio = "no sound device" if "No audio" in f.read() else "sound on"
-    return phases, updates, rss, audio, peaks, resident, after_levels
+    return phases, updates, rss, audio, peaks, resident, after_levels, files
 
 
 def p99(sorted_times):
@@ -152,6 +169,8 @@ def main():
                         help="levels of pack 0 to play in all; the resident memory after each one past the first")
     parser.add_argument("--memory", action="store_true",
                         help="also the peak after each phase and the resident memory by kind at the end")
+    parser.add_argument("--mappings", type=int, default=0,
+                        help="also the N mapped files with the most resident memory at the end")
     args = parser.parse_args()
     binary = os.path.join(args.build, "game", "lantrove")
     content = os.path.join(args.build, "tools", "lantrove-content")
@@ -161,8 +180,8 @@ def main():
     for lang in args.lang:
         for _ in range(args.runs):
             with tempfile.TemporaryDirectory() as work:
-                phases, updates, rss, audio, peaks, resident, after_levels = session(binary, content, lang, work,
-                                                                                     args.levels)
+                phases, updates, rss, audio, peaks, resident, after_levels, files = session(
+                        binary, content, lang, work, args.levels)
             times = sorted(t for p in phases.values() for t in p)
             updates.sort()
             worst = ", ".join(f"{name} {max(p):.1f}" for name, p in phases.items() if p)
@@ -173,6 +192,11 @@ def main():
                       ", ".join(f"{name} {mb:.1f}" for name, mb in peaks.items()))
                 print("      resident at the end by kind (MiB): " +
                       ", ".join(f"{kind} {mb:.1f}" for kind, mb in resident.items()), flush=True)
+            if args.mappings:
+                libraries = sum(1 for name in files if ".so" in name)
+                print(f"      {libraries} shared libraries; the most resident files (MiB resident / written): " +
+                      ", ".join(f"{os.path.basename(name)} {rss / 1024:.2f}/{dirty / 1024:.2f}" for name, (rss, dirty)
+                                in sorted(files.items(), key=lambda kv: -kv[1][0])[:args.mappings]), flush=True)
             if after_levels:
                 print("      resident after each further level (MiB): " +
                       " ".join(f"{mb:.1f}" for mb in after_levels), flush=True)
