@@ -218,15 +218,31 @@ TEST(DialogsLookTest, HouseAdsAdvertiseTodaysPuzzleOnlyWhileItWaitsAndTagNoTips)
         EXPECT_EQ(title, solved ? "Tip" : "Daily puzzle");
         ads.OnCloseClick();
         // The banner: the daily puzzle (or, once solved, a tip) and a language are ads; a tip is not.
+        // Beside the tag the text starts after it; without the tag it is centred in the strip.
+        auto bounds = [&](const char* path) { return s.Find(path).Transform().WorldBounds(); };
+        auto textPlace = [&](bool tagged) {
+            const auto strip = bounds("Canvas/HouseAds/Banner");
+            const auto text = bounds("Canvas/HouseAds/Banner/Text");
+            if (tagged) {
+                const auto tag = bounds("Canvas/HouseAds/Banner/Tag");
+                EXPECT_GE(text.x, tag.x + tag.width);
+            } else {
+                EXPECT_NEAR(text.x + text.width * 0.5f, strip.x + strip.width * 0.5f, 0.5f);
+                EXPECT_NEAR(text.x - strip.x, strip.x + strip.width - (text.x + text.width), 0.5f);
+            }
+        };
         ads.PresentBanner(true, 1);
         s.Frames(1);
         EXPECT_TRUE(s.Active("Canvas/HouseAds/Banner/Tag"));
+        textPlace(true);
         ads.PresentBanner(true, 2);
         s.Frames(1);
         EXPECT_FALSE(s.Active("Canvas/HouseAds/Banner/Tag"));
+        textPlace(false);
         ads.PresentBanner(true, 0);
         s.Frames(1);
         EXPECT_EQ(s.Active("Canvas/HouseAds/Banner/Tag"), !solved);
+        textPlace(!solved);
     }
 }
 
