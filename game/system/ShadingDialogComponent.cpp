@@ -1,5 +1,6 @@
 #include "game/system/ShadingDialogComponent.hpp"
 
+#include "framework/environment/Signals.hpp"
 #include "framework/screens/ScreenSounds.hpp"
 #include "game/core/GameConfigAsset.hpp"
 #include "game/data/Storage.hpp"
@@ -28,6 +29,13 @@ void ShadingDialogComponent::FirstInitialisation() {
         c.a = 0;
         _image->SetColor(c);
     }
+    // A theme switched under a shown dialog (the settings' theme button): the shade takes the
+    // new theme's colour, as a dialog opened in that theme would have it.
+    AddGlobalSubscriber<Tindrel::Environment::ThemeUpdateSignal>([this] {
+        if (_image != nullptr && _image->RaycastTarget() && (_tweens == nullptr || !_tweens->IsTweening(_image))) {
+            _image->SetColor(PaletteColor());
+        }
+    });
 }
 
 Color ShadingDialogComponent::PaletteColor() const {

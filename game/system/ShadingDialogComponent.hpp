@@ -1,7 +1,8 @@
 #pragma once
-// The shade behind a dialog's panel: fades in to a palette colour, catches pointer input while
-// the dialog is shown, and on a click closes a closable dialog towards the tapped point; a
-// click on a shade that may not close the dialog goes on to the parent's click handlers.
+// The shade behind a dialog's panel: fades in to a palette colour (and takes the new theme's
+// when the theme changes while it is shown), catches pointer input while the dialog is shown,
+// and on a click closes a closable dialog towards the tapped point; a click on a shade that may
+// not close the dialog goes on to the parent's click handlers.
 #include "game/core/BaseGameComponent.hpp"
 #include "game/theme/palette/ColorPaletteGame.hpp"
 #include "platform/engine/PointerEvents.hpp"

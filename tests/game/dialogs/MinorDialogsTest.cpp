@@ -89,6 +89,30 @@ TEST(MinorDialogsTest, TheWholeSettingsRowPressesItsControl) {
     EXPECT_TRUE(s.Get<Theme::LanguageDialogController>("Canvas/Dialogs/Language").Shown());
 }
 
+// The theme switched from the settings: the shade under the dialog takes the new theme's colour
+// at once, the one a dialog opened in that theme has.
+TEST(MinorDialogsTest, TheShadeUnderTheSettingsFollowsTheSwitchedTheme) {
+    for (const char* theme : {R"({"theme":0})", R"({"theme":1})"}) {
+        SCOPED_TRACE(theme);
+        GameScene s(Records{{"settings", theme}});
+        const std::string root = "Canvas/Dialogs/Settings";
+        auto shade = [&] { return s.Get<Platform::Engine::Image>(root + "/Shading").GetColor(); };
+        s.Opener().OpenOptionsDialog(nullptr);
+        s.Seconds(1);
+        const auto before = shade();
+        s.Tap(root + "/Container/Fit/Theme/Button");
+        s.Frames(2);
+        const auto switched = shade();
+        EXPECT_NE(switched, before);
+        s.app.GetInput().PressKey(Platform::Engine::Key::Escape);
+        s.Seconds(1);
+        ASSERT_FALSE(s.Get<Settings::SettingsDialogController>(root).Shown());
+        s.Opener().OpenOptionsDialog(nullptr);
+        s.Seconds(1);
+        EXPECT_EQ(shade(), switched);
+    }
+}
+
 TEST(MinorDialogsTest, TheLanguageDialogMarksTheChosenLanguageWithTheAccent) {
     GameScene s;
     s.Opener().OpenLanguageDialog(nullptr);
