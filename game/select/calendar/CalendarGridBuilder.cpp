@@ -59,7 +59,9 @@ void BuildDayCell(GameObject& cell) {
     // The whole cell takes presses.
     cell.AddComponent<Image>().SetColor(Color{0, 0, 0, 0});
 
-    GameObject& selected = Part(cell, "Selected", {0.06f, 0.06f}, {0.94f, 0.94f});
+    // The chosen day's disc is centred on the number, which stands above the cell's middle to
+    // leave room for the bar and the star under it; the disc ends just above the bar.
+    GameObject& selected = Part(cell, "Selected", {0.12f, 0.23f}, {0.88f, 0.97f});
     PaletteImage(selected, "art/ui/dial.svg", ColorPaletteType::Accent);
 
     GameObject& number = Part(cell, "Text", {0.0f, 0.3f}, {1.0f, 0.9f});

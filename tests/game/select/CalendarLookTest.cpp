@@ -113,6 +113,33 @@ TEST(CalendarLookTest, TheTodayLineKeepsClearOfTheCaptionAndOfThePlayButtonsStar
     }
 }
 
+// The chosen day's disc sits around its number: the number stands above the middle of its cell
+// (the progress bar and the star go under it), and a disc centred on the cell instead left the
+// number in its upper part. The disc keeps clear of the bar below the number.
+TEST(CalendarLookTest, TheChosenDaysDiscIsCentredOnItsNumber) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {1600, 900}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameScene s({{"lang", "de"}}, width, height);
+        s.Tap("Canvas/Screens/SelectLevel/Tabs/Headers/DailyTab/Image");
+        s.Seconds(1);
+        const std::string grid = "Canvas/Screens/SelectLevel/Daily/Content/Grid/Calendar/Grid/";
+        int chosen = 0;
+        for (int day = 1; day <= 31 && chosen == 0; ++day) {
+            if (s.Active(grid + "Day" + std::to_string(day) + "/Selected")) {
+                chosen = day;
+            }
+        }
+        ASSERT_NE(chosen, 0) << "no chosen day";
+        const std::string cell = grid + "Day" + std::to_string(chosen);
+        const Rect disc = s.Find(cell + "/Selected").Transform().WorldBounds();
+        const Rect number = s.Find(cell + "/Text").Transform().WorldBounds();
+        const Rect bar = s.Find(cell + "/Progress").Transform().WorldBounds();
+        EXPECT_NEAR(disc.y + disc.height * 0.5f, number.y + number.height * 0.5f, disc.height * 0.02f);
+        // World y grows upwards: the disc's lower edge is above the bar's upper one.
+        EXPECT_GE(disc.y, bar.y + bar.height);
+    }
+}
+
 }  // namespace
 
 // A name that changes after the row was fitted (a language switch brings seven new ones) makes
