@@ -62,12 +62,13 @@ GettingGiftDialogController& BuildGettingGiftDialog(GameObject& dialogs) {
 
     GameObject& gift = Child(content, "Gift", {400, 400});
     Picture(gift, "art/ui/gift.svg", ColorPaletteType::StarBackground);
-    gift.AddComponent<GiftGettingGiftComponent>();
+    auto& box = gift.AddComponent<GiftGettingGiftComponent>();
     // The call to tap, on an accent pill so that it reads over any screen: the accent and its
     // element are the primary buttons' pair, readable in both themes (the star pair is meant for
     // pictures; cream on light amber is hard to read).
     GameObject& tap = Child(gift, "Tap", {560, 104}, {0, -270});
     Pill(tap, ColorPaletteType::Accent);
+    box.tapCall = &tap.AddComponent<CanvasGroup>();
     LocalLabel(Child(tap, "Label", {500, 80}), "GIFT.TAP", Tindrel::UI::FontSize::Label,
                ColorPaletteType::AccentElement, true);
 

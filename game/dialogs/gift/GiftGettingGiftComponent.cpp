@@ -1,8 +1,12 @@
 #include "game/dialogs/gift/GiftGettingGiftComponent.hpp"
 
 #include "framework/animations/TweenHelper.hpp"
+#include "framework/ui/ShapeStyle.hpp"
+#include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
+
+#include <algorithm>
 
 namespace Lantrove::GameSystem::Dialogs::Gift {
 
@@ -17,6 +21,9 @@ void GiftGettingGiftComponent::Init(const ::Platform::Engine::Vector3* from) {
         Transform().SetAnchoredPosition({0, 0});
     }
     Transform().SetLocalScale({0, 0, 1});
+    if (tapCall != nullptr) {
+        tapCall->SetAlpha(1);
+    }
 }
 
 Tw::Sequence GiftGettingGiftComponent::AnimationShow(float d) {
@@ -30,6 +37,9 @@ Tw::Sequence GiftGettingGiftComponent::AnimationShow(float d) {
 Tw::Sequence GiftGettingGiftComponent::AnimationOpen(float d) {
     Tw::Sequence sequence = Tindrel::Animations::TweenHelper::SpecialSequence(*_tweens);
     sequence.Append(Tw::TweenScale(*_tweens, Transform(), 0.0f, d).SetEase(Tw::Ease::InBack));
+    if (tapCall != nullptr) {
+        sequence.Insert(0, Tw::TweenFade(*_tweens, *tapCall, 0.0f, std::min(d, Tindrel::UI::Motion::FeedbackDuration)));
+    }
     sequence.SetTarget(this);
     return sequence;
 }

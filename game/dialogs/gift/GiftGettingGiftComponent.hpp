@@ -1,11 +1,15 @@
 #pragma once
 // The gift box of the gift dialog: put at the completion dialog's gift icon at scale 0 when the
 // dialog is prepared, it grows and flies to the dialog's centre while the dialog shows, and
-// shrinks away when the player opens it.
+// shrinks away when the player opens it; its call to tap fades at once then, so that it does
+// not ask for a second tap over the bursting letters.
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/tween/Tween.hpp"
 
+namespace Platform::Engine {
+class CanvasGroup;
+}
 namespace Platform::Tween {
 class TweenManager;
 }
@@ -18,8 +22,11 @@ public:
     void Init(const ::Platform::Engine::Vector3* from);
     // Grows to 1 (OutBack) and moves to the centre (anchored position 0, 0) over d.
     ::Platform::Tween::Sequence AnimationShow(float d);
-    // Shrinks to nothing over d.
+    // Shrinks to nothing over d; the call to tap fades within the first part of it.
     ::Platform::Tween::Sequence AnimationOpen(float d);
+
+    // Scene part (optional): the opacity of the call to tap, a child of the box.
+    ::Platform::Engine::CanvasGroup* tapCall = nullptr;
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;

@@ -122,6 +122,27 @@ TEST(GettingGiftDialogTest, AGiftTheMeterCannotHoldClosesRightAfterTheLastLetter
     EXPECT_EQ(s.Player().Hints().CountSimpleHints(), hints);
 }
 
+// The call to tap is gone as soon as the gift is tapped (it does not ask for a second tap over
+// the letters), and is back for the next gift.
+TEST(GettingGiftDialogTest, TheCallToTapFadesWithTheTapAndComesBackForTheNextGift) {
+    GiftScene s({{"extra", R"({"current":10,"max":100,"shown":1})"}},
+                R"({"group": "b", "economic_size_gift": "[40, 40]"})");
+    auto tapCall = [&] { return s.Get<Platform::Engine::CanvasGroup>(Root + "/Content/Gift/Tap").Alpha(); };
+    for (int gift = 0; gift < 2; ++gift) {
+        SCOPED_TRACE(gift);
+        s.OpenGiftDialog();
+        ASSERT_TRUE(s.Dialog().Shown());
+        EXPECT_EQ(tapCall(), 1.0f);
+        s.Tap(Root + "/Content/Gift");
+        s.Frames(10);
+        EXPECT_EQ(tapCall(), 0.0f);
+        for (int i = 0; i < 60 * 5 && s.Active(Root); ++i) {
+            s.Frames(1);
+        }
+        ASSERT_FALSE(s.Active(Root));
+    }
+}
+
 TEST(GettingGiftDialogTest, ADrawnGiftGrantsTheHintsItsLettersMakeOneAfterAnother) {
     // The default range, drawn from the seeded source; a meter of 20 so that a gift fills it twice.
     GiftScene s({{"extra", R"({"current":5,"max":20,"shown":1})"}},
