@@ -8,12 +8,15 @@
 #include "game/system/OpenDialogByClickComponents.hpp"
 #include "game/system/ShadingDialogComponent.hpp"
 #include "game/theme/LocaleText.hpp"
+#include "game/theme/SharedFontSizeComponent.hpp"
 #include "game/theme/UiKit.hpp"
 #include "framework/ui/ShapeStyle.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Text.hpp"
+
+#include <string>
 
 namespace Lantrove::GameSystem::Dialogs::Minor {
 
@@ -69,6 +72,16 @@ Localization::LocaleText& Texts(GameObject& panel, const std::string& title, con
     return *body.GetComponent<Localization::LocaleText>();
 }
 
+// The two answers side by side at one size: best fit alone drew a long answer small beside a
+// large short one ("Pas maintenant" and "Noter").
+void SameSizeAnswers(GameObject& panel, const char* no, const char* yes) {
+    auto& shared = panel.AddComponent<Localization::SharedFontSizeComponent>();
+    shared.fontSize = ButtonSize.y * 0.4f;
+    for (const char* answer : {no, yes}) {
+        shared.texts.push_back(panel.Find(std::string(answer) + "/Label")->GetComponent<Text>());
+    }
+}
+
 }  // namespace
 
 RateUsDialogController& BuildRateUsDialog(GameObject& dialogs, const std::string& storeUrl) {
@@ -84,6 +97,7 @@ RateUsDialogController& BuildRateUsDialog(GameObject& dialogs, const std::string
     GameObject& store = Kit::PrimaryButton(panel, "Store", {ButtonsX, ButtonsY}, ButtonSize, "DIALOG.RATE_US.YES");
     store.AddComponent<StoreRateUsButtonComponent>().storeUrl = storeUrl;
     store.AddComponent<CloseDialogByClick>();
+    SameSizeAnswers(panel, "No", "Store");
     return controller;
 }
 
@@ -100,6 +114,7 @@ ConfirmDialogController& BuildConfirmDialog(GameObject& dialogs) {
     auto& positive = yes.AddComponent<PositiveButtonComponent>();
     positive.text = yes.Find("Label")->GetComponent<Localization::LocaleText>();
     controller.positiveButton = &positive;
+    SameSizeAnswers(panel, "No", "Yes");
     return controller;
 }
 
