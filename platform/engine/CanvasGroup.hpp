@@ -19,6 +19,9 @@ public:
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
 
+protected:
+    bool ShapesThePicture() const override { return true; }
+
 private:
     float _alpha = 1;
     bool _interactable = true;
@@ -28,6 +31,9 @@ private:
 
 // Clips the drawing and the pointer hits of its subtree to its own rectangle (scroll views'
 // viewports).
-class RectMask : public Component {};
+class RectMask : public Component {
+protected:
+    bool ShapesThePicture() const override { return true; }
+};
 
 }  // namespace Platform::Engine

@@ -25,7 +25,11 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
-    if (_destroyed || !_awake || !_object->ActiveInHierarchy())
+    if (_destroyed || !_object->ActiveInHierarchy())
+        return;
+    if (ShapesThePicture())
+        App().RequestRedraw();  // the renderer draws by Enabled(), awake or not
+    if (!_awake)
         return;
     if (enabled) {
         CallEnable();

@@ -63,6 +63,9 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     // Called when the size of this object's rectangle (or an ancestor's) changed.
     virtual void OnRectTransformDimensionsChange() {}
+    // Whether switching this component on or off changes the picture (graphics, groups, masks):
+    // then SetEnabled asks for a redraw.
+    virtual bool ShapesThePicture() const { return false; }
 
 private:
     friend class GameObject;

@@ -36,6 +36,7 @@ public:
 protected:
     // Marks the screen as needing a redraw.
     void Dirty() const;
+    bool ShapesThePicture() const override { return true; }
 
 private:
     Color _color = Color::White();

@@ -29,6 +29,12 @@ struct RenderFixture : Fixture {
         Frames(1);
         renderer.Draw(app);
     }
+    // A frame as the window runs it: the picture is drawn again only when something asked for it.
+    void HostFrame() {
+        Frames(1);
+        if (app.ConsumeRedraw())
+            renderer.Draw(app);
+    }
     // The pixel at a canvas-unit point.
     Pixel At(Vector2 canvasPoint) const {
         Vector2 p = Px(canvasPoint);

@@ -307,6 +307,58 @@ TEST(ImageSprite, MissingAssetIsLoggedOnceAndDrawnAsPlaceholder) {
     }
 }
 
+TEST(ImageSolid, SwitchingADrawingComponentOffOrOnShowsInTheNextFrame) {
+    // Each case draws a picture, switches one component, and runs a frame as the window does
+    // (drawing only on request): the picture follows, both ways.
+    struct Case {
+        const char* name;
+        std::function<Component&(RenderFixture&)> build;  // answers the component to switch
+        Probe drawn;                                      // while it is enabled
+        Probe switchedOff;
+    };
+    const std::vector<Case> cases{
+            {"Image",
+             [](RenderFixture& f) -> Component& {
+                 return Solid(f, *f.canvas, {0, 0}, {100, 100}, {1, 0, 0, 1});
+             },
+             {{0, 0}, Red},
+             {{0, 0}, Black}},
+            {"CanvasGroup",
+             [](RenderFixture& f) -> Component& {
+                 GameObject& group = f.Box(*f.canvas, "Group", {0, 0}, {200, 200});
+                 auto& fade = group.AddComponent<CanvasGroup>();
+                 fade.SetAlpha(0);
+                 Solid(f, group, {0, 0}, {100, 100}, {1, 1, 1, 1});
+                 return fade;
+             },
+             {{0, 0}, Black},
+             {{0, 0}, White}},
+            {"RectMask",
+             [](RenderFixture& f) -> Component& {
+                 GameObject& mask = f.Box(*f.canvas, "Mask", {0, 0}, {100, 100});
+                 auto& clip = mask.AddComponent<RectMask>();
+                 Solid(f, mask, {0, 0}, {300, 40}, {1, 0, 0, 1});
+                 return clip;
+             },
+             {{120, 0}, Black},
+             {{120, 0}, Red}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        Component& component = c.build(f);
+        f.HostFrame();
+        EXPECT_TRUE(NearPixel(f.At(c.drawn.at), c.drawn.expected)) << Describe(f.At(c.drawn.at));
+        f.HostFrame();  // nothing changed: nothing drawn, the picture stays
+        component.SetEnabled(false);
+        f.HostFrame();
+        EXPECT_TRUE(NearPixel(f.At(c.switchedOff.at), c.switchedOff.expected)) << Describe(f.At(c.switchedOff.at));
+        component.SetEnabled(true);
+        f.HostFrame();
+        EXPECT_TRUE(NearPixel(f.At(c.drawn.at), c.drawn.expected)) << Describe(f.At(c.drawn.at));
+    }
+}
+
 TEST(ImageSprite, BrokenFileIsPlaceholderToo) {
     RenderFixture f;
     f.WriteAsset("ui/broken.png", "not a png at all");
