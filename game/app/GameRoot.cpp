@@ -151,8 +151,9 @@ void GameRoot::WarmPools() {
     if (!_poolWarmup.Pending()) {
         return;
     }
-    // One kind of background work at a time: the word list's index and the sound effects' decoding
-    // take a few milliseconds a frame of their own, and nothing needs the pools before they are done.
+    // One kind of background work at a time: the sound effects' decoding takes a few milliseconds
+    // a frame of its own, the word index's worker a core for a few tens of milliseconds, and
+    // nothing needs the pools before they are done.
     Data::Player::Storage* storage = ActiveStorage();
     if (storage != nullptr && storage->HasPreset() && !storage->Preset().Loaded()) {
         return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <chrono>
 
 #include "game/content/IResourceReader.hpp"
 #include "platform/core/Log.hpp"
@@ -29,9 +28,8 @@ PresetData::PresetData(const IResourceReader& resources, const std::string& code
           _ownRandom(random == nullptr ? std::make_unique<::Platform::Core::Random>() : nullptr),
           _random(random == nullptr ? _ownRandom.get() : random) {
     // The word list is read with the lower-case code too: resource paths are case-sensitive.
-    if (loading == WordsLoading::InSteps) {
-        _loading = WordsContainer::Begin(resources, _lang);
-        _words = _loading;
+    if (loading != WordsLoading::AtOnce) {
+        _indexer = std::make_unique<WordsIndexer>(resources, _lang, loading == WordsLoading::HeldInBackground);
     } else {
         _words = std::make_shared<const WordsContainer>(resources, _lang);
     }
@@ -45,22 +43,20 @@ PresetData::PresetData(const IResourceReader& resources, const std::string& code
     }
 }
 
-bool PresetData::ContinueLoading(double budgetSeconds) {
-    if (_loading == nullptr) {
-        return true;
+bool PresetData::PollWords() {
+    if (_indexer != nullptr && _indexer->Done()) {
+        _words = _indexer->Take();
+        _indexer.reset();
     }
-    // Slices small enough that the clock is read often, large enough that reading it costs
-    // nothing: a hundred microseconds or so each.
-    constexpr std::size_t Slice = 2048;
-    const auto start = std::chrono::steady_clock::now();
-    const auto budget = std::chrono::duration<double>(budgetSeconds);
-    while (!_loading->Continue(Slice)) {
-        if (std::chrono::steady_clock::now() - start >= budget) {
-            return false;
-        }
+    return Loaded();
+}
+
+std::shared_ptr<const WordsContainer> PresetData::SharedWords() const {
+    if (_indexer != nullptr) {
+        _words = _indexer->Take();
+        _indexer.reset();
     }
-    _loading.reset();
-    return true;
+    return _words;
 }
 
 std::unique_ptr<LevelPresetData> PresetData::LoadLevel(GameMode mode, std::int32_t param1, std::int32_t param2) {
@@ -85,7 +81,7 @@ std::unique_ptr<LevelPresetData> PresetData::LoadLevelFromPack(std::int32_t pack
     if (index < 0) {
         index += count;
     }
-    auto preset = std::make_unique<LevelPresetData>(_words, levels[static_cast<std::size_t>(index)]);
+    auto preset = std::make_unique<LevelPresetData>(SharedWords(), levels[static_cast<std::size_t>(index)]);
     if (preset->Words.empty()) {
         // Nothing to find: opened, it would count as complete at once.
         LOG_ERROR("level {} of pack {} of \"{}\" has no usable word; it cannot be opened", index, packId, _lang);

@@ -8,6 +8,7 @@
 
 #include "game/content/LevelPresetData.hpp"
 #include "game/content/WordsContainer.hpp"
+#include "game/content/WordsIndexer.hpp"
 #include "game/content/GameMode.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/json/Json.hpp"
@@ -19,23 +20,26 @@ class IResourceReader;
 class PresetData {
 public:
     using GameMode = Lantrove::GameSystem::Screens::Game::GameMode;
-    // How the word list is indexed: at once, or in steps that ContinueLoading carries on (the
-    // words answer for the whole list in the meantime, see WordsContainer).
-    enum class WordsLoading { AtOnce, InSteps };
+    // How the word list is indexed: at once, or on a worker thread (WordsIndexer) that a frame's
+    // PollWords picks up when done; the words wait for it when asked for first.
+    enum class WordsLoading { AtOnce, InBackground, HeldInBackground };
     // Reads the dictionary and the word list. `resources` and `random` outlive the presets (packs
-    // are read on demand). `random` chooses among the phrasings of a text; without it, a
-    // generator seeded by the device is used.
+    // are read on demand; in the background, the list is read on the worker). `random` chooses
+    // among the phrasings of a text; without it, a generator seeded by the device is used.
+    // HeldInBackground is for tests: the worker waits, before its first slice, until the words
+    // are asked for.
     PresetData(const IResourceReader& resources, const std::string& code, ::Platform::Core::Random* random = nullptr,
                WordsLoading loading = WordsLoading::AtOnce);
 
-    // Indexes more of the word list for about `budgetSeconds` (at least one slice of it);
-    // answers whether the index is complete.
-    bool ContinueLoading(double budgetSeconds);
-    bool Loaded() const { return _loading == nullptr; }
+    // Takes the index over if the worker has finished it (never waits); answers whether the
+    // presets have their index.
+    bool PollWords();
+    bool Loaded() const { return _indexer == nullptr; }
 
     const std::string& Lang() const { return _lang; }
-    const WordsContainer& Words() const { return *_words; }
-    std::shared_ptr<const WordsContainer> SharedWords() const { return _words; }
+    // The index; before the worker has finished it, these wait for it.
+    const WordsContainer& Words() const { return *SharedWords(); }
+    std::shared_ptr<const WordsContainer> SharedWords() const;
 
     // Pack: (pack id, level index); Calendar: (month, day) -> slot day + month * 32 of pack -1.
     // Nothing (logged) when the pack has no levels or the level no word of the word list.
@@ -55,9 +59,9 @@ private:
     const IResourceReader* _resources;
     std::string _lang;
     ::Platform::Json::Node _dict;
-    std::shared_ptr<const WordsContainer> _words;
-    // The same container while it is being built in steps; null once it is complete.
-    std::shared_ptr<WordsContainer> _loading;
+    // Null while the worker builds it; the worker is let go once its index is taken over.
+    mutable std::shared_ptr<const WordsContainer> _words;
+    mutable std::unique_ptr<WordsIndexer> _indexer;
     std::int32_t _lastPackId = -2;
     ::Platform::Json::Node _lastPack;
     std::int32_t _packReads = 0;

@@ -12,20 +12,22 @@ Storage::Storage(Preferences& prefs, const Lantrove::Data::Preset::IResourceRead
     _player = std::make_unique<PlayerData>(*_prefs, _services);
 }
 
-void Storage::Init() {
-    _preset = std::make_unique<PresetData>(*_resources, _player->Lang(), _random, PresetData::WordsLoading::InSteps);
+void Storage::Init() { _preset = std::make_unique<PresetData>(*_resources, _player->Lang(), _random, Indexing()); }
+
+PresetData::WordsLoading Storage::Indexing() const {
+    return _holdIndexing ? PresetData::WordsLoading::HeldInBackground : PresetData::WordsLoading::InBackground;
 }
 
-bool Storage::ContinueLoading(double budgetSeconds) {
-    return _preset == nullptr || _preset->ContinueLoading(budgetSeconds);
-}
+bool Storage::PollWords() { return _preset == nullptr || _preset->PollWords(); }
 
 void Storage::ChangeLanguage(const std::string& lang) {
     if (!_player->ChangeLangAndSave(lang)) {
         return;
     }
     Lantrove::Helpers::MetricaHelper::Event("change_language", Lantrove::Helpers::MetricaParams{{"language", lang}});
-    _preset = std::make_unique<PresetData>(*_resources, lang, _random, PresetData::WordsLoading::InSteps);
+    // The previous presets go first, so their worker (if still busy) stops before the next starts.
+    _preset.reset();
+    _preset = std::make_unique<PresetData>(*_resources, lang, _random, Indexing());
     if (_services.Signals != nullptr) {
         _services.Signals->Fire(PlayerSignal::LocaleChanged);
     }

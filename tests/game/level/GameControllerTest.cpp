@@ -6,7 +6,6 @@
 #include "game/core/EnvironmentComponent.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/app/GameScenes.hpp"
-#include "game/app/PresetLoadingComponent.hpp"
 #include "game/content/Utf16.hpp"
 #include "game/data/Storage.hpp"
 #include "game/dialogs/SimpleDialogController.hpp"
@@ -38,9 +37,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Lantrove::GameSystem::Screens::Game {
@@ -633,25 +634,29 @@ TEST_F(GameControllerTest, ExtraWordsOfARecordFromAnotherLanguageDoNotCountAsFou
     }
 }
 
-TEST_F(GameControllerTest, TheLargestWordListIsIndexedAcrossFramesAndJudgesRightMeanwhile) {
+TEST_F(GameControllerTest, TheLargestWordListIsIndexedOffTheFrameAndJudgesRightMeanwhile) {
     Start();
-    auto* loader = Find("System").GetComponent<PresetLoadingComponent>();
-    ASSERT_NE(loader, nullptr);
-    loader->budgetSeconds = 0;  // one slice a frame, however fast the machine
-    Open(0, 0);
     auto* storage = Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage();
+    // Nothing asks for the words on the level list: a frame takes the index over once its
+    // worker is done.
+    for (int wait = 0; wait < 5000 && !storage->Preset().Loaded(); ++wait) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(storage->Preset().Loaded());
+    Open(0, 0);
 
-    // Polish, the largest list: the texts and the level change at once, the index follows.
+    // Polish, the largest list, its worker held before it has done anything: the texts change at
+    // once, and the level, opened again in Polish, waits for the index.
+    storage->HoldWordsIndexing(true);
     storage->ChangeLanguage("pl");
     EXPECT_EQ(storage->Preset().Lang(), "pl");
     EXPECT_FALSE(storage->Preset().Loaded());
     Frames(60);
     ASSERT_TRUE(OnGameScreen());
     EXPECT_EQ(Game().Lang(), "pl");
-    EXPECT_FALSE(storage->Preset().Loaded());
-    // Judged while most of the list is not in the table yet: a target word, a word from the
-    // middle of the list (an extra word), a text that is no word.
+    EXPECT_TRUE(storage->Preset().Loaded());
+    // A target word, a word from the middle of the list (an extra word), a text that is no word.
     Spell(u"PAN");
     Frames(60);
     Spell(u"PIN");
@@ -659,21 +664,24 @@ TEST_F(GameControllerTest, TheLargestWordListIsIndexedAcrossFramesAndJudgesRight
     Spell(u"NPA");
     Frames(60);
     EXPECT_EQ(log.Texts("game_select_word", "result"), (std::vector<std::string>{"select", "extra", "error"}));
-    EXPECT_FALSE(storage->Preset().Loaded());
 
-    int frames = 0;
-    while (!storage->Preset().Loaded() && frames < 1000) {
-        Frames(1);
-        ++frames;
-    }
-    EXPECT_TRUE(storage->Preset().Loaded());
-    EXPECT_GT(frames, 0);
-    // The same answers from the whole index.
+    // A language changed again before its index was built: the unfinished build is dropped, and
+    // the next language answers alone.
+    storage->ChangeLanguage("ru");
+    EXPECT_FALSE(storage->Preset().Loaded());
+    storage->HoldWordsIndexing(false);
+    storage->ChangeLanguage("pl");
+    Frames(60);
+    EXPECT_EQ(Game().Lang(), "pl");
     EXPECT_TRUE(storage->Preset().Words().CheckWord(u"PIN"));
     EXPECT_FALSE(storage->Preset().Words().CheckWord(u"NPA"));
     Spell(u"NIPA");
     Frames(60);
     EXPECT_EQ(log.Texts("game_select_word", "result").back(), "extra");
+
+    // Closing the game while a worker is held leaves no thread behind (the test would hang).
+    storage->HoldWordsIndexing(true);
+    storage->ChangeLanguage("ru");
 }
 
 }  // namespace
