@@ -113,7 +113,8 @@ public:
     static std::filesystem::path DefaultAssetsRoot();
     const std::filesystem::path& Root() const { return _root; }
 
-    // nullopt (logged once) when the file is missing or unreadable.
+    // nullopt (logged once) when the file is missing or unreadable. These touch nothing of the
+    // cache but its root, so another thread may call them (the word index's worker does).
     std::optional<std::string> LoadText(const std::string& path);
     std::optional<std::vector<std::uint8_t>> LoadBytes(const std::string& path);
 
