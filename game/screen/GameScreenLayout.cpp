@@ -83,12 +83,13 @@ GameScreenGeometry Portrait(float width, float height, const GameScreenLayoutSet
     g.rightUpperControls = {rightX, bottom - 2.25f * cell, cell, cellHeight};
 
     // The dial: as large as the width share, the inner width and the height left after the
-    // smallest field allow, then smaller until it clears the corner controls.
+    // smallest field allow, then smaller until it keeps a gap off the corner controls (the
+    // upper ones stand beside its widest part, where a tangent button crowds its tiles).
     const float fieldMin = height * s.fieldMinShare;
     const float heightForDial = height - 2 * m - topHeight - previewHeight - fieldMin - 3 * gap;
     const float d = std::min({columnWidth * s.dialWidthShare, innerWidth, heightForDial});
     g.dial = {0, 0, d, d};
-    ClearOfControls(g, g.column.x + columnWidth / 2, bottom);
+    ClearOfControls(g, g.column.x + columnWidth / 2, bottom, gap);
     g.preview = {innerX, g.dial.y - gap - previewHeight, innerWidth, previewHeight};
 
     // The field takes what is left between the top bar and the preview, up to its share; the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,19 +30,20 @@ bool Overlap(const ScreenBox& a, const ScreenBox& b) {
     return a.x < b.Right() - e && b.x < a.Right() - e && a.y < b.Bottom() - e && b.y < a.Bottom() - e;
 }
 
-// The dial's circle (inscribed in its square) against a box.
-bool CircleOverlaps(const ScreenBox& dial, const ScreenBox& box) {
+// How far a box stands off the dial's circle (inscribed in its square); negative inside it.
+float CircleGap(const ScreenBox& dial, const ScreenBox& box) {
     const float r = dial.width / 2, cx = dial.x + r, cy = dial.y + r;
     const float nx = std::fmax(box.x, std::fmin(cx, box.Right()));
     const float ny = std::fmax(box.y, std::fmin(cy, box.Bottom()));
-    return (cx - nx) * (cx - nx) + (cy - ny) * (cy - ny) < r * r - 0.5f;
+    return std::sqrt((cx - nx) * (cx - nx) + (cy - ny) * (cy - ny)) - r;
 }
 
-// The four control cells keep off the dial's circle, the preview, the field and one another.
-void ExpectControlsClear(const GameScreenGeometry& g, const std::string& at) {
+// The four control cells keep `clearance` off the dial's circle and keep off the preview, the
+// field and one another.
+void ExpectControlsClear(const GameScreenGeometry& g, const std::string& at, float clearance) {
     const ScreenBox* cells[] = {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls};
     for (const ScreenBox* controls : cells) {
-        EXPECT_FALSE(CircleOverlaps(g.dial, *controls)) << at;
+        EXPECT_GE(CircleGap(g.dial, *controls), clearance - 0.05f) << at;
         EXPECT_FALSE(Overlap(*controls, g.preview)) << at;
         EXPECT_FALSE(Overlap(*controls, g.field)) << at;
     }
@@ -90,7 +92,8 @@ TEST_P(PortraitLayoutTest, RegionsStackInTheColumnWithoutOverlapAndTheDialIsAsLa
     EXPECT_NEAR(g.dial.x + g.dial.width / 2, canvas.x / 2, 0.5f) << at;
     EXPECT_LE(g.dial.width, g.column.width * settings.dialWidthShare + 0.01f) << at;
     EXPECT_GE(g.dial.width, g.column.width * 0.45f) << at;
-    ExpectControlsClear(g, at);
+    // A gap of half the margin between the dial and each control, as beside the other regions.
+    ExpectControlsClear(g, at, std::min(settings.margin, g.column.width * 0.05f) / 2);
     for (const ScreenBox* controls : {&g.leftControls, &g.rightControls, &g.leftUpperControls, &g.rightUpperControls}) {
         EXPECT_FALSE(Overlap(*controls, g.top)) << at;
     }
@@ -131,7 +134,7 @@ TEST_P(LandscapeLayoutTest, FieldAndDialStandSideBySideUnderTheTopBarAndTheDialT
     EXPECT_GE(g.dial.width, canvas.y * 0.55f) << at;
     EXPECT_GE(g.field.width, g.column.width * 0.33f) << at;
     EXPECT_GE(g.field.height, canvas.y * 0.6f) << at;
-    ExpectControlsClear(g, at);
+    ExpectControlsClear(g, at, canvas.y * settings.landscapeDialClearance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LandscapeLayoutTest,
