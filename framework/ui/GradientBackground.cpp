@@ -3,6 +3,7 @@
 #include "framework/ui/ShapeKey.hpp"
 #include "framework/ui/ShapeRaster.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/PixelFormat.hpp"
 #include "platform/engine/RenderContext.hpp"
 #include "platform/engine/ResourceCache.hpp"
 
@@ -16,7 +17,7 @@ namespace Tindrel::UI {
 using namespace ::Platform::Engine;
 
 namespace {
-constexpr std::uint32_t GradientKind = 0x47524431;  // "GRD1"
+constexpr std::uint32_t GradientKind = 0x47524432;  // "GRD2"
 }
 
 Color GradientBackground::GetSlotColor(Slot slot) const {
@@ -90,16 +91,49 @@ void GradientBackground::Render(RenderContext& context) {
                                 .Add(_vignette * 1000)
                                 .Value();
     ResourceCache& cache = context.Cache();
+    // Opaque pixels in the target's own format: SDL copies (and stretches) them without
+    // converting, and fades them by one alpha for the whole copy.
+    const bool opaquePixels = _top.a >= 1 && _bottom.a >= 1;
+    const int rw = std::max(1, (w + RasterStep - 1) / RasterStep), rh = std::max(1, (h + RasterStep - 1) / RasterStep);
     _texture.Hold(cache, key);
     Texture* texture = cache.FindGenerated(key);
     if (!texture)
-        texture = cache.AddGenerated(key, w, h, [&g](SDL_Surface& s) { ShapeRaster::PaintGradient(s, g); });
+        texture = cache.AddGenerated(
+                key, rw, rh, [&g](SDL_Surface& s) { ShapeRaster::PaintGradient(s, g); },
+                opaquePixels ? TargetPixelFormat : TexturePixelFormat);
     if (!texture || !texture->Sdl())
         return;
-    bool opaque = alpha >= 1 && _top.a >= 1 && _bottom.a >= 1;
+    bool opaque = alpha >= 1 && opaquePixels;
     SDL_SetTextureBlendMode(texture->Sdl(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    context.CopyRect(texture->Sdl(), 0, 0, w, h, std::floor(x0 + 0.5f), std::floor(y0 + 0.5f), static_cast<float>(w),
-                     static_cast<float>(h), Color{1, 1, 1, alpha});
+    // Nearest keeps the dither's levels; a linear stretch averages them away and rounds down,
+    // which brings back the bands the dither is there to break.
+    SDL_SetTextureScaleMode(texture->Sdl(), SDL_ScaleModeNearest);
+    SDL_Rect dst{static_cast<int>(std::floor(x0 + 0.5f)), static_cast<int>(std::floor(y0 + 0.5f)), w, h};
+    SDL_Rect src{0, 0, rw, rh};
+    // SDL's software renderer stretches a copy that reaches past the target through a scratch
+    // surface of the copy's whole size: only the part on the target is drawn, from the part of
+    // the raster that maps onto it.
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(context.Sdl(), &outW, &outH) == 0 && outW > 0 && outH > 0) {
+        const SDL_Rect view{0, 0, outW, outH};
+        SDL_Rect visible{};
+        if (!SDL_IntersectRect(&dst, &view, &visible))
+            return;
+        if (visible.w != dst.w || visible.h != dst.h) {
+            const auto first = [](int from, int size, int rasterSize) {
+                return static_cast<int>(static_cast<long long>(from) * rasterSize / size);
+            };
+            const auto last = [](int to, int size, int rasterSize) {
+                return static_cast<int>((static_cast<long long>(to) * rasterSize + size - 1) / size);
+            };
+            const int sx0 = first(visible.x - dst.x, w, rw), sx1 = last(visible.x + visible.w - dst.x, w, rw);
+            const int sy0 = first(visible.y - dst.y, h, rh), sy1 = last(visible.y + visible.h - dst.y, h, rh);
+            src = {sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+            dst = visible;
+        }
+    }
+    context.CopyRect(texture->Sdl(), src.x, src.y, src.w, src.h, static_cast<float>(dst.x), static_cast<float>(dst.y),
+                     static_cast<float>(dst.w), static_cast<float>(dst.h), Color{1, 1, 1, alpha});
 }
 
 }  // namespace Tindrel::UI

@@ -2,9 +2,12 @@
 // A screen's background: a vertical gradient from a top to a bottom colour with a soft glow and
 // an optional vignette, filling the object's rectangle (stretched over the whole canvas, it
 // fills the sides of a wide window too). Rasterised once per pixel size and colours into the
-// resource cache's generated textures and drawn as one unscaled copy, without blending when
-// opaque: the cheapest full-screen draw the software renderer has. The texture goes while the
-// background is switched off.
+// resource cache's generated textures, at half the resolution on each axis, and drawn as one copy
+// stretched by repeating pixels, without blending when opaque. The gradient changes by a small
+// fraction of a colour level over two pixels, so the blocks differ from the full-size raster by
+// its dither alone (at most a level), for a quarter of the memory; the screen's largest picture,
+// and at the completion dialog two are shown at once. The texture goes while the background is
+// switched off.
 #include "platform/engine/GeneratedHold.hpp"
 #include "platform/engine/Graphic.hpp"
 
@@ -25,6 +28,9 @@ public:
     // A hidden screen's background is the largest picture it holds: it goes while the screen is
     // switched off and is rasterised again when the screen comes back.
     void OnDisable() override;
+
+    // View pixels per raster pixel along each axis.
+    static constexpr int RasterStep = 2;
 
 private:
     ::Platform::Engine::Color _top{1, 1, 1, 1};

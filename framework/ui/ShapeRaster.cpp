@@ -194,6 +194,9 @@ SDL_Surface* ShapeRaster::Gradient(const GradientPixels& g) {
 void ShapeRaster::PaintGradient(SDL_Surface& surface, const GradientPixels& g) {
     SDL_Surface* s = &surface;
     float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
+    // A surface smaller than the gradient holds its values at the centres of the blocks it is
+    // stretched over (SDL's nearest stretch gives each of its pixels w / s->w of the view).
+    const float stepX = w / static_cast<float>(s->w), stepY = h / static_cast<float>(s->h);
     float cx = g.glowCentre.x * w, cy = g.glowCentre.y * h;
     float glowR = std::max(1.0f, g.glowRadius * h);
     float diag = std::sqrt(w * w + h * h) / 2;
@@ -205,33 +208,37 @@ void ShapeRaster::PaintGradient(SDL_Surface& surface, const GradientPixels& g) {
     // square root for each took most of the game screen's first frame.
     const float glowScale = -2.5f / (glowR * glowR);
     const float vignetteScale = g.vignette / (diag * diag);
-    std::vector<float> glowX(static_cast<std::size_t>(g.width)), vignetteX(static_cast<std::size_t>(g.width));
-    for (int x = 0; x < g.width; ++x) {
-        const float dx = static_cast<float>(x) + 0.5f - cx;
-        const float ex = static_cast<float>(x) + 0.5f - w / 2;
+    const int width = s->w;
+    std::vector<float> glowX(static_cast<std::size_t>(width)), vignetteX(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const float px = (static_cast<float>(x) + 0.5f) * stepX;
+        const float dx = px - cx;
+        const float ex = px - w / 2;
         glowX[static_cast<std::size_t>(x)] = std::exp(glowScale * dx * dx);
         vignetteX[static_cast<std::size_t>(x)] = ex * ex;
     }
     // The dither's quarter steps per column, one line for each of its four rows, so the loop
     // over a row's pixels is plain arithmetic on arrays that the compiler runs several at a time.
-    std::vector<float> ditherLines(4 * static_cast<std::size_t>(g.width));
+    std::vector<float> ditherLines(4 * static_cast<std::size_t>(width));
     for (int i = 0; i < 4; ++i) {
-        for (int x = 0; x < g.width; ++x)
-            ditherLines[static_cast<std::size_t>(i * g.width + x)] = (Dither[i][x & 3] / 16.0f - 0.5f) / 255.0f;
+        for (int x = 0; x < width; ++x)
+            ditherLines[static_cast<std::size_t>(i * width + x)] = (Dither[i][x & 3] / 16.0f - 0.5f) / 255.0f;
     }
     const SDL_PixelFormat* f = s->format;
     const Uint32 rs = f->Rshift, gs = f->Gshift, bs = f->Bshift, as = f->Ashift, am = f->Amask;
-    // Read once: the pixel stores could otherwise change it for all the compiler knows.
-    const int width = g.width;
     const float* gx = glowX.data();
     const float* vx = vignetteX.data();
-    for (int y = 0; y < g.height; ++y) {
+    // Read once (width above too): the pixel stores could otherwise change them for all the
+    // compiler knows.
+    const int height = s->h;
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        float t = (static_cast<float>(y) + 0.5f) / h;
+        const float py = (static_cast<float>(y) + 0.5f) * stepY;
+        float t = py / h;
         t = t * t * (3 - 2 * t);
         const Color base = Color::Lerp(g.top, g.bottom, t);
-        const float dy = static_cast<float>(y) + 0.5f - cy;
-        const float ey = static_cast<float>(y) + 0.5f - h / 2;
+        const float dy = py - cy;
+        const float ey = py - h / 2;
         const float glowY = g.glow.a * std::exp(glowScale * dy * dy);
         const float vignetteY = ey * ey;
         // Per channel: the row's colour eased towards the glow, then darkened by the vignette;
@@ -241,7 +248,7 @@ void ShapeRaster::PaintGradient(SDL_Surface& surface, const GradientPixels& g) {
         const float dr = g.glow.r - br, dg = g.glow.g - bg, db = g.glow.b - bb;
         const float vignetteK = g.vignette > 0 ? vignetteScale : 0.0f;
         const Uint32 alpha = (Uint32{FastByte(base.a)} << as) & am;
-        const float* dither = ditherLines.data() + static_cast<std::size_t>((y & 3) * g.width);
+        const float* dither = ditherLines.data() + static_cast<std::size_t>((y & 3) * width);
         for (int x = 0; x < width; ++x) {
             const float k = glowK * gx[x];
             const float v = 1 - vignetteK * (vx[x] + vignetteY);

@@ -49,6 +49,8 @@ public:
     // can be drawn in place.
     static void PaintBox(SDL_Surface& s, const BoxPixels& box);
     static void PaintDecor(SDL_Surface& s, const BoxPixels& box, const DecorPixels& decor);
+    // The gradient's surface may be smaller than its width x height: it then holds the values at
+    // the centres of the blocks of the view each of its pixels is stretched over.
     static void PaintGradient(SDL_Surface& s, const GradientPixels& gradient);
 
     // White, with the box's coverage as opacity: tinted by the graphic's colour when drawn.

@@ -119,14 +119,15 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder)
     SetModes();
 }
 
-Texture::Texture(SDL_Renderer* renderer, int width, int height, const std::function<void(SDL_Surface&)>& paint)
-        : _renderer(renderer), _surface(nullptr), _placeholder(false) {
+Texture::Texture(SDL_Renderer* renderer, int width, int height, const std::function<void(SDL_Surface&)>& paint,
+                 std::uint32_t format)
+        : _renderer(renderer), _surface(nullptr), _placeholder(false), _format(format) {
     if (width <= 0 || height <= 0)
         return;
     _width = width;
     _height = height;
     if (ReadsTextures(renderer)) {
-        _texture = SDL_CreateTexture(renderer, TexturePixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+        _texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
         _readable = _texture != nullptr;
         if (SDL_Surface* view = LockSource()) {
             paint(*view);
@@ -138,7 +139,7 @@ Texture::Texture(SDL_Renderer* renderer, int width, int height, const std::funct
         }
     }
     if (!_texture) {
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TexturePixelFormat);
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
         if (!_surface)
             return;
         paint(*_surface);
@@ -173,7 +174,7 @@ SDL_Surface* Texture::LockSource() {
     int pitch = 0;
     if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0)
         return nullptr;
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, _width, _height, 32, pitch, TexturePixelFormat);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, _width, _height, 32, pitch, _format);
     if (!view)
         SDL_UnlockTexture(_texture);
     return view;
@@ -232,6 +233,10 @@ SDL_Texture* Texture::Prepared(const SDL_Rect& src, int w, int h, std::uint32_t 
 }
 
 SDL_Texture* Texture::Bake(const SDL_Rect& src, int w, int h, std::uint32_t rgba) {
+    // SDL's linear stretch takes one format on both sides; an opaque-format picture is drawn
+    // the plain way instead.
+    if (_format != TexturePixelFormat && (src.w != w || src.h != h))
+        return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, TexturePixelFormat);
     if (!out)
         return nullptr;
@@ -788,7 +793,7 @@ void ResourceCache::TrimGenerated(std::size_t incoming) {
 }
 
 Texture* ResourceCache::AddGenerated(std::uint64_t key, int width, int height,
-                                     const std::function<void(SDL_Surface&)>& paint) {
+                                     const std::function<void(SDL_Surface&)>& paint, std::uint32_t format) {
     if (!_renderer || width <= 0 || height <= 0)
         return nullptr;
     // The pictures of graphics switched off or destroyed go first: a screen switch turns the
@@ -798,7 +803,7 @@ Texture* ResourceCache::AddGenerated(std::uint64_t key, int width, int height,
         DropSwitchedOff();
     if (_generated.find(key) == _generated.end())
         TrimGenerated(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    return KeepGenerated(key, std::make_unique<Texture>(_renderer, width, height, paint));
+    return KeepGenerated(key, std::make_unique<Texture>(_renderer, width, height, paint, format));
 }
 
 Texture* ResourceCache::KeepGenerated(std::uint64_t key, std::unique_ptr<Texture> texture) {

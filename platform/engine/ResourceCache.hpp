@@ -7,6 +7,8 @@
 // Textures belong to one SDL renderer; attaching another renderer drops them. The root is
 // LANTROVE_ASSETS when set, else "assets" next to the executable, else the install prefix's
 // share/lantrove.
+#include "platform/engine/PixelFormat.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,9 +36,12 @@ class GlyphCache;
 class Texture {
 public:
     Texture(SDL_Renderer* renderer, SDL_Surface* surface, bool placeholder);
-    // A width x height texture whose pixels `paint` draws (into a surface of TexturePixelFormat):
-    // with the software renderer straight into the texture's own, so no second copy is ever made.
-    Texture(SDL_Renderer* renderer, int width, int height, const std::function<void(SDL_Surface&)>& paint);
+    // A width x height texture whose pixels `paint` draws (into a surface of `format`,
+    // TexturePixelFormat unless the picture is opaque and asks for TargetPixelFormat, which SDL's
+    // software renderer copies and scales onto the target without converting): with the
+    // software renderer straight into the texture's own, so no second copy is ever made.
+    Texture(SDL_Renderer* renderer, int width, int height, const std::function<void(SDL_Surface&)>& paint,
+            std::uint32_t format = TexturePixelFormat);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -94,6 +99,7 @@ private:
     int _height = 0;
     bool _placeholder;
     bool _readable = false;  // a streaming texture whose lock reads its pixels
+    std::uint32_t _format = TexturePixelFormat;
 };
 
 // What graphics hand back to the cache when they go (see ResourceCache::Releases): the keys of
@@ -156,7 +162,9 @@ public:
     Texture* FindGenerated(std::uint64_t key);
     // A width x height texture that `paint` draws in place (see Texture): a big shape never
     // exists twice, even briefly. nullptr without a renderer or for an empty size.
-    Texture* AddGenerated(std::uint64_t key, int width, int height, const std::function<void(SDL_Surface&)>& paint);
+    // `format` as for Texture.
+    Texture* AddGenerated(std::uint64_t key, int width, int height, const std::function<void(SDL_Surface&)>& paint,
+                          std::uint32_t format = TexturePixelFormat);
     // A user of the texture under `key` has moved on to another one (a shape that changed size,
     // colour or radius): it goes at the end of the frame unless something draws it in that frame.
     void ReleaseGenerated(std::uint64_t key);

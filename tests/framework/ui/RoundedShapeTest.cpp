@@ -417,12 +417,130 @@ TEST(GradientBackground, AScreenSwitchNeverHoldsBothBackgrounds) {
     screens[1]->SetActive(false);
     f.Render();
     const std::size_t one = f.cache.GeneratedBytes();
-    EXPECT_GE(one, 540u * 960u * 4u);
+    EXPECT_GE(one, 270u * 480u * 4u);
     screens[0]->SetActive(false);
     screens[1]->SetActive(true);
     f.Render();
     EXPECT_EQ(probe.held, one);
     EXPECT_TRUE(NearPixel(f.At({0, 478}), {255, 0, 255, 255})) << Describe(f.At({0, 478}));
+}
+
+// The background is held at half the resolution on each axis and stretched by repeating pixels:
+// over the whole view it stays within a level of the full-size raster (the two dithers differ),
+// without a band or block between (8x8 means), in a quarter of the memory and without a prepared
+// copy of full size. The game's own looks, both themes; and a view whose sides are not even.
+TEST(GradientBackground, AHalfSizeRasterLooksLikeTheFullOne) {
+    struct Look {
+        Color top, bottom, glow;
+        Vector2 centre;
+        float radius;
+        int worst;  // levels
+        double block;
+    };
+    const Look looks[] = {
+            {{0.9765f, 0.8471f, 0.7608f, 1},
+             {1, 0.9647f, 0.9137f, 1},
+             {1, 0.98f, 0.93f, 0.6f},
+             {0.5f, 0.72f},
+             0.36f,
+             1,
+             0.3},
+            {{0.0549f, 0.0745f, 0.1882f, 1},
+             {0.1529f, 0.1176f, 0.3059f, 1},
+             {0.98f, 0.72f, 0.36f, 0.16f},
+             {0.5f, 0.4f},
+             0.5f,
+             1,
+             0.3},
+            // Far steeper than any screen's (a quarter of a level per pixel, a strong glow): a block's
+            // two pixels then differ by half a level.
+            {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 0.5f}, {0.3f, 0.5f}, 0.3f, 2, 0.75},
+    };
+    for (const Look& look : looks) {
+        for (Vector2 size : {Vector2{540, 960}, Vector2{539, 957}}) {
+            ShapeFixture f;
+            auto& g = f.Box(*f.canvas, "Background", {0, 0}, size).AddComponent<Tindrel::UI::GradientBackground>();
+            using Slot = Tindrel::UI::GradientBackground::Slot;
+            g.SetSlotColor(Slot::Top, look.top);
+            g.SetSlotColor(Slot::Bottom, look.bottom);
+            g.SetSlotColor(Slot::Glow, look.glow);
+            g.SetGlow(look.centre, look.radius);
+            g.SetVignette(0.12f);
+            f.Render();
+            const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+            const int left = (540 - w + 1) / 2, topRow = (960 - h + 1) / 2;
+            Tindrel::UI::GradientPixels full;
+            full.width = w;
+            full.height = h;
+            full.top = look.top;
+            full.bottom = look.bottom;
+            full.glow = look.glow;
+            full.glowCentre = look.centre;
+            full.glowRadius = look.radius;
+            full.vignette = 0.12f;
+            SDL_Surface* reference = Tindrel::UI::ShapeRaster::Gradient(full);
+            ASSERT_NE(reference, nullptr);
+            int worst = 0;
+            double sum = 0, worstBlock = 0;
+            std::vector<double> blocks(static_cast<std::size_t>((w / 8 + 1) * (h / 8 + 1) * 3), 0.0);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const Pixel drawn = f.target.At(left + x, topRow + y);
+                    const auto want = RgbaAt(reference, x, y);
+                    const int d[3] = {drawn.r - want[0], drawn.g - want[1], drawn.b - want[2]};
+                    for (int c = 0; c < 3; ++c) {
+                        worst = std::max(worst, std::abs(d[c]));
+                        sum += std::abs(d[c]);
+                        blocks[static_cast<std::size_t>(((y / 8) * (w / 8 + 1) + x / 8) * 3 + c)] += d[c];
+                    }
+                }
+            }
+            SDL_FreeSurface(reference);
+            for (int by = 0; by < h / 8; ++by) {
+                for (int bx = 0; bx < w / 8; ++bx) {
+                    for (int c = 0; c < 3; ++c)
+                        worstBlock = std::max(
+                                worstBlock,
+                                std::fabs(blocks[static_cast<std::size_t>((by * (w / 8 + 1) + bx) * 3 + c)]) / 64);
+                }
+            }
+            const std::string name = std::to_string(&look - looks) + " " + std::to_string(w) + "x" + std::to_string(h);
+            EXPECT_LE(worst, look.worst) << name;
+            EXPECT_LT(sum / (3.0 * w * h), 0.4) << name;
+            EXPECT_LT(worstBlock, look.block) << name;
+            EXPECT_EQ(f.cache.GeneratedBytes(),
+                      static_cast<std::size_t>((w + 1) / 2) * static_cast<std::size_t>((h + 1) / 2) * 4)
+                    << name;
+        }
+    }
+}
+
+// Partly off the target (a screen sliding, a view wider than the window), only the part on it is
+// drawn, from the part of the raster under it: SDL would stretch the whole copy into a scratch
+// surface of its full size first.
+TEST(GradientBackground, PartlyOffTheTargetDrawsThePartOnIt) {
+    auto make = [](ShapeFixture& f, Vector2 position) {
+        auto& g = f.Box(*f.canvas, "Background", position, {540, 960}).AddComponent<Tindrel::UI::GradientBackground>();
+        g.SetSlotColor(Tindrel::UI::GradientBackground::Slot::Top, {1, 0, 0, 1});
+        g.SetSlotColor(Tindrel::UI::GradientBackground::Slot::Bottom, {0, 0, 1, 1});
+        g.SetSlotColor(Tindrel::UI::GradientBackground::Slot::Glow, {0, 1, 0, 0.6f});
+        f.Render();
+    };
+    // 200 pixels past the left side and 300 past the top: pixels 0..339 by 0..659 are covered.
+    ShapeFixture moved;
+    make(moved, {-200, 300});
+    ShapeFixture whole;
+    make(whole, {0, 0});
+    EXPECT_TRUE(NearPixel(moved.target.At(340, 100), {0, 0, 0, 255})) << Describe(moved.target.At(340, 100));
+    EXPECT_TRUE(NearPixel(moved.target.At(100, 660), {0, 0, 0, 255})) << Describe(moved.target.At(100, 660));
+    // Everywhere else the whole background's pixels, shifted: within the raster's step (a
+    // pixel's change of the ramp) and its dither.
+    for (int y : {0, 1, 2, 3, 200, 401, 658, 659}) {
+        for (int x : {0, 1, 2, 3, 170, 338, 339}) {
+            const Pixel a = moved.target.At(x, y), b = whole.target.At(x + 200, y + 300);
+            EXPECT_TRUE(NearPixel(a, b, 2)) << x << "," << y << " " << Describe(a) << " " << Describe(b);
+        }
+    }
 }
 
 TEST(GradientBackground, FillsItsRectangleFromTopToBottom) {
