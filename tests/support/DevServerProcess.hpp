@@ -4,10 +4,14 @@
 // store in a file of the test's folder; stopped with SIGTERM and reaped when destroyed.
 // LANTROVE_SERVER_BINARY (a compile definition of the test binary) names the executable.
 // ReservedPort holds a port for a server that a test starts later.
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -78,13 +82,25 @@ public:
     const std::string& Base() const { return _base; }
     int Port() const { return std::stoi(_base.substr(_base.rfind(':') + 1)); }
 
+    // SIGTERM, then up to 30 s for the server to end; one that outlives them is killed and the
+    // test fails (instead of hanging until the suite's time-out).
     void Stop() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            int status = 0;
-            waitpid(_pid, &status, 0);
-            _pid = -1;
+        if (_pid <= 0) {
+            return;
         }
+        kill(_pid, SIGTERM);
+        int status = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (waitpid(_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                kill(_pid, SIGKILL);
+                waitpid(_pid, &status, 0);
+                ADD_FAILURE() << "lantrove-server did not end within 30 s of SIGTERM";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        _pid = -1;
     }
 
 private:

@@ -474,7 +474,13 @@ int GameServer::Bind() {
 
 void GameServer::Listen() { _http->listen_after_bind(); }
 
-void GameServer::Stop() { _http->stop(); }
+bool GameServer::Stop() {
+    if (!_http->is_running()) {
+        return false;
+    }
+    _http->stop();
+    return true;
+}
 
 std::string GameServer::BaseAddress() const {
     const std::string host = _options.host == "0.0.0.0" ? "127.0.0.1" : _options.host;

@@ -62,7 +62,9 @@ public:
     int Bind();
     // Serves until Stop() (from any thread).
     void Listen();
-    void Stop();
+    // Ends a running Listen(); false, doing nothing, when the server is not serving (yet): a
+    // stop asked for between Bind() and Listen() must be asked for again.
+    bool Stop();
 
     // "http://host:port" as the icons' "{server}" is replaced by (after Bind()).
     std::string BaseAddress() const;

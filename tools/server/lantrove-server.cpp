@@ -7,6 +7,7 @@
 #include "platform/core/Log.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -80,16 +81,26 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::atomic<bool> signalled{false};
+        std::atomic<bool> served{false};
         std::thread waiter([&] {
             int signal = 0;
             sigwait(&stopSignals, &signal);
+            if (served) {
+                return;  // woken by the main thread: the server stopped by itself
+            }
             signalled = true;
             LOG_INFO("stopping");
-            server.Stop();
+            // The address is printed before Listen() starts serving, and a stop before that does
+            // nothing: a signal sent at once would leave the server running. Asked again until
+            // the server serves (a moment at most) or has ended.
+            while (!served && !server.Stop()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         });
         std::printf("lantrove-server listening on %s\n", server.BaseAddress().c_str());
         std::fflush(stdout);
         server.Listen();
+        served = true;
         // Stopped other than by a signal: wake the waiter so it can end.
         if (!signalled) {
             pthread_kill(waiter.native_handle(), SIGTERM);
