@@ -393,15 +393,29 @@ std::int32_t WordsContainer::Lookup(std::string_view encoded) const {
     if (_inserted == count) {
         return -1;
     }
-    Cursor words;
-    for (words.Seek(_store, _inserted);; words.Next()) {
-        if (words.word == encoded) {
-            return static_cast<std::int32_t>(words.index);
+    // Compared as stored, without rebuilding each word: `match` is how many leading bytes the
+    // word before shares with `encoded`. A word sharing more than that with the one before has
+    // the same first differing byte, so it matches as far and no further; otherwise it matches
+    // its shared part and then as far as its own bytes do.
+    const std::string& text = _store.text;
+    const std::uint32_t first = _inserted - _inserted % WordGroup;
+    std::size_t next = _store.starts[first / WordGroup];
+    std::size_t match = 0;
+    for (std::uint32_t i = first; i < count; ++i) {
+        const std::size_t shared = _store.shared[i];
+        const std::size_t bytes = _store.Length(i);
+        if (shared <= match) {
+            match = shared;
+            while (match < encoded.size() && match - shared < bytes && text[next + match - shared] == encoded[match]) {
+                ++match;
+            }
+            if (i >= _inserted && match == encoded.size() && shared + bytes == encoded.size()) {
+                return static_cast<std::int32_t>(i);
+            }
         }
-        if (words.index + 1 == count) {
-            return -1;
-        }
+        next += bytes;
     }
+    return -1;
 }
 
 std::optional<std::u16string> WordsContainer::FindWord(std::int32_t index) const {

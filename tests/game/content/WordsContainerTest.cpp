@@ -74,31 +74,6 @@ TEST(WordsContainerTest, EveryWordOfALargeListIsFoundAtItsIndex) {
     EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (7 + 3 + 5) + 1024);
 }
 
-TEST(WordsContainerTest, ASortedListKeepsOnlyWhatEachWordDoesNotShareWithTheOneBefore) {
-    // Ten thousand nine-letter words in order, each differing from the one before in its last
-    // letter or two: stored whole, the text alone would be nine bytes a word.
-    std::string list;
-    std::vector<std::u16string> words;
-    for (int i = 0; i < 10000; ++i) {
-        std::string word = "WORD";
-        for (int v = i, k = 0; k < 5; ++k, v /= 10) {
-            word.insert(4, 1, static_cast<char>('A' + v % 10));
-        }
-        list += word + "\n";
-        words.emplace_back(word.begin(), word.end());
-    }
-    const WordsContainer w(list);
-    ASSERT_EQ(w.Count(), 10000);
-    for (int i = 0; i < w.Count(); i += 7) {
-        ASSERT_EQ(w.FindIndex(words[static_cast<std::size_t>(i)]), i);
-        ASSERT_EQ(w.FindWord(i), words[static_cast<std::size_t>(i)]);
-    }
-    EXPECT_EQ(w.FindIndex(u"WORDAAAA"), -1);
-    EXPECT_EQ(w.FindIndex(u"WORDAAAAAA"), -1);
-    // Under two bytes of text a word, two length bytes, the starts and the table.
-    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (2 + 2 + 5) + 1024);
-}
-
 TEST(WordsContainerTest, FourByteAndMalformedSequencesKeepTheirWordsApart) {
     // "a" + U+1F600 (a surrogate pair), a stray continuation byte, a cut-off two-byte lead.
     const WordsContainer w("a\xF0\x9F\x98\x80\n\x80z\nq\xC3\n");
@@ -132,10 +107,25 @@ std::string MixedList(int count) {
     return list;
 }
 
+// `count` nine-letter words in order, each differing from the one before in its last letter or
+// two (so each is stored as a letter or two after what it shares with the one before).
+std::string SortedList(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        std::string word = "WORD";
+        for (int v = i, k = 0; k < 5; ++k, v /= 10) {
+            word.insert(4, 1, static_cast<char>('A' + v % 10));
+        }
+        list += word + "\n";
+    }
+    return list;
+}
+
 // What is asked of the dictionary while it is being built: every 97th word, texts that are not
-// words (one with a letter of the list's alphabets, one with a letter of none).
+// words (with letters of the list's alphabets, one with a letter of none, the start of the
+// sorted list's words, one letter past them, and a word of a longer sorted list).
 std::vector<std::u16string> Probes(const WordsContainer& whole) {
-    std::vector<std::u16string> probes{u"", u"ZZZZZZ", u"A\u0410", u"\u4E00"};
+    std::vector<std::u16string> probes{u"", u"ZZZZZZ", u"A\u0410", u"\u4E00", u"WORDAAAA", u"WORDAAAAAB", u"WORDJJJJJ"};
     for (int i = 0; i < whole.Count(); i += 97) {
         probes.push_back(*whole.FindWord(i));
     }
@@ -145,33 +135,55 @@ std::vector<std::u16string> Probes(const WordsContainer& whole) {
 
 }  // namespace
 
+TEST(WordsContainerTest, ASortedListKeepsOnlyWhatEachWordDoesNotShareWithTheOneBefore) {
+    // Ten thousand nine-letter words in order, each differing from the one before in its last
+    // letter or two: stored whole, the text alone would be nine bytes a word.
+    const std::string list = SortedList(10000);
+    std::vector<std::u16string> words;
+    for (std::size_t begin = 0, end; (end = list.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        words.emplace_back(list.begin() + static_cast<std::ptrdiff_t>(begin),
+                           list.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    const WordsContainer w(list);
+    ASSERT_EQ(w.Count(), 10000);
+    for (int i = 0; i < w.Count(); i += 7) {
+        ASSERT_EQ(w.FindIndex(words[static_cast<std::size_t>(i)]), i);
+        ASSERT_EQ(w.FindWord(i), words[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(w.FindIndex(u"WORDAAAA"), -1);
+    EXPECT_EQ(w.FindIndex(u"WORDAAAAAA"), -1);
+    // Under two bytes of text a word, two length bytes, the starts and the table.
+    EXPECT_LE(w.MemoryBytes(), static_cast<std::size_t>(w.Count()) * (2 + 2 + 5) + 1024);
+}
+
 TEST(WordsContainerTest, WordsJudgedWhileTheIndexIsBuiltGetTheWholeListsAnswers) {
-    const std::string list = MixedList(6000);
-    const WordsContainer whole(list);
-    const std::vector<std::u16string> probes = Probes(whole);
-    // A fresh build for each point of progress at which it is first asked, from before anything
-    // is decoded (the question finishes the decoding) to the table's last slice.
-    for (const std::size_t stepsBeforeAsking : {0u, 1u, 2500u, 6000u, 6001u, 9000u, 11999u, 12000u}) {
-        SCOPED_TRACE(stepsBeforeAsking);
-        auto built = WordsContainer::Begin(list);
-        std::size_t steps = 0;
-        while (steps < stepsBeforeAsking && !built->Ready()) {
-            built->Continue(1);
-            ++steps;
-        }
-        // Asked again after every further slice: the answers never change.
-        for (int round = 0; round < 20 && !built->Ready(); ++round) {
+    for (const std::string& list : {MixedList(6000), SortedList(6000)}) {
+        const WordsContainer whole(list);
+        const std::vector<std::u16string> probes = Probes(whole);
+        // A fresh build for each point of progress at which it is first asked, from before anything
+        // is decoded (the question finishes the decoding) to the table's last slice.
+        for (const std::size_t stepsBeforeAsking : {0u, 1u, 2500u, 6000u, 6001u, 9000u, 11999u, 12000u}) {
+            SCOPED_TRACE(stepsBeforeAsking);
+            auto built = WordsContainer::Begin(list);
+            std::size_t steps = 0;
+            while (steps < stepsBeforeAsking && !built->Ready()) {
+                built->Continue(1);
+                ++steps;
+            }
+            // Asked again after every further slice: the answers never change.
+            for (int round = 0; round < 20 && !built->Ready(); ++round) {
+                for (const auto& probe : probes) {
+                    ASSERT_EQ(built->FindIndex(probe), whole.FindIndex(probe)) << Lantrove::Text::ToUtf8(probe);
+                }
+                ASSERT_EQ(built->Count(), whole.Count());
+                ASSERT_EQ(built->FindWord(whole.Count() - 1), whole.FindWord(whole.Count() - 1));
+                built->Continue(400);
+            }
+            while (!built->Continue(400)) {
+            }
             for (const auto& probe : probes) {
                 ASSERT_EQ(built->FindIndex(probe), whole.FindIndex(probe)) << Lantrove::Text::ToUtf8(probe);
             }
-            ASSERT_EQ(built->Count(), whole.Count());
-            ASSERT_EQ(built->FindWord(whole.Count() - 1), whole.FindWord(whole.Count() - 1));
-            built->Continue(400);
-        }
-        while (!built->Continue(400)) {
-        }
-        for (const auto& probe : probes) {
-            ASSERT_EQ(built->FindIndex(probe), whole.FindIndex(probe)) << Lantrove::Text::ToUtf8(probe);
         }
     }
 }
