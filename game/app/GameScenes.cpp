@@ -117,11 +117,12 @@ SceneDefinition GameSceneDefinition(std::filesystem::path assetsRoot,
         dialogs.Transform().Stretch();
         GameSystem::BuildDialogs(dialogs);
         GameSystem::BuildChangeScreen(canvas);
-        // Above the screens, dialogs and cover: the ads splash, then what the ad network shows;
-        // the keyboard focus ring over all.
+        // The keyboard focus ring over the screens, dialogs and cover, but under the ads: a card
+        // covers the ring of the screen below it, whose buttons it hides.
+        GameSystem::BuildKeyboardFocus(canvas);
+        // Above everything else: the ads splash, then what the ad network shows.
         Environment::Ads::BuildAdsSplash(canvas, scene);
         Environment::Ads::BuildHouseAds(canvas);
-        GameSystem::BuildKeyboardFocus(canvas);
     });
     return def;
 }
