@@ -22,7 +22,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+# A test without a time-out of its own (the unit-test binaries) is stopped and failed after 30
+# minutes instead of holding the run for ever: a test that waits on a thread or a child process
+# may hang where it would otherwise fail. The slowest, test_game, takes about a minute.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 1800 "$@"
 if [ $# -eq 0 ] && [ "${LANTROVE_FUZZ_SUITE:-1}" != 0 ]; then
   "$root/scripts/fuzz.sh"
 fi
