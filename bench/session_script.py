@@ -2,7 +2,7 @@
 
 From a first start: the language dialog over the level list, choosing a language and OK, Play,
 typing every word of pack 0 level 0, the completion dialog and Home, then Play and back three
-times. Each phase is a list of automation commands; FramesOf tells how many frames a command runs,
+times. Each phase is a list of automation commands; frames_of tells how many frames a command runs,
 so a run under callgrind (one dump per frame) can tell which phase each frame belongs to.
 """
 import json
