@@ -302,3 +302,41 @@ TEST(WordsContainerTest, ALanguagesListIsReadByTheFirstStepNotWhenTheBuildBegins
     EXPECT_EQ(missing->Count(), 0);
     EXPECT_EQ(reader.reads, 3);
 }
+
+TEST(WordsContainerTest, WordsSharingMoreThanALengthByteWithTheOneBeforeAreRebuiltAndFoundWhileBuilding) {
+    // Sorted words of 250 to 320 letters that share up to 319 with the one before (a shared
+    // length is a byte: the rest is stored with the word), across several groups of sixteen.
+    std::vector<std::u16string> list;
+    for (int n = 250; n <= 320; n += 2) {
+        list.push_back(std::u16string(static_cast<std::size_t>(n), u'I'));
+        list.push_back(std::u16string(static_cast<std::size_t>(n), u'I') + u"J");
+    }
+    std::string text;
+    for (const auto& word : list) {
+        text += Lantrove::Text::ToUtf8(word) + "\n";
+    }
+    const std::vector<std::u16string> missing{std::u16string(251, u'I'), std::u16string(300, u'I') + u"K",
+                                              std::u16string(321, u'I'), std::u16string(256, u'I') + u"JJ"};
+    const WordsContainer whole(text);
+    ASSERT_EQ(whole.Count(), static_cast<std::int32_t>(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ASSERT_EQ(whole.FindWord(static_cast<std::int32_t>(i)), list[i]) << i;
+        ASSERT_EQ(whole.FindIndex(list[i]), static_cast<std::int32_t>(i)) << i;
+    }
+    for (const auto& word : missing) {
+        EXPECT_EQ(whole.FindIndex(word), -1) << word.size();
+    }
+    // Asked at every point of the table's filling: the words not yet in it are looked for as
+    // they are stored.
+    for (std::size_t inserted = 0; inserted < list.size(); inserted += 5) {
+        auto built = WordsContainer::Begin(text);
+        built->Continue(list.size());  // decoded
+        built->Continue(inserted);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ASSERT_EQ(built->FindIndex(list[i]), static_cast<std::int32_t>(i)) << inserted << " " << i;
+        }
+        for (const auto& word : missing) {
+            ASSERT_EQ(built->FindIndex(word), -1) << inserted << " " << word.size();
+        }
+    }
+}
