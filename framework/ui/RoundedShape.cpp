@@ -155,6 +155,35 @@ Texture* FindOrPaint(ResourceCache& cache, GeneratedHold& hold, std::uint64_t ke
     return t;
 }
 
+// The key of a body picture `width` x `height` (the whole box or its model) of `box`'s corners.
+std::uint64_t BodyKey(std::uint32_t kind, int width, int height, const BoxPixels& box, std::uint32_t tint) {
+    return ShapeKey(kind)
+            .Add(width)
+            .Add(height)
+            .Add(box.radius)
+            .Add(box.outline)
+            .Add(box.innerEdge)
+            .Add(box.innerShade * 1000)
+            .Add(tint)
+            .Value();
+}
+
+// The key of a decor picture around a box `width` x `height` (the whole box or its model).
+std::uint64_t DecorKey(std::uint32_t kind, int width, int height, const BoxPixels& box, const DecorPixels& decor,
+                       std::uint32_t tint) {
+    return ShapeKey(kind)
+            .Add(width)
+            .Add(height)
+            .Add(box.radius)
+            .Add(decor.shadowOffsetY)
+            .Add(decor.shadowBlur)
+            .Add(decor.shadow)
+            .Add(decor.edgeWidth)
+            .Add(decor.edge)
+            .Add(tint)
+            .Value();
+}
+
 }  // namespace
 
 void RoundedShape::SetStyle(const ShapeStyle& style) {
@@ -273,15 +302,7 @@ void RoundedShape::Render(RenderContext& context) {
         BoxPixels model = box;
         model.width = ax.Model();
         model.height = ay.Model();
-        const std::uint64_t key = ShapeKey(BodyModelKind)
-                                          .Add(model.width)
-                                          .Add(model.height)
-                                          .Add(box.radius)
-                                          .Add(box.outline)
-                                          .Add(box.innerEdge)
-                                          .Add(box.innerShade * 1000)
-                                          .Add(bodyTint)
-                                          .Value();
+        const std::uint64_t key = BodyKey(BodyModelKind, model.width, model.height, box, bodyTint);
         Texture* body = FindOrPaint(cache, _body, key, model.width, model.height, [&model, bodyTint](SDL_Surface& s) {
             ShapeRaster::PaintBox(s, model);
             Texture::Modulate(s, bodyTint);
@@ -302,17 +323,7 @@ void RoundedShape::Render(RenderContext& context) {
         BoxPixels around = box;
         around.width = dx.Model() - 2 * margin;
         around.height = dy.Model() - 2 * margin;
-        const std::uint64_t decorKey = ShapeKey(DecorModelKind)
-                                               .Add(around.width)
-                                               .Add(around.height)
-                                               .Add(box.radius)
-                                               .Add(decor.shadowOffsetY)
-                                               .Add(decor.shadowBlur)
-                                               .Add(decor.shadow)
-                                               .Add(decor.edgeWidth)
-                                               .Add(decor.edge)
-                                               .Add(decorTint)
-                                               .Value();
+        const std::uint64_t decorKey = DecorKey(DecorModelKind, around.width, around.height, box, decor, decorTint);
         Texture* picture = FindOrPaint(cache, _decor, decorKey, dx.Model(), dy.Model(),
                                        [&around, &decor, decorTint](SDL_Surface& s) {
                                            ShapeRaster::PaintDecor(s, around, decor);
@@ -324,15 +335,7 @@ void RoundedShape::Render(RenderContext& context) {
         return;
     }
 
-    std::uint64_t bodyKey = ShapeKey(BodyKind)
-                                    .Add(box.width)
-                                    .Add(box.height)
-                                    .Add(box.radius)
-                                    .Add(box.outline)
-                                    .Add(box.innerEdge)
-                                    .Add(box.innerShade * 1000)
-                                    .Add(bodyTint)
-                                    .Value();
+    const std::uint64_t bodyKey = BodyKey(BodyKind, box.width, box.height, box, bodyTint);
     _body.Hold(cache, bodyKey);
     Texture* body = cache.FindGenerated(bodyKey);
     if (!body)
@@ -351,17 +354,7 @@ void RoundedShape::Render(RenderContext& context) {
         _decor.Hold(cache, 0);
         return;
     }
-    std::uint64_t decorKey = ShapeKey(DecorKind)
-                                     .Add(box.width)
-                                     .Add(box.height)
-                                     .Add(box.radius)
-                                     .Add(decor.shadowOffsetY)
-                                     .Add(decor.shadowBlur)
-                                     .Add(decor.shadow)
-                                     .Add(decor.edgeWidth)
-                                     .Add(decor.edge)
-                                     .Add(decorTint)
-                                     .Value();
+    const std::uint64_t decorKey = DecorKey(DecorKind, box.width, box.height, box, decor, decorTint);
     const int margin = ShapeRaster::Margin(decor);
     _decor.Hold(cache, decorKey);
     Texture* around = cache.FindGenerated(decorKey);
