@@ -254,8 +254,10 @@ void GameObject::DestroyNow() {
     // as inactive from here on.
     bool wasActive = ActiveInHierarchy();
     _activeSelf = false;
-    if (wasActive)
+    if (wasActive) {
         PropagateActivation(false);
+        App().RequestRedraw();  // it leaves the picture
+    }
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
         GameObject* o = stack.back();

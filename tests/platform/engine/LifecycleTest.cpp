@@ -392,3 +392,21 @@ TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"scene-load", "input", "before-update-hooks", "start", "update", "routine",
                                              "after-routines-hooks", "late-update", "layout-hooks", "destroy"}));
 }
+
+TEST(Lifecycle, DestroyingADrawnObjectAsksForARedrawAndAHiddenOneDoesNot) {
+    // The window would keep showing a destroyed object until something else changed.
+    Fixture f;
+    GameObject& shown = f.Box(*f.canvas, "Shown", {0, 0}, {100, 100});
+    shown.AddComponent<Solid>().SetColor({1, 0, 0, 1});
+    GameObject& hidden = f.Box(*f.canvas, "Hidden", {0, 0}, {100, 100});
+    hidden.AddComponent<Solid>();
+    hidden.SetActive(false);
+    f.Frames(1);
+    f.app.ConsumeRedraw();
+    shown.Destroy();
+    f.Frames(1);
+    EXPECT_TRUE(f.app.ConsumeRedraw()) << "destroyed while drawn";
+    hidden.Destroy();
+    f.Frames(1);
+    EXPECT_FALSE(f.app.ConsumeRedraw()) << "destroyed while switched off";
+}
