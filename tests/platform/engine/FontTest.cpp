@@ -47,11 +47,13 @@ struct Alone {
     Rendered glyph;
 };
 
-Alone OpenedAlone(const std::string& file, int pixelSize, char32_t c) {
+Alone OpenedAlone(const std::string& file, bool embolden, int pixelSize, char32_t c) {
     Alone a;
     TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
     if (!f)
         return a;
+    if (embolden)
+        TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     TTF_GlyphMetrics32(f, c, &a.metrics.minX, &a.metrics.maxX, &a.metrics.minY, &a.metrics.maxY, &a.metrics.advance);
     a.ascent = TTF_FontAscent(f);
     a.descent = TTF_FontDescent(f);
@@ -62,38 +64,43 @@ Alone OpenedAlone(const std::string& file, int pixelSize, char32_t c) {
 }
 
 TEST(Font, SizesOfOneFileShareAFaceAndGiveWhatAFontOpenedAtThatSizeGives) {
-    ResourceCache cache;
-    const std::string file = (cache.Root() / Regular).string();
-    const std::vector<int> sizes{14, 48, 23, 96};
-    std::vector<Font*> fonts;
-    for (int px : sizes) {
-        fonts.push_back(cache.GetFont(Regular, false, px));
-        ASSERT_NE(fonts.back(), nullptr) << px;
-    }
-    EXPECT_EQ(cache.OpenFontCount(), sizes.size());
-    EXPECT_EQ(cache.OpenFaceCount(), 1u);
-    EXPECT_EQ(cache.GetFont(Regular, false, 23), fonts[2]);
+    // The regular file as it is, and thickened for bold (a file without a bold face of its own):
+    // the thickening follows the size too.
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "thickened" : "regular");
+        ResourceCache cache;
+        const std::string file = (cache.Root() / Regular).string();
+        const std::vector<int> sizes{14, 48, 23, 96};
+        std::vector<Font*> fonts;
+        for (int px : sizes) {
+            fonts.push_back(cache.GetFont(Regular, bold, px));
+            ASSERT_NE(fonts.back(), nullptr) << px;
+        }
+        EXPECT_EQ(cache.OpenFontCount(), sizes.size());
+        EXPECT_EQ(cache.OpenFaceCount(), 1u);
+        EXPECT_EQ(cache.GetFont(Regular, bold, 23), fonts[2]);
 
-    // Each size in turn, twice round, so every call finds the face set to another size.
-    for (int round = 0; round < 2; ++round) {
-        for (std::size_t i = 0; i < sizes.size(); ++i) {
-            for (char32_t c : {U'g', U'Ł', U'Ж'}) {
-                const Alone alone = OpenedAlone(file, sizes[i], c);
-                ASSERT_FALSE(alone.glyph.pixels.empty()) << sizes[i];
-                const Font& font = *fonts[i];
-                EXPECT_EQ(font.Ascent(), alone.ascent);
-                EXPECT_EQ(font.Descent(), alone.descent);
-                EXPECT_EQ(font.LineSkip(), alone.lineSkip);
-                const auto m = font.Metrics(c);
-                ASSERT_TRUE(m.has_value());
-                EXPECT_EQ(m->advance, alone.metrics.advance) << sizes[i];
-                EXPECT_EQ(m->minX, alone.metrics.minX);
-                EXPECT_EQ(m->maxX, alone.metrics.maxX);
-                EXPECT_EQ(m->maxY, alone.metrics.maxY);
-                EXPECT_TRUE(Take(font.RenderGlyph(c)) == alone.glyph)
-                        << sizes[i] << " px, U+" << std::hex << static_cast<unsigned>(c);
-                // Another size in between, then this one again.
-                Take(fonts[(i + 1) % fonts.size()]->RenderGlyph(c));
+        // Each size in turn, twice round, so every call finds the face set to another size.
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t i = 0; i < sizes.size(); ++i) {
+                for (char32_t c : {U'g', U'Ł', U'Ж'}) {
+                    const Alone alone = OpenedAlone(file, bold, sizes[i], c);
+                    ASSERT_FALSE(alone.glyph.pixels.empty()) << sizes[i];
+                    const Font& font = *fonts[i];
+                    EXPECT_EQ(font.Ascent(), alone.ascent);
+                    EXPECT_EQ(font.Descent(), alone.descent);
+                    EXPECT_EQ(font.LineSkip(), alone.lineSkip);
+                    const auto m = font.Metrics(c);
+                    ASSERT_TRUE(m.has_value());
+                    EXPECT_EQ(m->advance, alone.metrics.advance) << sizes[i];
+                    EXPECT_EQ(m->minX, alone.metrics.minX);
+                    EXPECT_EQ(m->maxX, alone.metrics.maxX);
+                    EXPECT_EQ(m->maxY, alone.metrics.maxY);
+                    EXPECT_TRUE(Take(font.RenderGlyph(c)) == alone.glyph)
+                            << sizes[i] << " px, U+" << std::hex << static_cast<unsigned>(c);
+                    // Another size in between, then this one again.
+                    Take(fonts[(i + 1) % fonts.size()]->RenderGlyph(c));
+                }
             }
         }
     }
