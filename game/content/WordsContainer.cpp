@@ -345,8 +345,11 @@ std::size_t WordsContainer::Probe(std::string_view word, std::uint64_t hash) con
     const std::uint32_t indexMask = IndexMask();
     const std::uint32_t tag = Slot(0, hash) & ~indexMask;
     auto slot = static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
+    // A word the table points at is rebuilt here to be compared; one buffer per thread keeps its
+    // room, and a complete index is only read, so any number of threads may ask at once.
+    thread_local std::string candidate;
     for (std::uint32_t s = _slots[slot]; s != 0; s = _slots[slot]) {
-        if ((s & ~indexMask) == tag && Word((s & indexMask) - 1, _probeWord) == word) {
+        if ((s & ~indexMask) == tag && Word((s & indexMask) - 1, candidate) == word) {
             break;
         }
         slot = slot + 1 == size ? 0 : slot + 1;

@@ -16,7 +16,8 @@
 // Lookups made before the build has ended still answer for the whole list: a word index is
 // answered once the text is decoded (a lookup during decoding finishes the decoding first, the
 // caller waits), and a word not yet in the table is looked for among the words still to be
-// inserted. Everything runs on one thread.
+// inserted. A build, and the lookups made during it, run on one thread; a complete index is only
+// read, from any number of threads.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -132,7 +133,6 @@ private:
     mutable std::u16string _line;  // the line being decoded (reused)
     mutable std::string _word;     // the word being decoded, in the list's encoding (reused)
     mutable Store _store;
-    mutable std::string _probeWord;  // a word the table points at, rebuilt to compare (reused)
     // The alphabet: _letters[code] is the character stored as byte `code` (code 0 unused). The
     // byte of character c is in the 256-entry page _pageOf[c >> 8] of _codes (page numbers from
     // 1, 0 for none), at c & 0xFF; 0 means the list has no such character. A list needs one
