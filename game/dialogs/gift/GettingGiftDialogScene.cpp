@@ -1,5 +1,6 @@
 #include "game/dialogs/gift/GettingGiftDialogScene.hpp"
 
+#include "framework/focus/FocusDefaultComponent.hpp"
 #include "framework/ui/ShapeStyle.hpp"
 #include "game/dialogs/DialogSceneParts.hpp"
 #include "game/dialogs/ScaleToFitLayout.hpp"
@@ -11,6 +12,7 @@
 #include "game/screen/extra/ExtraBadgeContainerComponent.hpp"
 #include "game/screen/field/WordsFieldBuilder.hpp"
 #include "game/screen/preview/LetterPreviewWordComponent.hpp"
+#include "game/system/ClickComponent.hpp"
 #include "game/system/ContainerDialogComponents.hpp"
 #include "game/system/ShadingDialogComponent.hpp"
 #include "platform/di/ContextComponent.hpp"
@@ -63,6 +65,17 @@ GettingGiftDialogController& BuildGettingGiftDialog(GameObject& dialogs) {
     GameObject& gift = Child(content, "Gift", {400, 400});
     Picture(gift, "art/ui/gift.svg", ColorPaletteType::StarBackground);
     auto& box = gift.AddComponent<GiftGettingGiftComponent>();
+    // The gift is the dialog's one button: a keyboard player finds the ring on it and opens it
+    // with Enter or Space, as a tap does. The press area is invisible (no tint over the picture)
+    // and leaves the box's scale to its own animations; the dialog plays the opening sound.
+    GameObject& press = Child(gift, "Image", {400, 400});
+    press.AddComponent<Image>().SetColor({0, 0, 0, 0});
+    auto& click = press.AddComponent<ClickComponent>();
+    click._pressedColor = click._hoverColor = click._unpressedColor;
+    click._pressScale = false;
+    click._useDefaultSounds = false;
+    press.AddComponent<Tindrel::GameSystem::FocusDefaultComponent>();
+    box.press = &click;
     // The call to tap, on an accent pill so that it reads over any screen: the accent and its
     // element are the primary buttons' pair, readable in both themes (the star pair is meant for
     // pictures; cream on light amber is hard to read).

@@ -2,6 +2,7 @@
 
 #include "framework/animations/TweenHelper.hpp"
 #include "framework/ui/ShapeStyle.hpp"
+#include "game/system/ClickComponent.hpp"
 #include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/tween/TweenShortcuts.hpp"
@@ -24,6 +25,9 @@ void GiftGettingGiftComponent::Init(const ::Platform::Engine::Vector3* from) {
     if (tapCall != nullptr) {
         tapCall->SetAlpha(1);
     }
+    if (press != nullptr) {
+        press->SetInteractable(true);
+    }
 }
 
 Tw::Sequence GiftGettingGiftComponent::AnimationShow(float d) {
@@ -35,6 +39,9 @@ Tw::Sequence GiftGettingGiftComponent::AnimationShow(float d) {
 }
 
 Tw::Sequence GiftGettingGiftComponent::AnimationOpen(float d) {
+    if (press != nullptr) {
+        press->SetInteractable(false);
+    }
     Tw::Sequence sequence = Tindrel::Animations::TweenHelper::SpecialSequence(*_tweens);
     sequence.Append(Tw::TweenScale(*_tweens, Transform(), 0.0f, d).SetEase(Tw::Ease::InBack));
     if (tapCall != nullptr) {

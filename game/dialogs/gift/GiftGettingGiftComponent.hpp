@@ -2,7 +2,8 @@
 // The gift box of the gift dialog: put at the completion dialog's gift icon at scale 0 when the
 // dialog is prepared, it grows and flies to the dialog's centre while the dialog shows, and
 // shrinks away when the player opens it; its call to tap fades at once then, so that it does
-// not ask for a second tap over the bursting letters.
+// not ask for a second tap over the bursting letters, and its press area stops taking the
+// keyboard's focus (the ring does not shrink away with the box).
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/tween/Tween.hpp"
@@ -12,6 +13,10 @@ class CanvasGroup;
 }
 namespace Platform::Tween {
 class TweenManager;
+}
+
+namespace Lantrove::GameSystem {
+class ClickComponent;
 }
 
 namespace Lantrove::GameSystem::Dialogs::Gift {
@@ -27,6 +32,8 @@ public:
 
     // Scene part (optional): the opacity of the call to tap, a child of the box.
     ::Platform::Engine::CanvasGroup* tapCall = nullptr;
+    // Scene part (optional): the box's press area, the button the keyboard focuses.
+    ClickComponent* press = nullptr;
 
 protected:
     void Construct(::Platform::DI::Injector& in) override;

@@ -3,6 +3,8 @@
 // interstitial); a tap opens the gift once, restarts the gift meter with the remote target,
 // scatters the letters of the alphabet into the dialog's own extra meter and turns every full
 // meter into a hint; the dialog closes when nothing more comes.
+#include "framework/focus/FocusNavigatorComponent.hpp"
+#include "framework/focus/IFocusable.hpp"
 #include "game/dialogs/DialogsSceneSupport.hpp"
 #include "game/dialogs/gift/GettingGiftDialogController.hpp"
 #include "game/dialogs/gift/GettingHintComponent.hpp"
@@ -140,6 +142,52 @@ TEST(GettingGiftDialogTest, TheCallToTapFadesWithTheTapAndComesBackForTheNextGif
             s.Frames(1);
         }
         ASSERT_FALSE(s.Active(Root));
+    }
+}
+
+// The keyboard alone opens the gift: a player who came by the keyboard finds the ring on the
+// gift and opens it with Enter or Space; one who came by the pointer gets the ring there with
+// the first Tab. Once open, the gift takes the focus no more (no ring shrinking with the box).
+TEST(GettingGiftDialogTest, TheKeyboardAloneOpensTheGift) {
+    using Platform::Engine::Key;
+    struct Case {
+        bool keyboard;
+        Key key;
+    };
+    for (const Case c : {Case{true, Key::Enter}, Case{true, Key::Space}, Case{false, Key::Enter}}) {
+        SCOPED_TRACE(std::string(c.keyboard ? "keyboard" : "pointer") + (c.key == Key::Enter ? " enter" : " space"));
+        GiftScene s({{"extra", R"({"current":10,"max":100,"shown":1})"}},
+                    R"({"group": "b", "economic_size_gift": "[40, 40]"})");
+        auto& navigator = s.Get<Tindrel::GameSystem::FocusNavigatorComponent>("Canvas");
+        if (c.keyboard) {
+            s.app.GetInput().PressKey(Key::Right);
+        } else {
+            s.app.QueuePointerDown({5, 5});
+            s.Frames(1);
+            s.app.QueuePointerUp({5, 5});
+        }
+        s.Frames(1);
+        s.OpenGiftDialog();
+        ASSERT_TRUE(s.Dialog().Shown());
+        EXPECT_EQ(navigator.RingShown(), c.keyboard);
+        if (!c.keyboard) {
+            s.app.GetInput().PressKey(Key::Tab);
+            s.Frames(1);
+            EXPECT_TRUE(navigator.RingShown());
+        }
+        ASSERT_NE(navigator.Focused(), nullptr);
+        EXPECT_EQ(navigator.Focused()->FocusTarget().Path(), Root + "/Content/Gift/Image");
+        EXPECT_FALSE(s.Dialog().Activated());
+        s.app.GetInput().PressKey(c.key);
+        s.Frames(1);
+        EXPECT_TRUE(s.Dialog().Activated());
+        EXPECT_EQ(s.Player().Stat().CountReceivedGifts(), 1);
+        s.Frames(10);
+        EXPECT_FALSE(navigator.RingShown()) << "the opened gift keeps no ring";
+        for (int i = 0; i < 60 * 5 && s.Active(Root); ++i) {
+            s.Frames(1);
+        }
+        EXPECT_FALSE(s.Active(Root));
     }
 }
 
