@@ -61,6 +61,10 @@ void ConnectorWordDialPanelComponent::ResetPoints() {
 }
 
 void ConnectorWordDialPanelComponent::SetPoints(const std::vector<Vector3>& points) {
+    // The dial sets the points every frame of a word; a word held still redraws nothing.
+    if (points == _points && (_line == nullptr || _line->Width() == lineWidth * Transform().WorldScale())) {
+        return;
+    }
     _points.assign(points.begin(), points.end());
     Rebuild();
 }

@@ -28,7 +28,7 @@ public:
     // Removes the second-to-last point (when there are at least two).
     void RemoveBeforeLastPoint();
     void ResetPoints();
-    // Replaces every point at once (one redraw).
+    // Replaces every point at once (one redraw; none when the points and the scale are as they were).
     void SetPoints(const std::vector<Vector3>& points);
 
     const std::vector<Vector3>& Points() const { return _points; }

@@ -165,6 +165,33 @@ TEST(DialTest, TheLineFollowsTheChosenTilesWhenTheLayoutChangesMidWord) {
     }
 }
 
+// A word held on the dial (typed, or a finger resting on a tile) with nothing moving leaves the
+// picture as it is: the line is not rebuilt and no frame is redrawn.
+TEST(DialTest, AWordHeldStillAsksForNoRedraw) {
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed" : "dragged");
+        Built s(Cab);
+        auto *a = s.Tile(u'A'), *b = s.Tile(u'B');
+        ASSERT_TRUE(a && b);
+        if (typed) {
+            ASSERT_TRUE(s.Panel().TypeLetter(u'a'));
+            ASSERT_TRUE(s.Panel().TypeLetter(u'b'));
+        } else {
+            s.Press(s.ScreenOf(*a));
+            s.DragTo(s.ScreenOf(*a), s.ScreenOf(*b));
+        }
+        // The chosen tiles' and the preview's animations end.
+        s.Frames(120);
+        ASSERT_EQ(s.Word(), "AB");
+        s.app.ConsumeRedraw();
+        for (int frame = 0; frame < 3; ++frame) {
+            s.Frame();
+            EXPECT_FALSE(s.app.ConsumeRedraw()) << "frame " << frame;
+        }
+        EXPECT_EQ(s.Panel().Connector()->Points().size(), typed ? 2u : 3u);
+    }
+}
+
 TEST(DialTest, PressOnTheDiscBetweenTilesStartsADragWithoutALetter) {
     Built s(Cab);
     s.Press(s.DiscCentre());
