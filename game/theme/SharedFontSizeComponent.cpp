@@ -14,19 +14,27 @@ void SharedFontSizeComponent::Construct(::Platform::DI::Injector& in) {
     _resources = in.TryGet<::Platform::Engine::ResourceCache>();
 }
 
-void SharedFontSizeComponent::LateUpdate() {
-    std::string fittedFor;
-    for (auto* text : texts) {
-        const auto size = text->Object().Transform().Size();
-        fittedFor += text->GetText() + '|' + std::to_string(size.x) + 'x' + std::to_string(size.y) + '|';
+bool SharedFontSizeComponent::StillFitted() const {
+    if (_fitted.size() != texts.size()) {
+        return false;
     }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (_fitted[i].text != texts[i]->GetText() || _fitted[i].size != texts[i]->Object().Transform().Size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SharedFontSizeComponent::LateUpdate() {
     // Without the fonts the metrics are guesses: wait for them rather than fix a wrong size.
-    if (texts.empty() || fittedFor == _fittedFor || _resources == nullptr) {
+    if (texts.empty() || _resources == nullptr || StillFitted()) {
         return;
     }
-    _fittedFor = fittedFor;
+    _fitted.clear();
     float shared = fontSize;
     for (auto* text : texts) {
+        _fitted.push_back({text->GetText(), text->Object().Transform().Size()});
         text->SetResourceCache(_resources);
         text->SetFontSize(fontSize);
         shared = std::min(shared, text->EffectiveFontSize());

@@ -1,8 +1,10 @@
 #pragma once
 // Draws a group of best-fitted labels that stand side by side at one size: the smallest size
 // any of them fits its box at. Best fit alone shrinks only the long one (a long tab name next
-// to a short one), which looks untidy. The size is found again whenever a text or a box changes.
+// to a short one, a wide weekday name next to a narrow one), which looks untidy. The size is
+// found again whenever a text or a box changes.
 #include "game/core/BaseGameComponent.hpp"
+#include "platform/engine/Math.hpp"
 
 #include <string>
 #include <vector>
@@ -25,8 +27,18 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A label's text and box size as the shared size was found for them.
+    struct Fitted {
+        std::string text;
+        ::Platform::Engine::Vector2 size;
+    };
+
+    // Whether the labels and their boxes are those of _fitted; looked at every frame, so it
+    // compares in place and allocates nothing.
+    bool StillFitted() const;
+
     ::Platform::Engine::ResourceCache* _resources = nullptr;  // not owned: the game's, for the fonts' metrics
-    std::string _fittedFor;                                   // the texts and box sizes the shared size was found for
+    std::vector<Fitted> _fitted;                              // one per label of `texts`, once fitted
 };
 
 }  // namespace Lantrove::Localization

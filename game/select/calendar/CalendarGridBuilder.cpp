@@ -9,6 +9,7 @@
 #include "game/select/calendar/WeekdaysCalendarComponent.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/LocaleText.hpp"
+#include "game/theme/SharedFontSizeComponent.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
 #include "platform/di/ComponentPool.hpp"
 #include "platform/di/ContextComponent.hpp"
@@ -108,10 +109,12 @@ CalendarComponent& BuildCalendarGrid(GameObject& parent) {
     // ("Dom", "Seg") keep a gap between them; the row then draws all seven at one size.
     constexpr float Column = 1.0f / 7.0f;
     constexpr float Margin = 0.1f * Column;
+    auto& sameSize = weekdays.AddComponent<Localization::SharedFontSizeComponent>();
+    sameSize.fontSize = WeekdaysCalendarComponent::NameFontSize;
     for (int i = 0; i < 7; ++i) {
         const float from = static_cast<float>(i) * Column;
         GameObject& name = Part(weekdays, "Day", {from + Margin, 0}, {from + Column - Margin, 1});
-        CentredText(name, WeekdaysCalendarComponent::NameFontSize, false);
+        sameSize.texts.push_back(&CentredText(name, WeekdaysCalendarComponent::NameFontSize, false));
         name.AddComponent<Theme::TextSetColorFromPaletteComponent>(ColorPaletteType::SecondaryElement);
         name.AddComponent<Localization::LocaleText>();
     }
