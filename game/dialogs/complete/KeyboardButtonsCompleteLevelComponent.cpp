@@ -10,6 +10,9 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Lantrove::GameSystem::Dialogs::CompleteLevel {
 
 using ::Platform::Engine::Key;
@@ -29,7 +32,7 @@ void KeyboardButtonsCompleteLevelComponent::Update() {
     if ((_group != nullptr && _group->Alpha() < 0.99f) || (_navigator != nullptr && _navigator->RingShown())) {
         return;
     }
-    if (_dialogs != nullptr && _dialogs->AnyShown(_dialog)) {
+    if (CoveredByAnotherDialog()) {
         return;
     }
     ::Platform::Engine::GameObject* target = play != nullptr && play->ActiveInHierarchy() ? play : home;
@@ -40,6 +43,21 @@ void KeyboardButtonsCompleteLevelComponent::Update() {
     }
     input.UseKeyDown(Key::Enter);
     click->Activate();
+}
+
+bool KeyboardButtonsCompleteLevelComponent::CoveredByAnotherDialog() const {
+    if (_dialogs == nullptr) {
+        return false;
+    }
+    // The dialogs are drawn in their hierarchy order: those after this one are over it, and a
+    // dialog under it (the settings under a message) leaves it the keys.
+    const auto& dialogs = _dialogs->Dialogs();
+    const auto mine = std::find(dialogs.begin(), dialogs.end(), _dialog);
+    if (mine == dialogs.end()) {
+        return _dialogs->AnyShown(_dialog);
+    }
+    return std::any_of(std::next(mine), dialogs.end(),
+                       [](const Tindrel::GameSystem::IDialogController* d) { return d != nullptr && d->Shown(); });
 }
 
 }  // namespace Lantrove::GameSystem::Dialogs::CompleteLevel

@@ -152,6 +152,24 @@ TEST_F(SimpleDialogTest, EnterPressesOkAndTheKeyboardsFocusStartsThere) {
     }
 }
 
+// The message dialog is drawn over every other dialog: opened over the settings (the desktop's
+// achievements), Enter presses its OK, and the settings stay open under it.
+TEST_F(SimpleDialogTest, EnterPressesOkOverTheSettingsDialogUnderIt) {
+    auto* opener = Find("Canvas/Dialogs").GetComponent<DialogsOpenerComponent>();
+    opener->OpenOptionsDialog(nullptr);
+    Frames(40);
+    auto* controllers = Find("Canvas/Dialogs").GetComponent<Tindrel::GameSystem::DialogsController>();
+    ASSERT_TRUE(controllers->AnyShown());
+    opener->OpenSimpleDialog(nullptr, "DIALOG.NO_WORD.TEXT", {"ZQX"});
+    Frames(40);
+    ASSERT_TRUE(Dialog().Shown());
+    ASSERT_TRUE(controllers->AnyShown(&Dialog())) << "the settings are open under it";
+    app.GetInput().PressKey(Key::Enter);
+    Frames(40);
+    EXPECT_FALSE(Dialog().Shown());
+    EXPECT_TRUE(controllers->AnyShown()) << "the settings stay open";
+}
+
 TEST_F(SimpleDialogTest, ATapOnTheExtraMeterExplainsExtraWordsFromTheMeter) {
     Tap("Canvas/Test/Extra");
     Frames(40);
