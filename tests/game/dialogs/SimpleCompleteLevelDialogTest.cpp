@@ -271,6 +271,20 @@ TEST(SimpleCompleteLevelDialogTest, EnterPlaysOnOnceTheButtonsShow) {
     EXPECT_EQ(s.Get<Screens::Game::GameController>("Canvas/Screens/Game").Param2(), 9);
 }
 
+// The gift dialog is drawn over the completion dialog: while it is shown, Enter is not the
+// completion dialog's.
+TEST(SimpleCompleteLevelDialogTest, EnterWaitsWhileTheGiftIsShownOverTheDialog) {
+    PackScene s(std::map<std::string, std::string>{{"packs_progress", R"({"0":9})"}});
+    s.Open(0, 8, false);
+    s.Seconds(5);
+    s.Opener().OpenGettingGift(nullptr);
+    s.Seconds(1);
+    ASSERT_TRUE(s.Active("Canvas/Dialogs/GettingGift"));
+    s.app.GetInput().PressKey(Platform::Engine::Key::Enter);
+    s.Seconds(1.5f);
+    EXPECT_TRUE(s.Active(Root));
+}
+
 // The dialog's focus starts on "Next level": a player who came by the keyboard (typed the last
 // word) finds the ring there once the buttons show; one who came by the pointer sees no ring,
 // and the first Tab puts it there.
