@@ -68,7 +68,8 @@ bool CurrentGameData::Init(GameMode mode, std::int32_t modeParam1, std::int32_t 
     _extraData.Init();
 
     const Node saved = player.GetLevelProgress(mode, modeParam1, modeParam2);
-    _isContinue = saved.IsObject();
+    // A record of another language restores nothing: the level starts anew.
+    _isContinue = saved.IsObject() && IsOfLanguage(saved, _lang);
     Restore(saved);
     return true;
 }

@@ -634,6 +634,20 @@ TEST_F(GameControllerTest, ExtraWordsOfARecordFromAnotherLanguageDoNotCountAsFou
     }
 }
 
+// A record of another language restores nothing, so the level starts anew: it is reported and
+// counted as a new start, as the daily tab's new-game button announces it.
+TEST_F(GameControllerTest, ARecordOfAnotherLanguageStartsTheLevelAsNew) {
+    const std::string key = Lantrove::Data::Player::PlayerData::GenKeyForLevelProgress(GameMode::Pack, 0, 0);
+    for (const auto& [savedIn, start] : {std::pair{"de", "restore"}, std::pair{"en", "new"}}) {
+        SCOPED_TRACE(savedIn);
+        const std::string record = std::string(R"({"locale":")") + savedIn +
+                                   R"(","extra":{"words":[]},"words_list":{"words":[]},"info":{"progress":0}})";
+        Restart({{"lang", "de"}, {key, record}});
+        Open(0, 0);
+        EXPECT_EQ(log.Texts("game_start_level", "type_start"), std::vector<std::string>{start});
+    }
+}
+
 TEST_F(GameControllerTest, TheLargestWordListIsIndexedOffTheFrameAndJudgesRightMeanwhile) {
     Start();
     auto* storage = Find("Environment").GetComponent<Environment::EnvironmentComponent>()->Storage();

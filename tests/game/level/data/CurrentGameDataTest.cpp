@@ -79,7 +79,7 @@ TEST_F(CurrentGameDataTest, RecordOfAnotherLanguageRestoresNeitherWordsNorExtraW
           R"({"extra":{"words":[4,9]},"words_list":{"words":[{"selected":true}]}})"}) {
         env.prefs->SetString(key, record);
         ASSERT_TRUE(game->Init(GameMode::Pack, 0, 1, false));
-        EXPECT_TRUE(game->IsContinue());
+        EXPECT_FALSE(game->IsContinue()) << "nothing of it is continued";
         EXPECT_TRUE(game->Extra().Words().empty()) << record;
         EXPECT_FALSE(game->Extra().Contains(4)) << record;
         EXPECT_FALSE(game->List().Words()[0]->IsSelected()) << record;
