@@ -25,6 +25,19 @@ struct Built : DialScene {
 
 bool Chosen(const Panel::LetterWordDialPanelComponent* tile) { return tile != nullptr && tile->IsChosen(); }
 
+// Chooses A then B of CAB: typed, or dragged from A to B with the finger left on B.
+void ChooseAB(Built& s, bool typed) {
+    auto *a = s.Tile(u'A'), *b = s.Tile(u'B');
+    ASSERT_TRUE(a && b);
+    if (typed) {
+        ASSERT_TRUE(s.Panel().TypeLetter(u'a'));
+        ASSERT_TRUE(s.Panel().TypeLetter(u'b'));
+    } else {
+        s.Press(s.ScreenOf(*a));
+        s.DragTo(s.ScreenOf(*a), s.ScreenOf(*b));
+    }
+}
+
 TEST(DialTest, OneTilePerLetterOfTheLevelInContentOrder) {
     Built s(Eight);
     const std::u16string& letters = s.game->LevelPresetData()->Letters;
@@ -135,13 +148,7 @@ TEST(DialTest, TheLineFollowsTheChosenTilesWhenTheLayoutChangesMidWord) {
         Built s(Cab);
         auto *a = s.Tile(u'A'), *b = s.Tile(u'B');
         ASSERT_TRUE(a && b);
-        if (c.typed) {
-            ASSERT_TRUE(s.Panel().TypeLetter(u'a'));
-            ASSERT_TRUE(s.Panel().TypeLetter(u'b'));
-        } else {
-            s.Press(s.ScreenOf(*a));
-            s.DragTo(s.ScreenOf(*a), s.ScreenOf(*b));
-        }
+        ChooseAB(s, c.typed);
         s.Frames(1);
         ASSERT_EQ(s.Word(), "AB");
         const Vector3 before = b->Transform().Position();
@@ -171,15 +178,7 @@ TEST(DialTest, AWordHeldStillAsksForNoRedraw) {
     for (const bool typed : {true, false}) {
         SCOPED_TRACE(typed ? "typed" : "dragged");
         Built s(Cab);
-        auto *a = s.Tile(u'A'), *b = s.Tile(u'B');
-        ASSERT_TRUE(a && b);
-        if (typed) {
-            ASSERT_TRUE(s.Panel().TypeLetter(u'a'));
-            ASSERT_TRUE(s.Panel().TypeLetter(u'b'));
-        } else {
-            s.Press(s.ScreenOf(*a));
-            s.DragTo(s.ScreenOf(*a), s.ScreenOf(*b));
-        }
+        ChooseAB(s, typed);
         // The chosen tiles' and the preview's animations end.
         s.Frames(120);
         ASSERT_EQ(s.Word(), "AB");
