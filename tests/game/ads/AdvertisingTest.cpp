@@ -352,6 +352,10 @@ TEST_F(AdsGameTest, TheBackKeyClosesAnInterstitialOnceItsCloseShowsAndNeverReach
     Frames(4 * 60);
     EXPECT_TRUE(ended());
     EXPECT_EQ(screens->CurrentScreen(), game);
+    // Closed, the card leaves the keyboard to the screen: the back key goes back to the list.
+    app.GetInput().PressKey(Platform::Engine::Key::Escape);
+    Frames(90);
+    EXPECT_NE(screens->CurrentScreen(), game) << "the back key reaches the game screen again";
 }
 
 }  // namespace
