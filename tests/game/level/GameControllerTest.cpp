@@ -582,9 +582,14 @@ TEST_F(GameControllerTest, ALevelOpenedBeforeThePoolsAreMadeLooksAsOneOpenedAfte
     EXPECT_EQ(FieldPool().NumTotal(), Components::WordsField::List::WordsListInstaller::InitWords);
 
     // The same level opened in a game whose pools were made first shows the same field.
+    // The warm-up waits for the word index, which its worker builds in its own time: taken
+    // here, it is done whatever the machine's load, and the next frame makes every pool.
     warmupSeconds = 10;
     settleFrames = 40;
     Restart({});
+    ASSERT_NE(root->ActiveStorage(), nullptr);
+    root->ActiveStorage()->Preset().Words();
+    Frames(2);
     EXPECT_FALSE(root->PoolWarmup().Pending());
     EXPECT_EQ(FieldPool().NumTotal(), Components::WordsField::List::WordsListInstaller::InitWords);
     Open(0, 0);
