@@ -109,11 +109,13 @@ VideoBonusCompleteLevelComponent& VideoBonus(GameObject& dialog, GameObject& con
                                              float y) {
     GameObject& flights = dialog.AddChild("Flights");
     Stretch(flights);
+    // The bonus stands alone in the middle; when its hints are granted it moves aside for the
+    // hint counter, the two then centred together.
     const float width = BonusSize.x + UI::Space::Medium + HintPanelSize.x;
-    const float bonusX = -(width - BonusSize.x) * 0.5f;
-    GameObject& bonus = Child(content, "VideoBonus", BonusSize, {bonusX, y});
+    GameObject& bonus = Child(content, "VideoBonus", BonusSize, {0, y});
     auto& component = bonus.AddComponent<VideoBonusCompleteLevelComponent>();
     component.mode = mode;
+    component.besideX = -(width - BonusSize.x) * 0.5f;
     HintTokens(bonus, flights, 90);
     GameObject& button = PillButton(bonus, "Button", BonusSize, {0, 0}, "COMPLETE.VIDEO_BONUS",
                                     ColorPaletteType::SecondAccent, ColorPaletteType::SecondAccentElement);

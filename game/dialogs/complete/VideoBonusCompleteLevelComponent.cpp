@@ -34,6 +34,7 @@ std::string VideoBonusCompleteLevelComponent::PlacementName() const {
 void VideoBonusCompleteLevelComponent::Reset() {
     _activated = false;
     _shown = false;
+    Transform().SetAnchoredPosition({0, Transform().AnchoredPosition().y});
     if (button != nullptr) {
         button->SetAlpha(0);
         button->Object().Transform().SetLocalScale({0, 0, 1});
@@ -75,6 +76,9 @@ void VideoBonusCompleteLevelComponent::Grant() {
     Tw::Sequence sequence = TweenHelper::SpecialSequence(*_tweens);
     if (hint != nullptr) {
         sequence.Append(hint->AnimationShow(PanelDuration));
+        sequence.Join(
+                Tw::TweenAnchorPos(*_tweens, Transform(), {besideX, Transform().AnchoredPosition().y}, PanelDuration)
+                        .SetEase(Tw::Ease::OutQuad));
     }
     if (button != nullptr) {
         auto& rect = button->Object().Transform();

@@ -3,7 +3,8 @@
 // video. It shows only when a video is loaded, can be used once per showing, and grants the
 // hints only when the video pays out: the hint panel fades in, each hint flies from the bonus
 // into the panel's counter (stored and saved the moment the reward comes), and the panel fades
-// out again.
+// out again. The bonus sits in the middle of the dialog; the counter, hidden until a reward,
+// takes room beside it only then (the bonus moves aside as the panel fades in).
 #include "game/content/GameMode.hpp"
 #include "game/core/BaseGameComponent.hpp"
 #include "platform/tween/Tween.hpp"
@@ -40,7 +41,7 @@ public:
     static constexpr float PanelDuration = 0.5f;
     static constexpr float HintStagger = 0.25f;
 
-    // Not activated, not shown, the button at opacity 0 and scale 0.
+    // Not activated, not shown, the button at opacity 0 and scale 0, the bonus in the middle.
     void Reset();
     // Fades and scales the button in (OutBack) when a rewarded video is loaded; otherwise an
     // empty step.
@@ -57,6 +58,8 @@ public:
     // Scene settings and parts.
     Screens::Game::GameMode mode = Screens::Game::GameMode::Pack;
     std::int32_t countHints = 2;
+    // The anchored x the bonus moves to beside the hint counter (its y stays).
+    float besideX = 0;
     ::Platform::Engine::CanvasGroup* button = nullptr;      // the button's object
     Gift::GettingHintComponent* hint = nullptr;             // the hint counter panel
     ::Platform::Engine::CanvasGroup* crossPromo = nullptr;  // optional: shown after the bonus

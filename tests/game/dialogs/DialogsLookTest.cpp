@@ -4,12 +4,14 @@
 // or is drawn smaller than 12 pixels, the dialog is not tiny in a large landscape window (it spans at least
 // 40 % of the window's height), and the pictures are written for a person to look at.
 #include "game/dialogs/DialogsSceneSupport.hpp"
+#include "game/content/GameMode.hpp"
 #include "framework/ui/RoundedShape.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/engine/OffscreenTarget.hpp"
 #include "platform/engine/Renderer.hpp"
 #include "platform/engine/Text.hpp"
 #include "game/ads/HouseAdsComponent.hpp"
+#include "platform/engine/CanvasGroup.hpp"
 #include "platform/engine/Graphic.hpp"
 #include "platform/services/LocalAdNetwork.hpp"
 
@@ -169,6 +171,53 @@ TEST(DialogsLookTest, TheDailyCompletionDialogFitsEveryWindow) {
         s.Opener().OpenDailyCompleteLevel(nullptr, 13, 5);
         s.Seconds(7);
         CheckAndDraw(s, "Canvas/Dialogs/DailyCompleteLevel", "daily_" + Name(l));
+    }
+}
+
+// The video bonus of both completion dialogs stands in the dialog's middle while its hint
+// counter is hidden; when the reward comes it moves aside, and the bonus and the counter, side
+// by side without overlapping, are centred together.
+TEST(DialogsLookTest, TheVideoBonusIsCentredUntilItsHintCounterComesBesideIt) {
+    const Look looks[] = {{1600, 900, 1, "pl"}, {1600, 900, 0, "pl"}, {540, 960, 1, "pl"}, {540, 960, 0, "pl"}};
+    for (const bool daily : {false, true}) {
+        const std::string root = daily ? "Canvas/Dialogs/DailyCompleteLevel" : "Canvas/Dialogs/SimpleCompleteLevel";
+        for (const auto& l : looks) {
+            SCOPED_TRACE(root + " " + Name(l));
+            GameScene s(With(l, {{"calendar_progress", R"({"13":{"29":100}})"}}), l.width, l.height);
+            s.ads->loaded = true;
+            s.ads->pays = true;
+            if (daily) {
+                s.root->Clock().Set(Platform::Core::DateTime(2020, 2, 29, 12, 0, 0));
+                s.Frames(2);
+                s.Opener().OpenDailyCompleteLevel(nullptr, 13, 29);
+            } else {
+                // Due after four pack levels in the session.
+                for (int i = 0; i < 4; ++i) {
+                    s.Player().Stat().AddCompletedLevel(Lantrove::GameSystem::Screens::Game::GameMode::Pack);
+                }
+                s.Opener().OpenSimpleCompleteLevel(nullptr, 0, 4, false);
+            }
+            s.Seconds(7);
+            const std::string button = root + "/Content/VideoBonus/Button";
+            ASSERT_GT(s.Get<CanvasGroup>(button).Alpha(), 0.99f) << "the bonus shows";
+            const ScreenBox content = OnScreen(s, s.Find(root + "/Content"));
+            const float middle = (content.left + content.right) / 2;
+            EXPECT_NEAR(middle, s.width / 2.0f, 1.0f);
+            const ScreenBox alone = OnScreen(s, s.Find(button));
+            EXPECT_NEAR((alone.left + alone.right) / 2, middle, 1.0f) << "alone, the bonus is in the middle";
+            CheckAndDraw(s, root, std::string("bonus_") + (daily ? "daily_" : "pack_") + Name(l));
+            s.Tap(button);
+            s.Seconds(0.5f);
+            const std::string panel = root + "/Content/HintPanel";
+            ASSERT_GT(s.Get<CanvasGroup>(panel).Alpha(), 0.99f) << "the counter shows";
+            ASSERT_GT(s.Get<CanvasGroup>(button).Alpha(), 0.5f) << "the bonus is still there";
+            // The bonus's own box: its button shrinks away next.
+            const ScreenBox bonus = OnScreen(s, s.Find(root + "/Content/VideoBonus"));
+            const ScreenBox counter = OnScreen(s, s.Find(panel));
+            EXPECT_GT(counter.left, bonus.right) << "the counter beside the bonus, not over it";
+            EXPECT_NEAR((bonus.left + counter.right) / 2, middle, 1.0f) << "the pair is centred";
+            CheckAndDraw(s, root, std::string("bonus_granted_") + (daily ? "daily_" : "pack_") + Name(l));
+        }
     }
 }
 
