@@ -12,7 +12,8 @@
 // 255 distinct characters falls back to two bytes a character.
 //
 // Indexing the largest list takes tens of milliseconds, more than a frame, so it can be built in
-// steps (Begin, then Continue once a frame): first the text is decoded, then the table filled.
+// steps (Begin, then Continue slice by slice: WordsIndexer does so on a worker thread and hands
+// the container over once it is complete): first the text is decoded, then the table filled.
 // Lookups made before the build has ended still answer for the whole list: a word index is
 // answered once the text is decoded (a lookup during decoding finishes the decoding first, the
 // caller waits), and a word not yet in the table is looked for among the words still to be
