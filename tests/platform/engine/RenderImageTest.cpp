@@ -214,7 +214,7 @@ TEST(ImageSolid, ALargeTranslucentFillLooksLikeABlendedOne) {
     Image& dim = Solid(f, *f.canvas, {10.5f, -3.25f}, {301, 517}, {0.1f, 0.3f, 0.8f, 0.45f});
     f.Render();
     // SDL's blended fill: src * a + dst * (1 - a), per channel.
-    auto blend = [](float src, float a) { return static_cast<int>(std::lround((src * a + 1 - a) * 255)); };
+    auto blend = [](float src, float a) { return static_cast<std::uint8_t>(std::lround((src * a + 1 - a) * 255)); };
     const Pixel want{blend(0.1f, 0.45f), blend(0.3f, 0.45f), blend(0.8f, 0.45f), 255};
     for (Vector2 p : {Vector2{10, -3}, Vector2{-139, 253}, Vector2{160, -259}})
         EXPECT_TRUE(NearPixel(f.At(p), want, 2)) << p.x << "," << p.y << ": " << Describe(f.At(p));
