@@ -11,7 +11,9 @@
 3. The game screen keeps its keys for typing: Tab shows the ring, the arrows do not move it,
    typing hides it; Enter on the focused back button returns to the level list.
 4. A pointer press hides the ring; the next Tab brings it back where it was.
-5. --lang de starts in German without asking.
+5. The gift dialog: the ring goes onto the gift (after a pointer press, with the first Tab);
+   Space opens it, and the opened gift keeps no ring.
+6. --lang de starts in German without asking.
 Every run's log must hold no error line. Exit status 0 when all holds.
 """
 import json
@@ -27,6 +29,8 @@ LANGUAGE = "Canvas/Dialogs/Language"
 BUTTONS = [f"{LANGUAGE}/Container/{code}/Image" for code in ("ru", "en", "fr", "it", "es", "pt", "pl", "de")]
 CLOSE = f"{LANGUAGE}/Container/Close/Image"
 SELECT = "Canvas/Screens/SelectLevel"
+GIFT = "Canvas/Dialogs/GettingGift"
+GIFT_BOX = f"{GIFT}/Content/Gift/Image"
 # The first button of the select-level screen: the card of the current pack (pack 0).
 PLAY = f"{SELECT}/Packs/Content/Scroll/Viewport/Content/Pack0/Item/Image"
 GAME = "Canvas/Screens/Game"
@@ -126,10 +130,24 @@ def main():
         game.expect("after a pointer press", SELECT, PLAY, False)
         game.key("tab")
         game.expect("Tab after a pointer press", SELECT, PLAY, True)
+
+        # 5. The gift dialog: the gift is its button.
+        game.send("press 20 20")
+        game.send("release 20 20")
+        game.send("open gift")
+        game.frames(60)
+        game.expect("the gift dialog after a pointer press", GIFT, GIFT_BOX, False)
+        game.key("tab")
+        game.expect("Tab in the gift dialog", GIFT, GIFT_BOX, True)
+        game.key("space", 10)
+        if game.send("record stat").get("value", {}).get("count_received_gifts") != 1:
+            fail("Space on the gift did not open it")
+        game.expect("the opened gift", GIFT, None, False)
+        game.frames(600)
         game.quit()
         check_log(log)
 
-        # 5. --lang: no question, the language as given.
+        # 6. --lang: no question, the language as given.
         log = os.path.join(work, "lang.log")
         game = Game(binary, os.path.join(work, "lang"), log, ["--lang", "de"])
         game.frames(240)
