@@ -1,8 +1,12 @@
 #include "bench/BenchGameScene.hpp"
 
+#include "bench/AllocationCount.hpp"
+
 #include "game/app/GameScenes.hpp"
 #include "game/system/ScreensOpenerComponent.hpp"
 #include "platform/engine/GameObject.hpp"
+
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -48,6 +52,21 @@ void BenchGameScene::Frames(int n) {
 
 Lantrove::GameSystem::ScreensOpenerComponent* BenchGameScene::Opener() {
     return app->ActiveScene().Find("Canvas/Screens")->GetComponent<Lantrove::GameSystem::ScreensOpenerComponent>();
+}
+
+void BenchGameScene::CountFrameAllocations(benchmark::State& state) {
+    long long allocations = 0, frames = 0;
+    for (auto _ : state) {
+        const long long before = Allocations();
+        app->Step(1.0 / 60);
+        allocations += Allocations() - before;
+        ++frames;
+    }
+    if (CountsAllocations()) {
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    } else {
+        state.SkipWithError("allocations are not counted under the address sanitizer");
+    }
 }
 
 }  // namespace Bench

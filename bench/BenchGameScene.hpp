@@ -16,6 +16,10 @@ namespace Lantrove::GameSystem {
 class ScreensOpenerComponent;
 }
 
+namespace benchmark {
+class State;
+}
+
 namespace Bench {
 
 struct BenchGameScene {
@@ -37,6 +41,9 @@ struct BenchGameScene {
     void Start(const std::function<void(Lantrove::App::GameRoot&)>& beforeStart = {});
     void Frames(int n);
     Lantrove::GameSystem::ScreensOpenerComponent* Opener();
+    // Steps one frame per iteration of `state` and reports the heap allocations per frame as the
+    // counter "allocs_per_frame" (skipped with an error where they are not counted).
+    void CountFrameAllocations(benchmark::State& state);
 };
 
 }  // namespace Bench

@@ -243,18 +243,7 @@ BENCHMARK(BM_FrameDraw)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Ite
 void BM_IdleFrameAllocations(benchmark::State& state) {
     auto& screen = Screen540();
     screen.Frames(600);  // past the video hint's idle time and every running animation
-    long long allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const long long before = Bench::Allocations();
-        screen.app->Step(1.0 / 60);
-        allocations += Bench::Allocations() - before;
-        ++frames;
-    }
-    if (Bench::CountsAllocations()) {
-        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    } else {
-        state.SkipWithError("allocations are not counted under the address sanitizer");
-    }
+    screen.CountFrameAllocations(state);
 }
 BENCHMARK(BM_IdleFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(300);
 

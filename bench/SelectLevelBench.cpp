@@ -14,7 +14,6 @@
 //                             (counter "allocs_per_frame")
 //
 // LANTROVE_BENCH_SHOT=<file> saves one drawn frame of each for a look.
-#include "bench/AllocationCount.hpp"
 #include "bench/BenchGameScene.hpp"
 #include "bench/BenchTiming.hpp"
 #include "game/select/TabElementsSelectLevel.hpp"
@@ -154,19 +153,8 @@ void BM_IdleCalendarAllocations(benchmark::State& state) {
     auto& screen = Screen();
     screen.tabs->Switch(1);
     screen.Frames(600);  // past the tab's animations and the daily hand's idle time
-    long long allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const long long before = Bench::Allocations();
-        screen.app->Step(1.0 / 60);
-        allocations += Bench::Allocations() - before;
-        ++frames;
-    }
+    screen.CountFrameAllocations(state);
     screen.tabs->Switch(0);
-    if (Bench::CountsAllocations()) {
-        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    } else {
-        state.SkipWithError("allocations are not counted under the address sanitizer");
-    }
 }
 BENCHMARK(BM_IdleCalendarAllocations)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
