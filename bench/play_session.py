@@ -56,19 +56,19 @@ class Game:
     def frames(self, n):
         self.send(f"frames {n}")
 
-    def peak_rss_mb(self):
+    def _status_mb(self, field):
+        """The MiB the kernel's status file gives for `field` (VmHWM, VmRSS), NaN if absent."""
         with open(f"/proc/{self.proc.pid}/status") as f:
             for line in f:
-                if line.startswith("VmHWM:"):
+                if line.startswith(field + ":"):
                     return int(line.split()[1]) / 1024
         return float("nan")
 
+    def peak_rss_mb(self):
+        return self._status_mb("VmHWM")
+
     def rss_mb(self):
-        with open(f"/proc/{self.proc.pid}/status") as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1]) / 1024
-        return float("nan")
+        return self._status_mb("VmRSS")
 
     def resident_by_kind(self):
         """Resident MiB now by kind of mapping: heap, other anonymous memory (large allocations,

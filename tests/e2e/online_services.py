@@ -85,21 +85,22 @@ def start_server(binary, content, work):
     return proc, match.group(1)
 
 
-def profiles(work):
+def codes(work, query):
+    """The set of codes a fixed query (SELECT code FROM ...) finds in the server's database."""
     db = sqlite3.connect(os.path.join(work, "server.db"))
     try:
-        return {row[0] for row in db.execute("SELECT code FROM profiles")}
+        return {row[0] for row in db.execute(query)}
     finally:
         db.close()
+
+
+def profiles(work):
+    return codes(work, "SELECT code FROM profiles")
 
 
 def linked_profiles(work):
     """The profile codes the server's account links point to."""
-    db = sqlite3.connect(os.path.join(work, "server.db"))
-    try:
-        return {row[0] for row in db.execute("SELECT code FROM links")}
-    finally:
-        db.close()
+    return codes(work, "SELECT code FROM links")
 
 
 def pack_level(game):
