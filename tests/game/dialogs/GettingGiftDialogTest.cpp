@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -44,6 +45,15 @@ struct GiftScene : GameScene {
     void OpenGiftDialog() {
         Opener().OpenGettingGift(nullptr);
         Seconds(1);
+    }
+    // Steps frames while the dialog is open, for at most `seconds`; `eachFrame` sees each frame.
+    void FramesWhileOpen(int seconds, const std::function<void()>& eachFrame = {}) {
+        for (int i = 0; i < 60 * seconds && Active(Root); ++i) {
+            Frames(1);
+            if (eachFrame) {
+                eachFrame();
+            }
+        }
     }
 };
 
@@ -90,10 +100,7 @@ TEST(GettingGiftDialogTest, FortyFiveLettersOnAMeterAtSeventyGrantOneHintAndLeav
     EXPECT_EQ(letters.Word(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS");
     EXPECT_EQ(letters.Letters().size(), 45u);
     float panel = 0;
-    for (int i = 0; i < 60 * 6 && s.Active(Root); ++i) {
-        s.Frames(1);
-        panel = std::max(panel, s.PanelAlpha());
-    }
+    s.FramesWhileOpen(6, [&] { panel = std::max(panel, s.PanelAlpha()); });
     EXPECT_NEAR(panel, 1.0f, 1e-3f) << "the hint panel shows once the meter fills";
     EXPECT_FALSE(s.Active(Root)) << "closed when no more hints come";
     EXPECT_EQ(s.Player().Hints().CountSimpleHints(), hints + 1);
@@ -114,10 +121,7 @@ TEST(GettingGiftDialogTest, AGiftTheMeterCannotHoldClosesRightAfterTheLastLetter
     s.OpenGiftDialog();
     s.Tap(Root + "/Content/Gift");
     float panel = 0;
-    for (int i = 0; i < 60 * 3 && s.Active(Root); ++i) {
-        s.Frames(1);
-        panel = std::max(panel, s.PanelAlpha());
-    }
+    s.FramesWhileOpen(3, [&] { panel = std::max(panel, s.PanelAlpha()); });
     EXPECT_FALSE(s.Active(Root));
     EXPECT_EQ(panel, 0.0f);
     EXPECT_EQ(s.Player().Extra().CurrentValue(), 50);
@@ -138,9 +142,7 @@ TEST(GettingGiftDialogTest, TheCallToTapFadesWithTheTapAndComesBackForTheNextGif
         s.Tap(Root + "/Content/Gift");
         s.Frames(10);
         EXPECT_EQ(tapCall(), 0.0f);
-        for (int i = 0; i < 60 * 5 && s.Active(Root); ++i) {
-            s.Frames(1);
-        }
+        s.FramesWhileOpen(5);
         ASSERT_FALSE(s.Active(Root));
     }
 }
@@ -184,9 +186,7 @@ TEST(GettingGiftDialogTest, TheKeyboardAloneOpensTheGift) {
         EXPECT_EQ(s.Player().Stat().CountReceivedGifts(), 1);
         s.Frames(10);
         EXPECT_FALSE(navigator.RingShown()) << "the opened gift keeps no ring";
-        for (int i = 0; i < 60 * 5 && s.Active(Root); ++i) {
-            s.Frames(1);
-        }
+        s.FramesWhileOpen(5);
         EXPECT_FALSE(s.Active(Root));
     }
 }
@@ -221,10 +221,7 @@ TEST(GettingGiftDialogTest, EveryTweenOfAGiftEndsWithItGiftAfterGift) {
         s.OpenGiftDialog();
         s.Tap(Root + "/Content/Gift");
         int peak = 0;
-        for (int i = 0; i < 60 * 10 && s.Active(Root); ++i) {
-            s.Frames(1);
-            peak = std::max(peak, tweens.AliveCount());
-        }
+        s.FramesWhileOpen(10, [&] { peak = std::max(peak, tweens.AliveCount()); });
         ASSERT_FALSE(s.Active(Root));
         EXPECT_GT(peak, 60) << "the letters were animated";
         s.Seconds(1);
