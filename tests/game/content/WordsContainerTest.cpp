@@ -4,6 +4,7 @@
 #include "game/content/IResourceReader.hpp"
 #include "game/content/Utf16.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,17 @@ std::vector<std::u16string> Probes(const WordsContainer& whole) {
     return probes;
 }
 
+// The container for `list` built whole, or in steps of `slice` (Begin, then Continue until ready).
+std::unique_ptr<WordsContainer> Built(const std::string& list, bool inSteps, std::size_t slice) {
+    if (!inSteps) {
+        return std::make_unique<WordsContainer>(list);
+    }
+    std::unique_ptr<WordsContainer> built = WordsContainer::Begin(list);
+    while (!built->Continue(slice)) {
+    }
+    return built;
+}
+
 }  // namespace
 
 TEST(WordsContainerTest, ASortedListKeepsOnlyWhatEachWordDoesNotShareWithTheOneBefore) {
@@ -216,13 +228,8 @@ TEST(WordsContainerTest, AListOfMoreThan255CharactersKeepsTwoBytesACharacter) {
     }
     list += "TEE\n";
     for (const bool inSteps : {false, true}) {
-        std::unique_ptr<WordsContainer> built = inSteps ? WordsContainer::Begin(list) : nullptr;
-        if (built) {
-            while (!built->Continue(7)) {
-            }
-        }
-        const WordsContainer whole(list);
-        const WordsContainer& w = built ? *built : whole;
+        const std::unique_ptr<WordsContainer> built = Built(list, inSteps, 7);
+        const WordsContainer& w = *built;
         ASSERT_EQ(w.Count(), 303);
         EXPECT_EQ(w.FindIndex(u"TEA"), 0);
         EXPECT_EQ(w.FindIndex(u"TEE"), 302);
@@ -257,13 +264,8 @@ TEST(WordsContainerTest, WordsTooLongForALengthByteKeepTheirTextAndTheirNeighbou
             text += Lantrove::Text::ToUtf8(word) + "\n";
         }
         for (const bool inSteps : {false, true}) {
-            std::unique_ptr<WordsContainer> built = inSteps ? WordsContainer::Begin(text) : nullptr;
-            if (built) {
-                while (!built->Continue(5)) {
-                }
-            }
-            const WordsContainer whole(text);
-            const WordsContainer& w = built ? *built : whole;
+            const std::unique_ptr<WordsContainer> built = Built(text, inSteps, 5);
+            const WordsContainer& w = *built;
             ASSERT_EQ(w.Count(), static_cast<std::int32_t>(list.size()));
             for (std::size_t i = 0; i < list.size(); ++i) {
                 ASSERT_EQ(w.FindWord(static_cast<std::int32_t>(i)), list[i]) << widens << " " << i;
