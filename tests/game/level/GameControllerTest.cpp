@@ -575,6 +575,9 @@ TEST_F(GameControllerTest, ALevelOpenedBeforeThePoolsAreMadeLooksAsOneOpenedAfte
     EXPECT_EQ(log.Texts("game_select_word", "result"), (std::vector<std::string>{"select", "select", "select"}));
 
     // The warm-up goes on to the pools' initial sizes: the field's 30 words, each with 7 letters.
+    // The word index is taken first, so the frames below do not race its worker on a loaded machine.
+    ASSERT_NE(root->ActiveStorage(), nullptr);
+    root->ActiveStorage()->Preset().Words();
     for (int i = 0; i < 5000 && root->PoolWarmup().Pending(); ++i) {
         Frames(1);
     }
