@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::array<const char*, 8> LanguageCodes{"ru", "en", "fr", "it", "es", "pt", "pl", "de"};
 constexpr int TipCount = 3;
+// A tip's title key: the banner tells the game's own tips from its advertisements by it.
+constexpr const char* TipTitleKey = "HOUSE_AD.TIP_TITLE";
 
 }  // namespace
 
@@ -97,7 +99,7 @@ HouseAdsComponent::Content HouseAdsComponent::ContentFor(int creative) const {
             return {"HOUSE_AD.LANGUAGE_TITLE", {name}, "HOUSE_AD.LANGUAGE_TEXT", {name}, "art/ui/language.svg"};
         }
         default:
-            return {"HOUSE_AD.TIP_TITLE",
+            return {TipTitleKey,
                     {},
                     "HOUSE_AD.TIPS[" + std::to_string((c / 3) % TipCount) + "]",
                     {},
@@ -255,18 +257,18 @@ void HouseAdsComponent::PresentBanner(bool visible, int creative) {
         LayoutBanner();
         const Content content = ContentFor(creative);
         // The game's own tips are no advertisement: they go without the ad tag.
-        const bool tagged = content.titleKey != "HOUSE_AD.TIP_TITLE";
+        const bool tip = content.titleKey == TipTitleKey;
         if (parts.bannerTag != nullptr) {
-            parts.bannerTag->SetActive(tagged);
+            parts.bannerTag->SetActive(!tip);
         }
         if (parts.bannerText != nullptr) {
             const float margin = parts.bannerTextMargin;
-            const float left = tagged && parts.bannerTag != nullptr ? parts.bannerTextLeftWithTag : margin;
+            const float left = !tip && parts.bannerTag != nullptr ? parts.bannerTextLeftWithTag : margin;
             auto& rect = parts.bannerText->Object().Transform();
             rect.SetAnchoredPosition({(left - margin) * 0.5f, 0});
             rect.SetSizeDelta({-(left + margin), -margin});
             // The strip has room for one line: the card's title, or a tip's text.
-            if (content.titleKey == "HOUSE_AD.TIP_TITLE") {
+            if (tip) {
                 parts.bannerText->Set(content.bodyKey, content.bodyArgs);
             } else {
                 parts.bannerText->Set(content.titleKey, content.titleArgs);
