@@ -4,12 +4,12 @@
 //
 // The largest lists hold close to half a million words, so the index keeps no object per word:
 // the words sit end to end in one byte buffer, each stored as what it does not share with the
-// word before it (a byte for the length shared, a byte for the rest's; a list is sorted, so
-// this is 40-50% of the text) and every sixteenth whole, with its position kept: a word is
-// rebuilt from the last whole one before it. The word-to-index table is an open-addressing
-// array of word indices sized to the word count. A list's alphabet is small (26 to 40 letters in the shipped languages), so
-// each character is stored as one byte, its place in the list's own alphabet; a list of more than
-// 255 distinct characters falls back to two bytes a character.
+// word before it (a byte for the length shared, a byte for the rest's; a list is sorted, so this
+// is 40-50% of the text) and every sixteenth whole, with its position kept: a word is rebuilt
+// from the last whole one before it. The word-to-index table is an open-addressing array of word
+// indices sized to the word count. A list's alphabet is small (26 to 40 letters in the shipped
+// languages), so each character is stored as one byte, its place in the list's own alphabet; a
+// list of more than 255 distinct characters falls back to two bytes a character.
 //
 // Indexing the largest list takes tens of milliseconds, more than a frame, so it can be built in
 // steps (Begin, then Continue slice by slice: WordsIndexer does so on a worker thread and hands

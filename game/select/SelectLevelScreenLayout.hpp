@@ -1,11 +1,11 @@
 #pragma once
-// Places the regions of the select-level screen for the screen's current size: the tab bar
-// across the top (its two headers centred, clear of the settings button at its right end), the pack list in a phone-wide column below it (a wide window shows the
-// screen's background at the sides), the daily tab in a column that widens in a landscape
-// window, and the pack tab's Play button at the bottom of the column. Within the daily tab,
-// DailyTabLayout places the month header, the badge with the month's progress, the grid, the
-// today label and the play area: stacked in a portrait column, the grid beside the rest in a
-// landscape one.
+// Places the regions of the select-level screen for the screen's current size: the tab bar across
+// the top (its two headers centred, clear of the settings button at its right end), the pack list
+// in a phone-wide column below it (a wide window shows the screen's background at the sides), the
+// daily tab in a column that widens in a landscape window, and the pack tab's Play button at the
+// bottom of the column. Within the daily tab, DailyTabLayout places the month header, the badge
+// with the month's progress, the grid, the today label and the play area: stacked in a portrait
+// column, the grid beside the rest in a landscape one.
 #include "framework/layout/BaseUILayoutGroup.hpp"
 #include "platform/engine/Math.hpp"
 
