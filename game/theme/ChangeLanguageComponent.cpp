@@ -1,9 +1,8 @@
 #include "game/theme/ChangeLanguageComponent.hpp"
 
+#include "game/data/Storage.hpp"
 #include "game/theme/ImageSetColorFromPaletteComponent.hpp"
 #include "game/theme/TextSetColorFromPaletteComponent.hpp"
-
-#include "game/data/Storage.hpp"
 #include "platform/engine/Text.hpp"
 
 namespace Lantrove::Localization {
