@@ -290,15 +290,22 @@ void FocusNavigatorComponent::FollowScope() {
     if (remembered != nullptr) {
         _focused = remembered;
     }
-    // Looked for once here, so that a scope without one costs nothing in the frames after.
-    _defaultPending = remembered == nullptr && scope->GetComponent<FocusTabOnlyComponent>() == nullptr &&
-                      scope->GetComponentInChildren<FocusDefaultComponent>(true) != nullptr;
+    // Looked for once here, so that a scope without one costs nothing in the frames after, and
+    // one waiting for its button looks only below that button.
+    _pendingDefaults.clear();
+    if (remembered == nullptr && scope->GetComponent<FocusTabOnlyComponent>() == nullptr) {
+        for (FocusDefaultComponent* marker : scope->GetComponentsInChildren<FocusDefaultComponent>(true)) {
+            if (&marker->Object() != scope) {
+                _pendingDefaults.emplace_back(&marker->Object());
+            }
+        }
+    }
     if (_ringShown && Focused() == nullptr && scope->GetComponent<FocusTabOnlyComponent>() == nullptr) {
         std::vector<IFocusable*> items = Focusables();
         if (!items.empty()) {
             IFocusable* preferred = DefaultOf(items);
             _focused = AsComponent(preferred != nullptr ? preferred : items.front());
-            _defaultPending = false;
+            _pendingDefaults.clear();
         }
     }
     if (scope->GetComponent<FocusTabOnlyComponent>() != nullptr) {
@@ -322,6 +329,19 @@ IFocusable* FocusNavigatorComponent::DefaultOf(const std::vector<IFocusable*>& i
     return nullptr;
 }
 
+IFocusable* FocusNavigatorComponent::PendingDefault() const {
+    std::vector<IFocusable*> items;
+    for (const auto& marker : _pendingDefaults) {
+        if (GameObject* object = marker.Get()) {
+            Collect(*object, items);
+            if (!items.empty()) {
+                return items.front();
+            }
+        }
+    }
+    return nullptr;
+}
+
 void FocusNavigatorComponent::OnFrame() {
     auto& input = App().GetInput();
     if (input.AnyKeyDown() || !input.InputString().empty()) {
@@ -330,7 +350,7 @@ void FocusNavigatorComponent::OnFrame() {
     const bool pressed = App().Events().Pointer().pressed;
     if (pressed && !_wasPressed) {
         _keyboardLast = false;
-        _defaultPending = false;
+        _pendingDefaults.clear();
         if (_ringShown) {
             HideRing();
         }
@@ -343,9 +363,9 @@ void FocusNavigatorComponent::OnFrame() {
     }
     // A dialog whose main button appears after its opening animation: the ring goes there when
     // it can, for a keyboard player.
-    if (_defaultPending && Focused() == nullptr) {
-        if (IFocusable* preferred = DefaultOf(Focusables()); preferred != nullptr) {
-            _defaultPending = false;
+    if (!_pendingDefaults.empty() && Focused() == nullptr) {
+        if (IFocusable* preferred = PendingDefault(); preferred != nullptr) {
+            _pendingDefaults.clear();
             if (_keyboardLast) {
                 Focus(preferred);
             } else {

@@ -69,6 +69,8 @@ private:
     void FollowScope();
     // The scope's FocusDefaultComponent button among `items`, else null.
     IFocusable* DefaultOf(const std::vector<IFocusable*>& items) const;
+    // The first focusable below the buttons in _pendingDefaults, else null.
+    IFocusable* PendingDefault() const;
     void PlaceRing();
     static Platform::Engine::GameObject* GroupOf(const Platform::Engine::GameObject& item,
                                                  const Platform::Engine::GameObject* scope);
@@ -79,10 +81,11 @@ private:
     int _hook = 0;
     bool _ringShown = false;
     bool _wasPressed = false;
-    bool _keyboardLast = false;    // the last input was a key or typed text, not a pointer press
-    bool _defaultPending = false;  // the new scope's default button is to take the focus
+    bool _keyboardLast = false;  // the last input was a key or typed text, not a pointer press
     Platform::Engine::WeakRef<Platform::Engine::GameObject> _scope;
     Platform::Engine::WeakRef<Platform::Engine::Component> _focused;
+    // The new scope's FocusDefaultComponent buttons while one of them is to take the focus.
+    std::vector<Platform::Engine::WeakRef<Platform::Engine::GameObject>> _pendingDefaults;
     // Where the focus was in each scope it left, to come back to.
     std::map<const Platform::Engine::GameObject*, Platform::Engine::WeakRef<Platform::Engine::Component>> _lastFocused;
 };
