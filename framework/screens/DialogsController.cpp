@@ -82,10 +82,8 @@ bool DialogsController::CloseFirstShownSimpleDialog() {
 }
 
 void DialogsController::OnAnyDialogClosed() {
-    for (IDialogController* dialog : _dialogs) {
-        if (dialog->Shown()) {
-            return;
-        }
+    if (AnyShown()) {
+        return;
     }
     FireLocalSignal<OnScreenResumeAfterDialogSignal>();
 }
