@@ -521,9 +521,7 @@ void ResourceCache::DropSwitchedOff() {
             _releases = true;
             continue;
         }
-        std::erase(_withPrepared, it->second.texture.get());
-        _generatedBytes -= it->second.bytes;
-        _generated.erase(it);
+        EraseGenerated(it);
     }
     _inbox->generated.clear();
 }
@@ -532,9 +530,7 @@ void ResourceCache::DropReleased() {
     _releases = false;
     for (auto it = _generated.begin(); it != _generated.end();) {
         if (it->second.released && it->second.drawnFrame != _frame) {
-            std::erase(_withPrepared, it->second.texture.get());
-            _generatedBytes -= it->second.bytes;
-            it = _generated.erase(it);
+            it = EraseGenerated(it);
         } else {
             ++it;
         }
@@ -784,12 +780,14 @@ void ResourceCache::TrimGenerated(std::size_t incoming) {
     for (const auto& [use, k] : byUse) {
         if ((!full || _generated.size() <= GeneratedCapacity / 2) && _generatedBytes + incoming <= GeneratedBudget)
             break;
-        auto it = _generated.find(k);
-        // Prepared copies are noted by texture: forget the texture before it goes.
-        std::erase(_withPrepared, it->second.texture.get());
-        _generatedBytes -= it->second.bytes;
-        _generated.erase(it);
+        EraseGenerated(_generated.find(k));
     }
+}
+
+decltype(ResourceCache::_generated)::iterator ResourceCache::EraseGenerated(decltype(_generated)::iterator it) {
+    std::erase(_withPrepared, it->second.texture.get());
+    _generatedBytes -= it->second.bytes;
+    return _generated.erase(it);
 }
 
 Texture* ResourceCache::AddGenerated(std::uint64_t key, int width, int height,

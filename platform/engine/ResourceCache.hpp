@@ -70,9 +70,6 @@ public:
     std::size_t PreparedCopies() const;
     // Pixel memory held: the texture, its prepared copies and a kept surface.
     std::size_t Bytes() const;
-    // Whether the image's pixels are kept beside the texture (renderers whose textures cannot be
-    // read back); with the software renderer the texture is the only copy.
-    bool KeepsSurface() const { return _surface != nullptr; }
 
 private:
     struct PreparedCopy {
@@ -272,6 +269,9 @@ private:
     void TrimGenerated(std::size_t incoming);
     Texture* KeepGenerated(std::uint64_t key, std::unique_ptr<Texture> texture);
     std::unordered_map<std::uint64_t, Generated> _generated;
+    // Drops a generated texture and its bytes from the count; its prepared copies are noted by
+    // texture, so it is forgotten there first. Answers the entry after it.
+    decltype(_generated)::iterator EraseGenerated(decltype(_generated)::iterator it);
     struct FillTileEntry {
         std::uint32_t rgb = 0;
         SDL_Texture* texture = nullptr;  // owned
