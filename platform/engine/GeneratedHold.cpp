@@ -4,10 +4,7 @@
 
 namespace Platform::Engine {
 
-GeneratedHold::~GeneratedHold() {
-    if (auto releases = _releases.lock(); releases && _key)
-        releases->generated.push_back(_key);
-}
+GeneratedHold::~GeneratedHold() { Release(); }
 
 void GeneratedHold::Release() {
     if (auto releases = _releases.lock(); releases && _key)
