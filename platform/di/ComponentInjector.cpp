@@ -75,11 +75,6 @@ Container& ComponentInjector::SceneContainerFor(const Engine::GameObject& object
     return *_project;
 }
 
-const ArgList* ComponentInjector::CreationArgsFor(const Engine::GameObject& object) {
-    const ContextComponent* context = NearestObjectContext(object);
-    return context ? context->CreationArgs() : nullptr;
-}
-
 void ComponentInjector::Inject(Engine::Component& component) {
     const Kinds& kinds = KindsOf(component);
     if (kinds.isContext) {

@@ -42,8 +42,6 @@ public:
     Container& ContextFor(const Engine::GameObject& object);
     // The container of the scene `object` is in: its scene context's, else the project's.
     Container& SceneContainerFor(const Engine::GameObject& object);
-    // The creation arguments for components on `object` (from its nearest context), or null.
-    const ArgList* CreationArgsFor(const Engine::GameObject& object);
 
 private:
     // What a component is besides a component, found once per concrete type: a scene wakes
