@@ -1,6 +1,7 @@
 // The cross-promotion icon in the real game scene, pointed at the development server: the
 // icon asks for the promotion when it shows, stores it, appears and shows the picture, which
 // lands in the picture cache.
+#include "game/GameRootSupport.hpp"
 #include "game/app/GameRoot.hpp"
 #include "game/data/Storage.hpp"
 #include "game/dialogs/cross/CrossPromoIconScene.hpp"
@@ -32,8 +33,7 @@ TEST(CrossPromoGameTest, TheIconInTheGameSceneFetchesItsPromotionAndPictureFromT
     App::GameRootSettings settings;
     settings.dataDir = dir.Path() / "data";
     settings.cacheDir = dir.Path() / "cache";
-    const char* assets = std::getenv("LANTROVE_ASSETS");
-    settings.assetsRoot = assets ? assets : "assets";
+    settings.assetsRoot = GameTest::AssetsRoot();
     auto root = std::make_unique<App::GameRoot>(app, prefs, settings);
     root->Start();
     for (int i = 0; i < 600 && root->ActiveStorage() == nullptr; ++i) {

@@ -83,8 +83,7 @@ TEST_P(ControlsLookTest, ControlsWearThePaletteOfTheTheme) {
     video->Object().GetComponent<Tindrel::Animations::ShowHideAnimation>()->FastShow();
     s.Frame();
 
-    const char* assetsEnv = std::getenv("LANTROVE_ASSETS");
-    Platform::Engine::ResourceCache cache(assetsEnv != nullptr ? assetsEnv : ThemeTest::AssetsRoot().string());
+    Platform::Engine::ResourceCache cache(ThemeTest::AssetsRoot());
     Platform::Engine::OffscreenTarget target(540, 960);
     ASSERT_NE(target.Renderer(), nullptr);
     Platform::Engine::Renderer renderer(target.Renderer(), cache);
