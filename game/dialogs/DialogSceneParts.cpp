@@ -72,12 +72,10 @@ Text& LocalLabel(GameObject& object, const std::string& key, float size, ColorPa
     return text;
 }
 
-void RoundedPanel(GameObject& object, float radius, ColorPaletteType color) {
+void RoundedPanel(GameObject& object, float radius) {
     GameObject& panel = object.AddChild("Panel");
     Stretch(panel);
-    Theme::Kit::Shape(panel, color, radius, true);
-    // At full opacity, as Kit::DialogPanel: no ghost of the screen under the dialog.
-    panel.GetComponent<Theme::ImageSetColorFromPaletteComponent>()->SetOpaque(true);
+    Theme::Kit::DialogPanel(panel, radius);
 }
 
 void InsetCard(GameObject& object, float radius, ColorPaletteType color) {

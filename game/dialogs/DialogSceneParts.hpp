@@ -37,9 +37,10 @@ GameObject& Part(GameObject& parent, const std::string& name, Vector2 min = {0, 
 // The same with the localised text of `key`.
 ::Platform::Engine::Text& LocalLabel(GameObject& object, const std::string& key, float size, ColorPaletteType color,
                                      bool bold, bool wrap = false);
-// A raised rounded panel of `color` at full opacity over the whole of `object` (its child
-// "Panel"), with the design's soft shadow and top edge; it takes taps so they stop there.
-void RoundedPanel(GameObject& object, float radius, ColorPaletteType color = ColorPaletteType::PanelBackground);
+// A dialog's panel (Kit::DialogPanel: raised, the panel colour at full opacity) over the whole of
+// `object` (its child "Panel"), with the design's soft shadow and top edge; it takes taps so
+// they stop there.
+void RoundedPanel(GameObject& object, float radius);
 // A quiet inset card inside a panel: a flat rounded shape of `color` under the object's other
 // children (its child "Card"); takes no taps.
 void InsetCard(GameObject& object, float radius, ColorPaletteType color = ColorPaletteType::EmptyLetterFieldBackground);
