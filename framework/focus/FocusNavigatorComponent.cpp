@@ -109,14 +109,8 @@ void FocusNavigatorComponent::RemoveHook() {
 }
 
 GameObject* FocusNavigatorComponent::Scope() const {
-    if (_dialogs != nullptr) {
-        // The dialogs are in hierarchy order: the last shown one is drawn on top.
-        const auto& dialogs = _dialogs->Dialogs();
-        for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
-            if (*it != nullptr && (*it)->Shown()) {
-                return &(*it)->DialogObject();
-            }
-        }
+    if (IDialogController* top = _dialogs != nullptr ? _dialogs->TopShown() : nullptr) {
+        return &top->DialogObject();
     }
     if (_screens != nullptr && !_screens->Switching() && _screens->CurrentScreen() != nullptr) {
         return &_screens->CurrentScreen()->ScreenObject();

@@ -68,17 +68,22 @@ bool DialogsController::AnyShown(const IDialogController* except) const {
     return false;
 }
 
-bool DialogsController::CloseFirstShownSimpleDialog() {
+IDialogController* DialogsController::TopShown() const {
     for (auto it = _dialogs.rbegin(); it != _dialogs.rend(); ++it) {
-        if ((*it)->Shown()) {
-            if (!(*it)->SimpleDialog()) {
-                return false;
-            }
-            (*it)->AnimationHide();
-            return true;
+        if (*it != nullptr && (*it)->Shown()) {
+            return *it;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool DialogsController::CloseFirstShownSimpleDialog() {
+    IDialogController* top = TopShown();
+    if (top == nullptr || !top->SimpleDialog()) {
+        return false;
+    }
+    top->AnimationHide();
+    return true;
 }
 
 void DialogsController::OnAnyDialogClosed() {

@@ -40,6 +40,8 @@ public:
     // Whether a dialog other than `except` (may be null) is shown: keys and taps meant for what
     // lies under the dialogs wait while one is.
     bool AnyShown(const IDialogController* except = nullptr) const;
+    // The shown dialog drawn on top (the dialogs are drawn in hierarchy order), else null.
+    IDialogController* TopShown() const;
 
     const std::vector<IDialogController*>& Dialogs() const { return _dialogs; }
 

@@ -10,9 +10,6 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Input.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 namespace Lantrove::GameSystem::Dialogs::CompleteLevel {
 
 using ::Platform::Engine::Key;
@@ -46,18 +43,9 @@ void KeyboardButtonsCompleteLevelComponent::Update() {
 }
 
 bool KeyboardButtonsCompleteLevelComponent::CoveredByAnotherDialog() const {
-    if (_dialogs == nullptr) {
-        return false;
-    }
-    // The dialogs are drawn in their hierarchy order: those after this one are over it, and a
-    // dialog under it (the settings under a message) leaves it the keys.
-    const auto& dialogs = _dialogs->Dialogs();
-    const auto mine = std::find(dialogs.begin(), dialogs.end(), _dialog);
-    if (mine == dialogs.end()) {
-        return _dialogs->AnyShown(_dialog);
-    }
-    return std::any_of(std::next(mine), dialogs.end(),
-                       [](const Tindrel::GameSystem::IDialogController* d) { return d != nullptr && d->Shown(); });
+    // This dialog is shown: another one on top is over it, and a dialog under it (the settings
+    // under a message) leaves it the keys.
+    return _dialogs != nullptr && _dialogs->TopShown() != _dialog;
 }
 
 }  // namespace Lantrove::GameSystem::Dialogs::CompleteLevel
